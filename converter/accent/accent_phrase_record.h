@@ -1,0 +1,46 @@
+// One word of the output: its mora codes, accent-combination attributes,
+// accent and the mark that follows it. Made by the accent phrase builder and
+// written by the phonetic composer.
+#ifndef YOMIRAN_CONVERTER_ACCENT_ACCENT_PHRASE_RECORD_H_
+#define YOMIRAN_CONVERTER_ACCENT_ACCENT_PHRASE_RECORD_H_
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "converter/analysis/lattice_node.h"
+
+namespace yomiran {
+
+// Marks after a record.
+enum Separator : uint16_t {
+  kSeparatorNone = 0,     // the accent phrase continues
+  kSeparatorWeak = 1,     // "+"
+  kSeparatorPhrase = 2,   // "/"
+  kSeparatorSemicolon = 3,  // ";"
+  kSeparatorComma = 4,    // "、"
+  kSeparatorPause = 5,    // ","
+  kSeparatorPeriod = 6,   // "。"
+  kSeparatorQuestion = 7, // "？"
+  kSeparatorRemoved = 10, // marked for removal inside the builder
+};
+
+struct AccentPhraseRecord {
+  const LatticeNode* node = nullptr;  // the word the record was made from
+  std::vector<uint8_t> moraCodes;
+  std::u16string verbatim;  // a number tag written instead of the codes
+  int32_t ruleCount = 0;
+  int32_t ruleCondition[3] = {0, 0, 0};
+  int32_t ruleCode[3] = {0, 0, 0};
+  // 1-based mora after which the pitch falls, counted from the first mora of
+  // the record that opens the accent phrase; 0 for flat.
+  int16_t accent = 0;
+  uint16_t joinKind = 0;
+  uint16_t separator = kSeparatorNone;
+
+  int32_t moraCount() const { return static_cast<int32_t>(moraCodes.size()); }
+};
+
+}  // namespace yomiran
+
+#endif  // YOMIRAN_CONVERTER_ACCENT_ACCENT_PHRASE_RECORD_H_

@@ -1,0 +1,33 @@
+// The state of one converter instance: views into its dictionary images and
+// the working state of one conversion at a time.
+#ifndef YOMIRAN_CONVERTER_CORE_CONVERSION_ENGINE_H_
+#define YOMIRAN_CONVERTER_CORE_CONVERSION_ENGINE_H_
+
+#include <string>
+
+#include "converter/accent/accent_phrase_builder.h"
+#include "converter/analysis/analyzer.h"
+
+namespace yomiran {
+
+struct ConversionEngine {
+  Analyzer analyzer;
+  PhraseBuilderContext phraseBuilder;
+};
+
+// Runs one conversion of the zero-terminated input into result (emptied
+// first). Returns 0, 105 when the analysis finds no path, or 100 when the
+// trie library fails during the analysis.
+int Convert(ConversionEngine* engine, const char16_t* input,
+            std::u16string* result);
+
+}  // namespace yomiran
+
+// What a caller of the library holds.
+struct ConverterHandle {
+  void* systemImage = nullptr;  // owned (from files), null for caller images
+  void* userImage = nullptr;    // owned like systemImage, null when absent
+  yomiran::ConversionEngine* engine = nullptr;
+};
+
+#endif  // YOMIRAN_CONVERTER_CORE_CONVERSION_ENGINE_H_

@@ -1,0 +1,35 @@
+// Finding, loading and attaching the dictionary images of an instance.
+//
+// ymdic.bin is five frames in this order: "UNKD" unknown-word table, "POSD"
+// part-of-speech table, "MCGD" reading-fragment lexicon, "MTXD" connection
+// matrix, "MSTD" system word lexicon. ym_user.dic is one lexicon image.
+#ifndef YOMIRAN_CONVERTER_CORE_DICTIONARY_LOADER_H_
+#define YOMIRAN_CONVERTER_CORE_DICTIONARY_LOADER_H_
+
+#include <cstddef>
+#include <string>
+
+#include "converter/core/byte_view.h"
+#include "converter/core/conversion_engine.h"
+
+namespace yomiran {
+
+// The path of file name in folder: one separator between them unless the
+// folder already ends in one ("\" on Windows, "/" elsewhere).
+std::string DictionaryPath(const char* folder, const char* name);
+
+// Reads the whole file into a buffer from malloc (the caller frees it with
+// free) and stores its size. Returns null, silently, when the file does not
+// exist; with a message on the standard error stream when the buffer cannot
+// be allocated, the file cannot be opened, or it delivers fewer bytes than
+// its size.
+void* LoadWholeFile(const std::string& path, size_t* size);
+
+// Checks the images and fills engine with views into them; returns 0 or a
+// creation code. user.data may be null (no user dictionary). Views with an
+// unbounded size are trusted; otherwise nothing outside them is ever read.
+int AttachImages(ConversionEngine* engine, ByteView system, ByteView user);
+
+}  // namespace yomiran
+
+#endif  // YOMIRAN_CONVERTER_CORE_DICTIONARY_LOADER_H_

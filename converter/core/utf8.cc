@@ -1,0 +1,83 @@
+#include "converter/core/utf8.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace yomiran {
+namespace {
+
+bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+void EmitUtf16(uint32_t value, std::u16string* out) {
+  if (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return;
+  if (value >= 0x10000) {
+    out->push_back(static_cast<char16_t>(0xD800 + ((value - 0x10000) >> 10)));
+    out->push_back(static_cast<char16_t>(0xDC00 + (value & 0x3FF)));
+    return;
+  }
+  out->push_back(static_cast<char16_t>(value));
+}
+
+void EmitUtf8(uint32_t value, std::string* out) {
+  if (value < 0x80) {
+    out->push_back(static_cast<char>(value));
+  } else if (value < 0x800) {
+    out->push_back(static_cast<char>(0xC0 | (value >> 6)));
+    out->push_back(static_cast<char>(0x80 | (value & 0x3F)));
+  } else if (value < 0x10000) {
+    out->push_back(static_cast<char>(0xE0 | (value >> 12)));
+    out->push_back(static_cast<char>(0x80 | ((value >> 6) & 0x3F)));
+    out->push_back(static_cast<char>(0x80 | (value & 0x3F)));
+  } else {
+    out->push_back(static_cast<char>(0xF0 | (value >> 18)));
+    out->push_back(static_cast<char>(0x80 | ((value >> 12) & 0x3F)));
+    out->push_back(static_cast<char>(0x80 | ((value >> 6) & 0x3F)));
+    out->push_back(static_cast<char>(0x80 | (value & 0x3F)));
+  }
+}
+
+}  // namespace
+
+void AppendUtf16FromUtf8(const char* bytes, size_t length, std::u16string* out) {
+  uint32_t value = 0;
+  for (size_t i = 0; i < length; ++i) {
+    const unsigned char byte = static_cast<unsigned char>(bytes[i]);
+    if (byte < 0x80) {
+      value = byte;
+    } else if (byte < 0xC0) {
+      value = value * 64 + (byte & 0x3F);
+    } else if (byte < 0xE0) {
+      value = byte & 0x1F;
+    } else if (byte < 0xF0) {
+      value = byte & 0x0F;
+    } else {
+      value = byte & 0x07;
+    }
+    const bool more = i + 1 < length &&
+                      IsContinuation(static_cast<unsigned char>(bytes[i + 1]));
+    if (!more) EmitUtf16(value, out);
+  }
+}
+
+void AppendUtf16FromUtf8(const char* text, std::u16string* out) {
+  AppendUtf16FromUtf8(text, std::strlen(text), out);
+}
+
+void AppendUtf8FromUtf16(const char16_t* units, size_t length, std::string* out) {
+  uint32_t pending = 0;
+  for (size_t i = 0; i < length; ++i) {
+    const uint32_t unit = units[i];
+    if (unit >= 0xD800 && unit <= 0xDBFF) {
+      pending = (unit - 0xD800) * 0x400 + 0x10000;
+      continue;
+    }
+    if (unit >= 0xDC00 && unit <= 0xDFFF) {
+      EmitUtf8(pending + (unit - 0xDC00), out);
+    } else {
+      EmitUtf8(unit, out);
+    }
+    pending = 0;
+  }
+}
+
+}  // namespace yomiran

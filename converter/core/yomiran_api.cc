@@ -1,0 +1,174 @@
+// The exported functions: argument checks, encodings and result codes at the
+// C boundary. No exception leaves this file.
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "Yomiran.h"
+#include "converter/core/code_page.h"
+#include "converter/core/conversion_engine.h"
+#include "converter/core/dictionary_loader.h"
+#include "converter/core/utf8.h"
+
+using yomiran::ByteView;
+using yomiran::ConversionEngine;
+
+namespace {
+
+void Destroy(ConverterHandle* handle) {
+  std::free(handle->systemImage);
+  std::free(handle->userImage);
+  delete handle->engine;
+  delete handle;
+}
+
+// Runs the conversion driver; an unexpected failure (exhaustion of memory)
+// becomes 100.
+int RunDriver(ConverterHandle* handle, const char16_t* input,
+              std::u16string* result) {
+  try {
+    return yomiran::Convert(handle->engine, input, result);
+  } catch (...) {
+    return YOMIRAN_ERR_INTERNAL;
+  }
+}
+
+ConverterHandle* CreateFromFolder(const char* folder, int* code) {
+  ConverterHandle* handle = new ConverterHandle;
+  size_t systemSize = 0;
+  size_t userSize = 0;
+  handle->systemImage = yomiran::LoadWholeFile(
+      yomiran::DictionaryPath(folder, "ymdic.bin"), &systemSize);
+  handle->userImage = yomiran::LoadWholeFile(
+      yomiran::DictionaryPath(folder, "ym_user.dic"), &userSize);
+  if (handle->systemImage == nullptr) {
+    Destroy(handle);
+    *code = YOMIRAN_ERR_SYSTEM_DIC_LOAD;
+    return nullptr;
+  }
+  handle->engine = new ConversionEngine;
+  const ByteView system{static_cast<const uint8_t*>(handle->systemImage), systemSize};
+  const ByteView user{static_cast<const uint8_t*>(handle->userImage), userSize};
+  *code = yomiran::AttachImages(handle->engine, system, user);
+  if (*code != YOMIRAN_OK) {
+    Destroy(handle);
+    return nullptr;
+  }
+  return handle;
+}
+
+ConverterHandle* CreateFromImages(const void* systemImage, const void* userImage,
+                                  int* code) {
+  ConverterHandle* handle = new ConverterHandle;
+  handle->engine = new ConversionEngine;
+  const ByteView system{static_cast<const uint8_t*>(systemImage), ByteView::kUnbounded};
+  const ByteView user{static_cast<const uint8_t*>(userImage), ByteView::kUnbounded};
+  *code = yomiran::AttachImages(handle->engine, system, user);
+  if (*code != YOMIRAN_OK) {
+    Destroy(handle);
+    return nullptr;
+  }
+  return handle;
+}
+
+}  // namespace
+
+extern "C" {
+
+YOMIRAN_API ConverterHandle* Yomiran_Create(const char* folder, int* code) {
+  if (code == nullptr) return nullptr;
+  if (folder == nullptr) {
+    *code = YOMIRAN_ERR_ARGUMENT;
+    return nullptr;
+  }
+  try {
+    return CreateFromFolder(folder, code);
+  } catch (...) {
+    *code = YOMIRAN_ERR_SYSTEM_DIC_LOAD;
+    return nullptr;
+  }
+}
+
+YOMIRAN_API ConverterHandle* Yomiran_Create_Ptr(const void* systemImage,
+                                                const void* userImage, int* code) {
+  if (code == nullptr) return nullptr;
+  if (systemImage == nullptr) {
+    *code = YOMIRAN_ERR_ARGUMENT;
+    return nullptr;
+  }
+  try {
+    return CreateFromImages(systemImage, userImage, code);
+  } catch (...) {
+    *code = YOMIRAN_ERR_SYSTEM_DIC_LOAD;
+    return nullptr;
+  }
+}
+
+YOMIRAN_API void Yomiran_Release(ConverterHandle* handle) {
+  if (handle != nullptr) Destroy(handle);
+}
+
+YOMIRAN_API int Yomiran_Convert_utf16(ConverterHandle* handle, const char16_t* input,
+                                      char16_t* output, uint32_t size) {
+  if (handle == nullptr || input == nullptr || output == nullptr || size == 0)
+    return YOMIRAN_ERR_ARGUMENT;
+  output[0] = 0;
+  if (input[0] == 0) return YOMIRAN_OK;
+  std::u16string result;
+  const int code = RunDriver(handle, input, &result);
+  if (code != YOMIRAN_OK) return code;
+  const size_t count = std::min<size_t>(result.size(), size - 1);
+  std::memcpy(output, result.data(), count * sizeof(char16_t));
+  output[count] = 0;
+  return YOMIRAN_OK;
+}
+
+YOMIRAN_API int Yomiran_Convert_utf8(ConverterHandle* handle, const char* input,
+                                     char* output, uint32_t size) {
+  if (handle == nullptr || input == nullptr || output == nullptr || size == 0)
+    return YOMIRAN_ERR_ARGUMENT;
+  output[0] = 0;
+  if (input[0] == 0) return YOMIRAN_OK;
+  try {
+    std::u16string text;
+    yomiran::AppendUtf16FromUtf8(input, &text);
+    std::u16string result;
+    // The driver sees the text up to its first zero unit.
+    const int code = RunDriver(handle, text.c_str(), &result);
+    if (code != YOMIRAN_OK) return code;
+    std::string bytes;
+    yomiran::AppendUtf8FromUtf16(result.data(), result.size(), &bytes);
+    if (bytes.size() >= size) return YOMIRAN_ERR_NO_PATH_OR_SIZE;
+    std::memcpy(output, bytes.data(), bytes.size());
+    output[bytes.size()] = 0;
+    return YOMIRAN_OK;
+  } catch (...) {
+    return YOMIRAN_ERR_INTERNAL;
+  }
+}
+
+YOMIRAN_API int Yomiran_Convert_sjis(ConverterHandle* handle, const char* input,
+                                     char* output, int32_t size) {
+  if (handle == nullptr || input == nullptr || output == nullptr || size == 0)
+    return YOMIRAN_ERR_ARGUMENT;
+  output[0] = 0;
+  if (input[0] == 0) return YOMIRAN_OK;
+  try {
+    std::u16string text;
+    if (!yomiran::AnsiToUtf16(input, &text)) return YOMIRAN_ERR_CODE_PAGE;
+    std::u16string result;
+    const int code = RunDriver(handle, text.c_str(), &result);
+    if (code != YOMIRAN_OK) return code;
+    switch (yomiran::Utf16ToAnsi(result, output, size)) {
+      case yomiran::kAnsiFits: return YOMIRAN_OK;
+      case yomiran::kAnsiExactFit: return YOMIRAN_ERR_NO_PATH_OR_SIZE;
+      case yomiran::kAnsiDoesNotFit: return YOMIRAN_ERR_INTERNAL;
+    }
+    return YOMIRAN_ERR_INTERNAL;
+  } catch (...) {
+    return YOMIRAN_ERR_INTERNAL;
+  }
+}
+
+}  // extern "C"

@@ -1,0 +1,136 @@
+#include "tests/support/test_dictionary.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+namespace yomiran {
+namespace testing {
+
+TokenFields Token(uint16_t posId, int16_t cost, std::vector<uint8_t> codes,
+                  uint8_t accent) {
+  TokenFields token;
+  token.posId = posId;
+  token.wordCost = cost;
+  token.moraCodes = std::move(codes);
+  token.accent = accent;
+  return token;
+}
+
+TestDictionary::TestDictionary() { Ids(8); }
+
+TestDictionary& TestDictionary::Word(const std::u16string& surface,
+                                     const TokenFields& token) {
+  words_.push_back(LexiconEntry{surface, EncodeTokenRecord(token)});
+  return *this;
+}
+
+TestDictionary& TestDictionary::Fragment(const std::u16string& surface,
+                                         const std::vector<uint8_t>& codes) {
+  std::string value(codes.begin(), codes.end());
+  value.push_back('\0');
+  fragments_.push_back(LexiconEntry{surface, value});
+  return *this;
+}
+
+TestDictionary& TestDictionary::Unknown(uint16_t categoryMask,
+                                        const TokenFields& token) {
+  unknown_.push_back(UnknownWordEntryFields{categoryMask, token});
+  return *this;
+}
+
+TestDictionary& TestDictionary::Ids(int16_t size) {
+  size_ = size;
+  cells_.assign(static_cast<size_t>(size) * size, 0);
+  classes_.assign(size, 38);
+  return *this;
+}
+
+TestDictionary& TestDictionary::Cost(uint16_t left, uint16_t right, int16_t cost) {
+  cells_.at(static_cast<size_t>(right) * size_ + left) = cost;
+  return *this;
+}
+
+TestDictionary& TestDictionary::PosClass(uint16_t id, uint8_t posClass) {
+  classes_.at(id) = posClass;
+  return *this;
+}
+
+TestDictionary& TestDictionary::Range(int range, uint16_t first, uint16_t last) {
+  ranges_.at(range) = {first, last};
+  return *this;
+}
+
+std::string TestDictionary::UnknownSection() const {
+  return EncodeUnknownWordTable(unknown_);
+}
+std::string TestDictionary::PosSection() const {
+  return EncodePosTable(ranges_, classes_);
+}
+std::string TestDictionary::FragmentSection() const {
+  std::string image;
+  if (!WriteLexiconImage(fragments_, std::string(), LexiconValueKind::kPlain, &image))
+    throw std::runtime_error("fragment lexicon");
+  return image;
+}
+std::string TestDictionary::MatrixSection() const {
+  return EncodeConnectionMatrix(size_, size_, cells_);
+}
+std::string TestDictionary::WordSection() const {
+  std::string image;
+  if (!WriteLexiconImage(words_, std::string(), LexiconValueKind::kTokenRecords, &image))
+    throw std::runtime_error("word lexicon");
+  return image;
+}
+
+std::string TestDictionary::Build() const {
+  return AssembleSystemDictionary(UnknownSection(), PosSection(), FragmentSection(),
+                                  MatrixSection(), WordSection());
+}
+
+namespace {
+
+std::string BuildWords(const std::vector<std::pair<std::u16string, TokenFields>>& words,
+                       const std::string& header) {
+  std::vector<LexiconEntry> entries;
+  for (const auto& [surface, token] : words)
+    entries.push_back(LexiconEntry{surface, EncodeTokenRecord(token)});
+  std::string image;
+  if (!WriteLexiconImage(entries, header, LexiconValueKind::kTokenRecords, &image))
+    throw std::runtime_error("word lexicon");
+  return image;
+}
+
+}  // namespace
+
+std::string BuildUserDictionary(
+    const std::vector<std::pair<std::u16string, TokenFields>>& words) {
+  return BuildWords(words, UserDictionaryHeader());
+}
+
+std::string BuildWordLexicon(
+    const std::vector<std::pair<std::u16string, TokenFields>>& words) {
+  return BuildWords(words, std::string());
+}
+
+TempFolder::TempFolder() {
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / "yomiran-test-XXXXXX").string();
+  if (mkdtemp(&pattern[0]) == nullptr) throw std::runtime_error("mkdtemp");
+  path_ = pattern;
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+void TempFolder::Write(const std::string& name, const std::string& bytes) const {
+  std::ofstream out(File(name), std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw std::runtime_error("write " + name);
+}
+
+}  // namespace testing
+}  // namespace yomiran
