@@ -4,9 +4,12 @@
 
 namespace yomiran {
 
+int PhraseBuilderContext::PosClass(const AccentPhraseRecord& record) const {
+  return posTable.ClassOf(TokenRecord(record.node->token).posId());
+}
+
 void BuildAccentPhrases(PhraseBuilderContext&, const LatticeNode* firstNode,
-                        const std::u16string&,
-                        std::vector<std::unique_ptr<AccentPhraseRecord>>* records) {
+                        const std::u16string&, AccentPhraseRecords* records) {
   for (const LatticeNode* node = firstNode; node != nullptr; node = node->next) {
     const TokenRecord token(node->token);
     if (token.isBoundary()) continue;

@@ -19,13 +19,16 @@ struct PhraseBuilderContext {
   ConnectionMatrix matrix;
   Lexicon readingLexicon;
   PosTable posTable;
+
+  // The part-of-speech class of a record's token, or kNoPosClass.
+  int PosClass(const AccentPhraseRecord& record) const;
 };
 
 // Fills records (empty on entry) in text order from the chain that starts at
 // firstNode; normalizedText is the text the analysis ran on.
 void BuildAccentPhrases(PhraseBuilderContext& context, const LatticeNode* firstNode,
                         const std::u16string& normalizedText,
-                        std::vector<std::unique_ptr<AccentPhraseRecord>>* records);
+                        AccentPhraseRecords* records);
 
 }  // namespace yomiran
 

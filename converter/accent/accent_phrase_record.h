@@ -5,6 +5,7 @@
 #define YOMIRAN_CONVERTER_ACCENT_ACCENT_PHRASE_RECORD_H_
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,9 @@ struct AccentPhraseRecord {
 
   int32_t moraCount() const { return static_cast<int32_t>(moraCodes.size()); }
 };
+
+// The records of one conversion in text order, owned by the list.
+using AccentPhraseRecords = std::vector<std::unique_ptr<AccentPhraseRecord>>;
 
 }  // namespace yomiran
 

@@ -1,8 +1,5 @@
 #include "converter/core/conversion_engine.h"
 
-#include <memory>
-#include <vector>
-
 #include "Yomiran.h"
 #include "converter/analysis/normalizer.h"
 #include "converter/core/phonetic_composer.h"
@@ -21,7 +18,7 @@ int Convert(ConversionEngine* engine, const char16_t* input,
   }
   if (first == nullptr) return YOMIRAN_ERR_NO_PATH_OR_SIZE;
 
-  std::vector<std::unique_ptr<AccentPhraseRecord>> records;
+  AccentPhraseRecords records;
   BuildAccentPhrases(engine->phraseBuilder, first, text, &records);
   result->clear();
   ComposePhonetic(records, result);

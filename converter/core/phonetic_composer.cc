@@ -20,7 +20,7 @@ std::u16string_view SeparatorMark(uint16_t separator) {
 
 }  // namespace
 
-void ComposePhonetic(const std::vector<std::unique_ptr<AccentPhraseRecord>>& records,
+void ComposePhonetic(const AccentPhraseRecords& records,
                      std::u16string* result) {
   // The accent counts down over the morae of a phrase; a record after
   // separator 0 continues the phrase of the record before it.

@@ -2,9 +2,7 @@
 #ifndef YOMIRAN_CONVERTER_CORE_PHONETIC_COMPOSER_H_
 #define YOMIRAN_CONVERTER_CORE_PHONETIC_COMPOSER_H_
 
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "converter/accent/accent_phrase_record.h"
 
@@ -13,7 +11,7 @@ namespace yomiran {
 // Appends the phonetic string of records (text order) to result: each
 // record's verbatim text or the texts of its mora codes, "'" after the
 // accented mora of each accent phrase, and the mark of its separator.
-void ComposePhonetic(const std::vector<std::unique_ptr<AccentPhraseRecord>>& records,
+void ComposePhonetic(const AccentPhraseRecords& records,
                      std::u16string* result);
 
 }  // namespace yomiran

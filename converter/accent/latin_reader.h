@@ -1,0 +1,18 @@
+// Readings for words in Latin letters.
+#ifndef YOMIRAN_CONVERTER_ACCENT_LATIN_READER_H_
+#define YOMIRAN_CONVERTER_ACCENT_LATIN_READER_H_
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace yomiran {
+
+// The mora codes of an English-like reading of the full-width capitals in
+// surface (other code units are ignored); empty when nothing is readable.
+std::vector<uint8_t> ReadLatinWord(std::u16string_view surface);
+
+}  // namespace yomiran
+
+#endif  // YOMIRAN_CONVERTER_ACCENT_LATIN_READER_H_
