@@ -28,7 +28,8 @@ constexpr int kSectionCodes[5] = {YOMIRAN_ERR_NO_UNKD, YOMIRAN_ERR_NO_POSD,
 
 std::string DictionaryPath(const char* folder, const char* name) {
   std::string path = folder;
-  if (path.empty() || path.back() != kSeparator) path.push_back(kSeparator);
+  // An empty folder is the current one.
+  if (!path.empty() && path.back() != kSeparator) path.push_back(kSeparator);
   path += name;
   return path;
 }

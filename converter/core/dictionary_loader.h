@@ -15,7 +15,8 @@
 namespace yomiran {
 
 // The path of file name in folder: one separator between them unless the
-// folder already ends in one ("\" on Windows, "/" elsewhere).
+// folder already ends in one ("\" on Windows, "/" elsewhere); an empty
+// folder is the current one.
 std::string DictionaryPath(const char* folder, const char* name);
 
 // Reads the whole file into a buffer from malloc (the caller frees it with

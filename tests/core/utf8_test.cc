@@ -1,0 +1,64 @@
+#include "converter/core/utf8.h"
+
+#include <gtest/gtest.h>
+
+namespace yomiran {
+namespace {
+
+struct DecodeCase {
+  const char* name;
+  std::string bytes;
+  std::u16string units;
+};
+
+TEST(Utf8Test, DecoderTakesEveryContinuationByteAndDropsWhatUtf16CannotHold) {
+  const DecodeCase cases[] = {
+      {"ascii", "abc", u"abc"},
+      {"two bytes", "\xC3\xA9", u"\u00E9"},
+      {"three bytes", "\xE6\x9D\xB1", u"東"},
+      {"four bytes become a pair", "\xF0\x9F\x98\x80", u"\xD83D\xDE00"},
+      {"stray continuation extends the value", "a\x80", u"\u1840"},
+      {"surrogate value is dropped", "\xED\xA0\x80", u""},
+      {"above U+10FFFF is dropped", "\xF7\xBF\xBF\xBF", u""},
+      {"lead without continuation emits its bits", "\xE3" "a", u"\u0003a"},
+      {"0xC0 before ascii emits zero", std::string("\xC0" "a", 2), std::u16string(u"\0a", 2)},
+      {"overlong form is taken as it is", "\xC1\x81", u"A"},
+  };
+  for (const DecodeCase& c : cases) {
+    std::u16string out;
+    AppendUtf16FromUtf8(c.bytes.data(), c.bytes.size(), &out);
+    EXPECT_EQ(out, c.units) << c.name;
+  }
+}
+
+TEST(Utf8Test, NulTerminatedDecoderStopsAtTheTerminator) {
+  std::u16string out;
+  AppendUtf16FromUtf8("ab\0cd", &out);
+  EXPECT_EQ(out, u"ab");
+}
+
+struct EncodeCase {
+  const char* name;
+  std::u16string units;
+  std::string bytes;
+};
+
+TEST(Utf8Test, EncoderJoinsPairsAndTakesLoneSurrogatesAsTheySay) {
+  const EncodeCase cases[] = {
+      {"ascii", u"abc", "abc"},
+      {"two bytes", u"\u00E9", "\xC3\xA9"},
+      {"three bytes", u"東", "\xE6\x9D\xB1"},
+      {"pair becomes four bytes", u"\xD83D\xDE00", "\xF0\x9F\x98\x80"},
+      {"lone low surrogate is its offset", u"\xDC41", "A"},
+      {"high surrogate before a plain unit is dropped", u"\xD83D" "a", "a"},
+      {"high surrogate at the end is dropped", u"a\xD83D", "a"},
+  };
+  for (const EncodeCase& c : cases) {
+    std::string out;
+    AppendUtf8FromUtf16(c.units.data(), c.units.size(), &out);
+    EXPECT_EQ(out, c.bytes) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace yomiran
