@@ -1,20 +1,29 @@
 // Word analysis: the lattice of lexicon and unknown-word candidates and the
 // cheapest path through it.
+//
+// Analyze walks the text from the left. At every position that some path
+// reaches, the lexicons and the unknown-word model propose the words that
+// start there, and each is connected to the predecessor that ends there with
+// the lowest path cost (its word cost plus the connection cost plus the
+// predecessor's path cost). A back-trace from the sentence-end node gives the
+// word chain.
 #ifndef YOMIRAN_CONVERTER_ANALYSIS_ANALYZER_H_
 #define YOMIRAN_CONVERTER_ANALYSIS_ANALYZER_H_
 
 #include <cstddef>
-#include <memory>
 #include <vector>
 
 #include "converter/analysis/connection_matrix.h"
 #include "converter/analysis/lattice_node.h"
+#include "converter/analysis/node_pool.h"
 #include "converter/analysis/unknown_word_table.h"
 #include "converter/core/lexicon.h"
 
 namespace yomiran {
 
-// One per converter instance; runs one analysis at a time.
+// One per converter instance; runs one analysis at a time. The lexicons, the
+// matrix and the unknown-word table are views into the dictionary images,
+// filled at creation and only read here.
 class Analyzer {
  public:
   Analyzer();
@@ -24,11 +33,13 @@ class Analyzer {
 
   // Segments text (length code units) and returns the sentence-start node of
   // the best path, whose next links lead to the sentence-end node; null when
-  // no path exists. The nodes stay valid until the next Analyze or Reset.
-  // Throws marisa::Exception when the trie library fails.
+  // no path exists. Where some stretch of the text has no candidate, the
+  // path ends at the last position that any path reaches. The nodes stay
+  // valid until the next Analyze or Reset; after a failure they stay in the
+  // pool until then. Throws marisa::Exception when the trie library fails.
   LatticeNode* Analyze(const char16_t* text, size_t length);
 
-  // Frees every node of the last analysis.
+  // Frees every node of the last analysis at once.
   void Reset();
 
   Lexicon systemLexicon;
@@ -36,10 +47,33 @@ class Analyzer {
   ConnectionMatrix matrix;
   UnknownWordTable unknownWords;
 
- private:
-  LatticeNode* NewNode();
+  // The steps of Analyze, public for tests.
 
-  std::vector<std::unique_ptr<LatticeNode>> nodePool_;
+  // The candidates that start at position, front to back: unknown words
+  // (last made first), then user words, then system words (longest key and
+  // last record first). Empty when the lexicon lookup there is abandoned.
+  LatticeNode* CollectCandidates(const char16_t* text, size_t position,
+                                 size_t textLength);
+
+  // Connects every node of list (along beginNext) to its cheapest
+  // predecessor among the nodes that end at position, and files it among
+  // the nodes that end where it ends. Among equally cheap predecessors the
+  // first in end-list order wins. False when a node finds no predecessor.
+  bool ConnectNodes(size_t position, LatticeNode* list);
+
+  // The nodes of the last analysis that start (along beginNext) or end
+  // (along endNext) at position; null for none.
+  const LatticeNode* BeginList(size_t position) const {
+    return beginLists_[position];
+  }
+  const LatticeNode* EndList(size_t position) const { return endLists_[position]; }
+
+ private:
+  NodePool nodes_;
+  // Heads of the node lists by text position, kept between analyses.
+  std::vector<LatticeNode*> beginLists_;
+  std::vector<LatticeNode*> endLists_;
+  std::vector<WordMatch> matches_;  // the lexicon lookup at one position
 };
 
 }  // namespace yomiran

@@ -15,8 +15,9 @@ int LoadConnectionMatrix(ByteView body, ConnectionMatrix* matrix) {
   matrix->columns = columns;
   matrix->rows = rows;
   // The product of the two signed dimensions, compared as unsigned 32-bit.
+  // It is formed in 64 bits: -32768 x -32768 x 2 leaves the 32-bit range.
   const uint32_t needed = static_cast<uint32_t>(
-      static_cast<int32_t>(columns) * static_cast<int32_t>(rows) * 2);
+      static_cast<int64_t>(columns) * static_cast<int64_t>(rows) * 2);
   if (size < needed) return kMatrixTooSmall;
   // Negative dimensions pass the comparison above but address no cell.
   if (columns < 0 || rows < 0) {

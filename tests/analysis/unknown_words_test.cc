@@ -1,0 +1,143 @@
+#include "converter/analysis/unknown_words.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "converter/analysis/char_category.h"
+#include "converter/core/dictionary_writer.h"
+#include "converter/core/token_record.h"
+#include "converter/core/utf8.h"
+#include "tests/support/test_dictionary.h"
+
+namespace yomiran {
+namespace {
+
+using testing::Token;
+
+constexpr uint16_t kLexiconPos = 99;
+
+// One entry per category, each with its own part-of-speech id, and one entry
+// for both kana categories. Greek and Cyrillic have none.
+class UnknownWordsTest : public ::testing::Test {
+ protected:
+  UnknownWordsTest() {
+    table_ = EncodeUnknownWordTable({
+        {kKanjiCategory, Token(1, 0)},
+        {kHiraganaCategory, Token(2, 0)},
+        {kKatakanaCategory, Token(3, 0)},
+        {kDigitCategory, Token(4, 0)},
+        {kSymbolCategory, Token(5, 0)},
+        {kSpaceCategory, Token(6, 0)},
+        {kLetterCategory, Token(7, 0)},
+        {kHiraganaCategory | kKatakanaCategory, Token(9, 0)},
+    });
+    EXPECT_TRUE(LoadUnknownWordTable(
+        ByteView{reinterpret_cast<const uint8_t*>(table_.data()), table_.size()},
+        &table));
+  }
+
+  // The candidates at position, front to back, as "length:id", after
+  // lexicon words of the given lengths (pushed in that order).
+  std::string Candidates(const std::u16string& text, size_t position,
+                         const std::vector<uint16_t>& lexiconLengths = {}) {
+    LatticeNode* list = nullptr;
+    size_t longest = 0;
+    for (uint16_t length : lexiconLengths) {
+      LatticeNode* node = pool.NewNode();
+      node->start = static_cast<uint32_t>(position);
+      node->length = length;
+      node->token = reinterpret_cast<const uint8_t*>(lexiconToken_.data());
+      node->beginNext = list;
+      list = node;
+      longest = std::max<size_t>(longest, length);
+    }
+    list = AddUnknownCandidates(table, &pool, text.data(), position, text.size(),
+                                list, longest);
+    std::string out;
+    for (const LatticeNode* n = list; n != nullptr; n = n->beginNext) {
+      EXPECT_EQ(n->start, position);
+      if (!out.empty()) out += ' ';
+      out += std::to_string(n->length) + ':' +
+             std::to_string(TokenRecord(n->token).posId());
+    }
+    return out;
+  }
+
+  UnknownWordTable table;
+  NodePool pool;
+
+ private:
+  std::string table_;
+  std::string lexiconToken_ = EncodeTokenRecord(Token(kLexiconPos, 0));
+};
+
+std::string Utf8(const std::u16string& text) {
+  std::string out;
+  AppendUtf8FromUtf16(text.data(), text.size(), &out);
+  return out;
+}
+
+TEST_F(UnknownWordsTest, Rules) {
+  struct Case {
+    std::u16string text;
+    size_t position;
+    std::vector<uint16_t> lexiconLengths;
+    const char* expected;
+  };
+  const Case cases[] = {
+      // Silence: a kanji with a lexicon word of two or more characters, or
+      // a space with any lexicon word.
+      {u"東京都", 0, {1, 2}, "2:99 1:99"},
+      {u"〇一", 0, {2}, "2:99"},
+      {u"  ", 0, {1}, "1:99"},
+      // A kanji whose lexicon words are single characters still gets the
+      // single character and the pair; kanji never run.
+      {u"東京都", 0, {1}, "2:1 1:1 1:99"},
+      {u"東京都", 2, {}, "1:1"},
+      {u"東。", 0, {}, "1:1"},
+      // Runs narrow their mask to what all their characters share; kana
+      // add the single character and the pair on top of the run.
+      {u"カーテン。", 0, {}, "2:9 2:3 1:9 1:3 4:9 4:3"},
+      {u"ーあア", 0, {}, "2:9 2:2 1:9 1:3 1:2 2:9 2:2"},
+      {u"〇一二", 0, {}, "2:1 1:5 1:1 3:1"},
+      {u"あい", 0, {2}, "2:9 2:2 1:9 1:2 2:9 2:2 2:99"},
+      {u"  a", 0, {}, "2:6"},
+      // Other categories make only the run, and a run may be one character.
+      {u"１２３", 0, {}, "3:4"},
+      {u"１２３", 1, {}, "2:4"},
+      {u"１２", 0, {1}, "2:4 1:99"},
+      {u"１日", 0, {}, "1:4"},
+      {u"ＡＢ。", 0, {}, "2:7"},
+      // The last character forms no run and no pair; the last resort gives
+      // it single characters when nothing else starts there.
+      {u"１", 0, {}, "1:4"},
+      {u"あ。", 1, {}, "1:5"},
+      {u"あ。", 1, {1}, "1:99"},
+      // No category, or no entry for the category: no candidates.
+      {u"\u3100", 0, {}, ""},
+      {u"\u3100\u3101", 0, {}, ""},
+      {u"αβ", 0, {}, ""},
+      {u"α", 0, {1}, "1:99"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Candidates(c.text, c.position, c.lexiconLengths), c.expected)
+        << Utf8(c.text) << " at " << c.position;
+  }
+}
+
+TEST_F(UnknownWordsTest, RunIsCutAtTheLongestNodeLength) {
+  const std::u16string digits(70000, u'１');
+  EXPECT_EQ(Candidates(digits, 0), "65535:4");
+  EXPECT_EQ(Candidates(digits, 65535), "4465:4");
+}
+
+TEST_F(UnknownWordsTest, EmptyMaskAddsNothing) {
+  LatticeNode* head = pool.NewNode();
+  EXPECT_EQ(AddUnknownWords(table, &pool, 0, 0, 1, head), head);
+  EXPECT_EQ(pool.size(), 1u);
+}
+
+}  // namespace
+}  // namespace yomiran
