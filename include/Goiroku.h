@@ -1,0 +1,162 @@
+/*
+ * Goiroku: the user dictionary of Yomiran.
+ *
+ * A user dictionary is edited as a word list, "ym_user.csv": UTF-8 text, one
+ * word a line, "surface,reading,part-of-speech number". The reading is kana
+ * (katakana or hiragana) with an optional accent mark "'" after the accented
+ * mora; the number is 0-27 (see the table below). Goiroku_Import compiles a
+ * word list into "ym_user.dic", which Yomiran_Create loads beside the system
+ * dictionary; Goiroku_Export turns a compiled dictionary back into a word
+ * list; Goiroku_Check checks one word before a program stores it:
+ *
+ *   if (Goiroku_Import("/srv/dic/ym_user.dic", "/srv/dic/ym_user.csv") != 0)
+ *     fprintf(stderr, "%s\n", Goiroku_GetLastError());
+ *
+ * Both Import and Export read the part-of-speech table of "ymdic.bin" from
+ * the folder of the user dictionary: dicPath must end in the 11 bytes
+ * "ym_user.dic", and the system dictionary is dicPath with those 11 bytes
+ * replaced by "ymdic.bin". Paths are NUL-terminated narrow strings (the ANSI
+ * code page on Windows) handed unchanged to the C library's file functions.
+ *
+ * Files are replaced, never rewritten in place: the new ym_user.dic or word
+ * list is written to a temporary file in the same folder and renamed over
+ * the old one only once it is complete. On any failure the old file is left
+ * as it was.
+ *
+ * Part-of-speech numbers: 0 名詞, 1 名詞(サ変), 2 人名, 3 人名(姓), 4 人名(名),
+ * 5 固有名詞, 6 固有名詞(組織), 7 固有名詞(地域), 8 固有名詞(国), 9 代名詞,
+ * 10 代名詞(縮約), 11 名詞(副詞可能), 12 名詞(接続詞的), 13 名詞(形容動詞語幹),
+ * 14 名詞(ナイ形容詞語幹), 15 形容詞, 16 副詞, 17 副詞(助詞類接続),
+ * 18 接頭詞(名詞接続), 19 接頭詞(動詞接続), 20 接頭詞(数接続),
+ * 21 接頭詞(形容詞接続), 22 接続詞, 23 連体詞, 24 記号, 25 記号(アルファベット),
+ * 26 感動詞, 27 間投詞.
+ *
+ * Threads: the library starts no thread and takes no lock. Its only state is
+ * the last-error text, one global, so calls must not overlap anywhere in the
+ * process. Every function returns its result code (0 for success, the
+ * GOIROKU_* constants below); no C++ exception ever leaves the library.
+ */
+#ifndef GOIROKU_H_
+#define GOIROKU_H_
+
+#ifdef __cplusplus
+#include <cstdint>
+#else
+#include <stdint.h>
+#endif
+
+#if defined(_WIN32)
+#if defined(GOIROKU_BUILDING_LIBRARY)
+#define GOIROKU_API __declspec(dllexport)
+#else
+#define GOIROKU_API __declspec(dllimport)
+#endif
+#else
+#define GOIROKU_API __attribute__((visibility("default")))
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Result codes, each with its message (the last-error text). The messages of
+ * 300-315 are preceded by a number: the 0-based position of the entry in the
+ * word list when Goiroku_Import's entry check refuses it, 0 for
+ * Goiroku_Check and for failures while the word list is read. */
+enum {
+  GOIROKU_OK = 0,
+  /* "ym_user.dic以外のユーザ辞書のファイル名が指定された": dicPath is null,
+   * empty or does not end in "ym_user.dic" (case matters). */
+  GOIROKU_ERR_DIC_PATH = 100,
+  /* "システム辞書(ymdic.bin)が無いかOpen出来ない". */
+  GOIROKU_ERR_SYSTEM_DIC_OPEN = 201,
+  /* "ymdic.bin ファイルのロードエラー": ymdic.bin does not begin with its
+   * "UNKD" and "POSD" sections, or its part-of-speech table is cut short. */
+  GOIROKU_ERR_SYSTEM_DIC_LOAD = 211,
+  /* "ymdic.bin ファイルが不正(posIDが見つからない)": one of the 28
+   * part-of-speech numbers finds no part-of-speech id. */
+  GOIROKU_ERR_SYSTEM_DIC_POS = 212,
+  /* Word-list lines (the number in front is 0). */
+  GOIROKU_ERR_NO_COMMA_AFTER_SURFACE = 300, /* ":表記の後に ',' が無い" */
+  GOIROKU_ERR_NO_SURFACE = 301,             /* ":表記がない" (also the check) */
+  GOIROKU_ERR_NO_COMMA_AFTER_READING = 302, /* ":読みの後に ',' が無い" */
+  GOIROKU_ERR_NO_READING = 303,             /* ":読みがない" (also the check) */
+  /* ":品詞がない": the last line ends right after its second comma. */
+  GOIROKU_ERR_NO_POS = 305,
+  /* The entry check, in this order: 301, 303, 315, 312 or 313 (the first
+   * offending character decides), 310 or 311, 314. */
+  GOIROKU_ERR_READING_CHARACTER = 310, /* ":読みに定義外の文字が指定されている" */
+  GOIROKU_ERR_READING_TOO_LONG = 311,  /* ":読みが長すぎる (32音節未満)" */
+  GOIROKU_ERR_SURFACE_HALF_WIDTH = 312, /* ":表記に半角文字が使われている" */
+  GOIROKU_ERR_SURFACE_SPACE = 313,     /* ":表記に空白が含まれている" (U+3000) */
+  GOIROKU_ERR_POS_NUMBER = 314,        /* ":品詞コードの不正": not 0..27 */
+  GOIROKU_ERR_SURFACE_TOO_LONG = 315,  /* ":表記が長すぎる(32文字未満)" */
+  /* "ym_user.dic ファイルが読めない": missing or unreadable (Export). */
+  GOIROKU_ERR_USER_DIC_READ = 401,
+  /* "ym_user.dic が壊れている": a section, the trie, a key's offset or a
+   * record is malformed or lies outside the file (Export). */
+  GOIROKU_ERR_USER_DIC_BROKEN = 402,
+  /* "ym_user.dic に保存できない(データが多すぎる？）": the dictionary could
+   * not be built, or writing, closing or renaming the new file failed
+   * (Import). The old ym_user.dic is kept. */
+  GOIROKU_ERR_USER_DIC_SAVE = 403,
+  /* "ym_user.dic がOpen(w)出来ない": the new file cannot be created in the
+   * folder of dicPath (Import). The old ym_user.dic is kept. */
+  GOIROKU_ERR_USER_DIC_CREATE = 404,
+  /* "内部エラー": an unexpected failure (memory) while reading the user
+   * dictionary (Export). */
+  GOIROKU_ERR_USER_DIC_INTERNAL = 405,
+  /* "ym_user.csv がOpen(w)できない": the word list cannot be created, or
+   * writing, closing or renaming it failed (Export). The old word list is
+   * kept. */
+  GOIROKU_ERR_WORD_LIST_WRITE = 500,
+  /* "ym_user.csv がOpen(r)できない": csvPath is null or cannot be opened
+   * (Import). */
+  GOIROKU_ERR_WORD_LIST_OPEN = 501,
+  /* "内部エラー": an unexpected failure (memory, a read error) while reading
+   * the word list or the texts (Import, Check). */
+  GOIROKU_ERR_WORD_LIST_INTERNAL = 502
+};
+
+/*
+ * Reads the word list csvPath, checks every entry, and writes the compiled
+ * dictionary dicPath (replacing an existing one). Stops at the first
+ * failure: 100; 201, 211, 212; 501, 300-305, 502 while reading the list;
+ * 301-315 for the first entry that fails the check; 403, 404. Nothing is
+ * written unless every entry passed. A word list without lines gives a
+ * dictionary without words.
+ */
+GOIROKU_API int Goiroku_Import(const char *dicPath, const char *csvPath);
+
+/*
+ * Reads the compiled dictionary dicPath and writes its words to the word
+ * list csvPath (replacing an existing one): one line a record, readings in
+ * katakana with "'" for the accent, a part-of-speech id that no number maps
+ * to written as -1. Lines follow the trie's order of the surfaces; the
+ * records of one surface keep their order. Stops at the first failure: 100;
+ * 201, 211, 212; 401, 402, 405; 500. The word list is written only after
+ * the dictionary was read in full.
+ */
+GOIROKU_API int Goiroku_Export(const char *dicPath, const char *csvPath);
+
+/*
+ * Checks one entry: surface and reading are NUL-terminated UTF-8 (NULL is the
+ * empty text), posNumber a part-of-speech number. Reads no file, so any
+ * number 0..27 passes. Returns 0 or 301, 303, 310-315 (502 on exhaustion of
+ * memory); the message carries the number 0 in front.
+ */
+GOIROKU_API int Goiroku_Check(const char *surface, const char *reading,
+                              int32_t posNumber);
+
+/*
+ * The message of the last failing call, NUL-terminated UTF-8; the empty text
+ * before any failure. Successful calls leave it unchanged. Owned by the
+ * library: valid until the next failing call; never free it.
+ */
+GOIROKU_API const char *Goiroku_GetLastError(void);
+
+#ifdef __cplusplus
+}  // extern "C"
+#endif
+
+#endif  // GOIROKU_H_

@@ -1,0 +1,36 @@
+#include "userdic/entry_check.h"
+
+#include "Goiroku.h"
+#include "userdic/reading_table.h"
+#include "wordlist/part_of_speech.h"
+
+namespace yomiran {
+namespace {
+
+bool IsHalfWidth(char16_t unit) {
+  return unit <= 0x007E || unit == 0x00A5 || unit == 0x203E ||
+         (unit >= 0xFF61 && unit <= 0xFF9F);
+}
+
+constexpr char16_t kIdeographicSpace = 0x3000;
+
+}  // namespace
+
+int CheckEntry(std::u16string_view surface, std::u16string_view reading,
+               int32_t posNumber) {
+  if (surface.empty()) return GOIROKU_ERR_NO_SURFACE;
+  if (reading.empty()) return GOIROKU_ERR_NO_READING;
+  if (surface.size() > kMaxSurfaceUnits) return GOIROKU_ERR_SURFACE_TOO_LONG;
+  for (char16_t unit : surface) {
+    if (IsHalfWidth(unit)) return GOIROKU_ERR_SURFACE_HALF_WIDTH;
+    if (unit == kIdeographicSpace) return GOIROKU_ERR_SURFACE_SPACE;
+  }
+  MoraReading converted;
+  const int code = ConvertReading(reading, &converted);
+  if (code != GOIROKU_OK) return code;
+  if (static_cast<uint32_t>(posNumber) >= kPartOfSpeechCount)
+    return GOIROKU_ERR_POS_NUMBER;
+  return GOIROKU_OK;
+}
+
+}  // namespace yomiran

@@ -1,0 +1,103 @@
+// The exported functions: the order of the steps of each, and the last-error
+// text at the C boundary. No exception leaves this file.
+#include <string>
+#include <vector>
+
+#include "Goiroku.h"
+#include "converter/core/utf8.h"
+#include "userdic/entry_check.h"
+#include "userdic/last_error.h"
+#include "userdic/pos_map.h"
+#include "userdic/user_dictionary_compiler.h"
+#include "userdic/user_dictionary_path.h"
+#include "userdic/user_dictionary_reader.h"
+#include "wordlist/word_list_reader.h"
+#include "wordlist/word_list_writer.h"
+
+using yomiran::PosMap;
+using yomiran::WordEntry;
+
+namespace {
+
+// Records a failure: code with the entry position in front of 300-315.
+int Fail(int code, int32_t position = 0) {
+  yomiran::SetLastError(code, position);
+  return code;
+}
+
+int Import(const char* dicPath, const char* csvPath) {
+  std::string systemPath;
+  if (!yomiran::SystemDictionaryPathFor(dicPath, &systemPath))
+    return Fail(GOIROKU_ERR_DIC_PATH);
+  PosMap map;
+  int code = yomiran::LoadPosMap(systemPath, &map);
+  if (code != GOIROKU_OK) return Fail(code);
+  std::vector<WordEntry> entries;
+  code = yomiran::ReadWordList(csvPath, &entries);
+  if (code != GOIROKU_OK) return Fail(code);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const WordEntry& entry = entries[i];
+    code = yomiran::CheckEntry(entry.surface, entry.reading, entry.pos);
+    if (code != GOIROKU_OK) return Fail(code, static_cast<int32_t>(i));
+  }
+  for (WordEntry& entry : entries) entry.pos = map[entry.pos];
+  code = yomiran::WriteUserDictionary(dicPath, entries);
+  return code == GOIROKU_OK ? GOIROKU_OK : Fail(code);
+}
+
+int Export(const char* dicPath, const char* csvPath) {
+  std::string systemPath;
+  if (!yomiran::SystemDictionaryPathFor(dicPath, &systemPath))
+    return Fail(GOIROKU_ERR_DIC_PATH);
+  PosMap map;
+  int code = yomiran::LoadPosMap(systemPath, &map);
+  if (code != GOIROKU_OK) return Fail(code);
+  std::vector<WordEntry> entries;
+  code = yomiran::ReadUserDictionary(dicPath, &entries);
+  if (code != GOIROKU_OK) return Fail(code);
+  for (WordEntry& entry : entries) entry.pos = yomiran::PosNumberOf(map, entry.pos);
+  code = yomiran::WriteWordList(csvPath, entries);
+  return code == GOIROKU_OK ? GOIROKU_OK : Fail(code);
+}
+
+int Check(const char* surface, const char* reading, int32_t posNumber) {
+  std::u16string surfaceText;
+  std::u16string readingText;
+  if (surface != nullptr) yomiran::AppendUtf16FromUtf8(surface, &surfaceText);
+  if (reading != nullptr) yomiran::AppendUtf16FromUtf8(reading, &readingText);
+  const int code = yomiran::CheckEntry(surfaceText, readingText, posNumber);
+  return code == GOIROKU_OK ? GOIROKU_OK : Fail(code);
+}
+
+}  // namespace
+
+extern "C" {
+
+GOIROKU_API int Goiroku_Import(const char* dicPath, const char* csvPath) {
+  try {
+    return Import(dicPath, csvPath);
+  } catch (...) {
+    return Fail(GOIROKU_ERR_WORD_LIST_INTERNAL);
+  }
+}
+
+GOIROKU_API int Goiroku_Export(const char* dicPath, const char* csvPath) {
+  try {
+    return Export(dicPath, csvPath);
+  } catch (...) {
+    return Fail(GOIROKU_ERR_USER_DIC_INTERNAL);
+  }
+}
+
+GOIROKU_API int Goiroku_Check(const char* surface, const char* reading,
+                              int32_t posNumber) {
+  try {
+    return Check(surface, reading, posNumber);
+  } catch (...) {
+    return Fail(GOIROKU_ERR_WORD_LIST_INTERNAL);
+  }
+}
+
+GOIROKU_API const char* Goiroku_GetLastError(void) { return yomiran::LastError(); }
+
+}  // extern "C"

@@ -1,0 +1,21 @@
+// Writes a word list ("ym_user.csv") in the format the reader takes.
+#ifndef YOMIRAN_WORDLIST_WORD_LIST_WRITER_H_
+#define YOMIRAN_WORDLIST_WORD_LIST_WRITER_H_
+
+#include <vector>
+
+#include "wordlist/word_entry.h"
+
+namespace yomiran {
+
+// Writes one line "surface,reading,pos\n" per entry, in order, the texts in
+// UTF-8 and pos in decimal, in the C library's text mode (CR LF on Windows).
+// The file is replaced as a whole (see ReplacingFile). Returns 0, or the
+// Goiroku code 500 when path is null, the file cannot be created, or a
+// write, the close or the replacing fails; the old file at path is then
+// kept.
+int WriteWordList(const char* path, const std::vector<WordEntry>& entries);
+
+}  // namespace yomiran
+
+#endif  // YOMIRAN_WORDLIST_WORD_LIST_WRITER_H_
