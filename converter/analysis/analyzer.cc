@@ -18,11 +18,12 @@ LatticeNode* Analyzer::Analyze(const char16_t* text, size_t length) {
   beginLists_.assign(length + 4, nullptr);
   endLists_.assign(length + 4, nullptr);
 
+  CategoryRuns runs(text, length);
   LatticeNode* first = nodes_.NewNode();
   endLists_[0] = first;
   for (size_t j = 0; j < length; ++j) {
     if (endLists_[j] == nullptr) continue;  // no path reaches j
-    beginLists_[j] = CollectCandidates(text, j, length);
+    beginLists_[j] = CollectCandidates(&runs, j);
     if (!ConnectNodes(j, beginLists_[j])) return nullptr;
   }
 
@@ -41,10 +42,9 @@ LatticeNode* Analyzer::Analyze(const char16_t* text, size_t length) {
 
 void Analyzer::Reset() { nodes_.Clear(); }
 
-LatticeNode* Analyzer::CollectCandidates(const char16_t* text, size_t position,
-                                         size_t textLength) {
-  if (!LookupWords(systemLexicon, userLexicon, text, textLength, position,
-                   &matches_))
+LatticeNode* Analyzer::CollectCandidates(CategoryRuns* text, size_t position) {
+  if (!LookupWords(systemLexicon, userLexicon, text->text(), text->length(),
+                   position, &matches_))
     return nullptr;
   LatticeNode* list = nullptr;
   size_t longest = 0;
@@ -59,8 +59,8 @@ LatticeNode* Analyzer::CollectCandidates(const char16_t* text, size_t position,
     list = node;
     longest = std::max<size_t>(longest, match.length);
   }
-  return AddUnknownCandidates(unknownWords, &nodes_, text, position, textLength,
-                              list, longest);
+  return AddUnknownCandidates(unknownWords, &nodes_, text, position, list,
+                              longest);
 }
 
 bool Analyzer::ConnectNodes(size_t position, LatticeNode* list) {

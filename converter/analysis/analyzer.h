@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "converter/analysis/category_runs.h"
 #include "converter/analysis/connection_matrix.h"
 #include "converter/analysis/lattice_node.h"
 #include "converter/analysis/node_pool.h"
@@ -49,11 +50,10 @@ class Analyzer {
 
   // The steps of Analyze, public for tests.
 
-  // The candidates that start at position, front to back: unknown words
+  // The candidates that start at position of text, front to back: unknown words
   // (last made first), then user words, then system words (longest key and
   // last record first). Empty when the lexicon lookup there is abandoned.
-  LatticeNode* CollectCandidates(const char16_t* text, size_t position,
-                                 size_t textLength);
+  LatticeNode* CollectCandidates(CategoryRuns* text, size_t position);
 
   // Connects every node of list (along beginNext) to its cheapest
   // predecessor among the nodes that end at position, and files it among

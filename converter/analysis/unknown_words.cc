@@ -20,11 +20,11 @@ LatticeNode* AddUnknownWords(const UnknownWordTable& table, NodePool* pool,
 }
 
 LatticeNode* AddUnknownCandidates(const UnknownWordTable& table, NodePool* pool,
-                                  const char16_t* text, size_t position,
-                                  size_t textLength, LatticeNode* list,
-                                  size_t longestLexiconLength) {
-  const uint16_t categories = CharCategories(text[position]);
+                                  CategoryRuns* runs, size_t position,
+                                  LatticeNode* list, size_t longestLexiconLength) {
+  const uint16_t categories = runs->CategoriesAt(position);
   const uint32_t start = static_cast<uint32_t>(position);
+  const bool hasNext = position + 1 < runs->length();
 
   // A lexicon word at a space, or one of two or more characters at a
   // kanji, leaves no room for unknown words.
@@ -35,16 +35,10 @@ LatticeNode* AddUnknownCandidates(const UnknownWordTable& table, NodePool* pool,
 
   // The run of characters that share a category with this one, its mask
   // narrowed to what they all share. Kanji alone never run.
-  if ((categories & ~kKanjiCategory) != 0 && position + 1 < textLength) {
-    uint16_t mask = categories;
-    size_t end = position + 1;
-    while (end < textLength && end - position < kMaxNodeLength) {
-      const uint16_t shared = CharCategories(text[end]) & mask;
-      if (shared == 0) break;
-      mask = shared;
-      ++end;
-    }
-    list = AddUnknownWords(table, pool, mask, start,
+  if ((categories & ~kKanjiCategory) != 0 && hasNext) {
+    uint16_t shared;
+    const size_t end = runs->RunEnd(position, kMaxNodeLength, &shared);
+    list = AddUnknownWords(table, pool, shared, start,
                            static_cast<uint16_t>(end - position), list);
   }
 
@@ -53,10 +47,9 @@ LatticeNode* AddUnknownCandidates(const UnknownWordTable& table, NodePool* pool,
       kKanjiCategory | kHiraganaCategory | kKatakanaCategory;
   if ((categories & kKanaOrKanji) != 0) {
     list = AddUnknownWords(table, pool, categories, start, 1, list);
-    if (position + 1 < textLength) {
-      const uint16_t shared = CharCategories(text[position + 1]) & categories;
-      if (shared != 0) list = AddUnknownWords(table, pool, shared, start, 2, list);
-    }
+    const uint16_t shared =
+        hasNext ? runs->CategoriesAt(position + 1) & categories : 0;
+    if (shared != 0) list = AddUnknownWords(table, pool, shared, start, 2, list);
   }
 
   // The last resort: the single character.

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "converter/analysis/category_runs.h"
 #include "converter/analysis/lattice_node.h"
 #include "converter/analysis/node_pool.h"
 #include "converter/analysis/unknown_word_table.h"
@@ -23,17 +24,16 @@ LatticeNode* AddUnknownWords(const UnknownWordTable& table, NodePool* pool,
                              uint16_t mask, uint32_t start, uint16_t length,
                              LatticeNode* list);
 
-// Adds the unknown words for the character at position of text (textLength
-// code units) to list, the lexicon candidates found there, the longest of
-// them longestLexiconLength code units long (0 for none). Returns the new
-// head. In order: nothing when a lexicon word starts at a space, or one of
-// two or more characters at a kanji; the category run; for kana and kanji
-// the single character and the pair; and, when the list is still empty, the
-// single character.
+// Adds the unknown words for the character at position of the text of runs
+// to list, the lexicon candidates found there, the longest of them
+// longestLexiconLength code units long (0 for none). Returns the new head.
+// In order: nothing when a lexicon word starts at a space, or one of two or
+// more characters at a kanji; the category run (cut at kMaxNodeLength); for
+// kana and kanji the single character and the pair; and, when the list is
+// still empty, the single character.
 LatticeNode* AddUnknownCandidates(const UnknownWordTable& table, NodePool* pool,
-                                  const char16_t* text, size_t position,
-                                  size_t textLength, LatticeNode* list,
-                                  size_t longestLexiconLength);
+                                  CategoryRuns* runs, size_t position,
+                                  LatticeNode* list, size_t longestLexiconLength);
 
 }  // namespace yomiran
 

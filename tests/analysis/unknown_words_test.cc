@@ -53,8 +53,8 @@ class UnknownWordsTest : public ::testing::Test {
       list = node;
       longest = std::max<size_t>(longest, length);
     }
-    list = AddUnknownCandidates(table, &pool, text.data(), position, text.size(),
-                                list, longest);
+    CategoryRuns runs(text.data(), text.size());
+    list = AddUnknownCandidates(table, &pool, &runs, position, list, longest);
     std::string out;
     for (const LatticeNode* n = list; n != nullptr; n = n->beginNext) {
       EXPECT_EQ(n->start, position);
