@@ -1,7 +1,52 @@
 #include "converter/accent/latin_reader.h"
 
-namespace yomiran {
+#include "converter/accent/latin_sound_tables.h"
+#include "converter/accent/sound_string.h"
 
-std::vector<uint8_t> ReadLatinWord(std::u16string_view) { return {}; }
+namespace yomiran {
+namespace {
+
+constexpr char16_t kFullwidthA = u'\uFF21';
+constexpr char16_t kFullwidthZ = u'\uFF3A';
+
+// The longest key of the table that the sound string holds at pos, or null.
+const SoundMora* LongestSoundAt(std::string_view sound, size_t pos) {
+  const std::string_view rest = sound.substr(pos);
+  const SoundMora* longest = nullptr;
+  for (const SoundMora& entry : kSoundToMoraTable) {
+    if (rest.substr(0, entry.sound.size()) == entry.sound &&
+        (longest == nullptr || entry.sound.size() > longest->sound.size())) {
+      longest = &entry;
+    }
+  }
+  return longest;
+}
+
+}  // namespace
+
+std::vector<uint8_t> ReadLatinWord(std::u16string_view surface) {
+  // Normalization has turned every run of three or more letters into
+  // full-width capitals; anything else in the surface is not read.
+  std::string letters;
+  for (const char16_t unit : surface) {
+    if (unit >= kFullwidthA && unit <= kFullwidthZ)
+      letters += static_cast<char>('A' + (unit - kFullwidthA));
+  }
+  const std::string sound = MakeSoundString(letters);
+
+  std::vector<uint8_t> codes;
+  size_t pos = 0;
+  while (pos < sound.size()) {
+    const SoundMora* entry = LongestSoundAt(sound, pos);
+    if (entry == nullptr) {
+      ++pos;
+      continue;
+    }
+    codes.insert(codes.end(), entry->codes.begin(),
+                 entry->codes.begin() + entry->codeCount);
+    pos += entry->sound.size();
+  }
+  return codes;
+}
 
 }  // namespace yomiran
