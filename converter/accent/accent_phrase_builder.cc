@@ -1,15 +1,35 @@
 #include "converter/accent/accent_phrase_builder.h"
 
+#include <algorithm>
+
+#include "converter/accent/accent_combiner.h"
+#include "converter/accent/devoicing.h"
+#include "converter/accent/mora_classes.h"
+#include "converter/accent/number_converter.h"
+#include "converter/accent/phrase_boundaries.h"
+#include "converter/accent/phrase_splitter.h"
+#include "converter/accent/reading_supplier.h"
 #include "converter/core/token_record.h"
 
 namespace yomiran {
+namespace {
+
+constexpr int kNumberClass = 48;
+constexpr uint8_t kLastSymbolCode = 9;
+
+bool IsPunctuation(const PhraseBuilderContext& context,
+                   const AccentPhraseRecord& record) {
+  return record.moraCount() > 0 && record.moraCodes[0] <= kLastSymbolCode &&
+         context.PosClass(record) != kNumberClass;
+}
+
+}  // namespace
 
 int PhraseBuilderContext::PosClass(const AccentPhraseRecord& record) const {
   return posTable.ClassOf(TokenRecord(record.node->token).posId());
 }
 
-void BuildAccentPhrases(PhraseBuilderContext&, const LatticeNode* firstNode,
-                        const std::u16string&, AccentPhraseRecords* records) {
+void MakeRecords(const LatticeNode* firstNode, AccentPhraseRecords* records) {
   for (const LatticeNode* node = firstNode; node != nullptr; node = node->next) {
     const TokenRecord token(node->token);
     if (token.isBoundary()) continue;
@@ -17,8 +37,73 @@ void BuildAccentPhrases(PhraseBuilderContext&, const LatticeNode* firstNode,
     record->node = node;
     record->moraCodes.assign(token.moraCodes(), token.moraCodes() + token.moraCount());
     record->accent = static_cast<int16_t>(token.accent());
+    // A rule byte holds the condition kind plus 2 in bits 5-7 and the rule
+    // code in bits 0-4; codes of conditional attributes start at 20.
+    record->ruleCount = token.ruleByteCount();
+    for (int i = 0; i < record->ruleCount; ++i) {
+      const uint8_t byte = token.ruleBytes()[i];
+      const int condition = (byte >> 5) - 2;
+      record->ruleCondition[i] = condition;
+      record->ruleCode[i] = (byte & 0x1F) + (condition != 0 ? 20 : 0);
+    }
     records->push_back(std::move(record));
   }
+}
+
+void MergePunctuation(const PhraseBuilderContext& context, AccentPhraseRecords* records) {
+  // Walking from the end, the record that survives a run is the one that
+  // wins every pairwise comparison: the larger first code, the earlier one
+  // on equal codes.
+  AccentPhraseRecord* survivor = nullptr;
+  for (size_t i = records->size(); i-- > 0;) {
+    AccentPhraseRecord& record = *(*records)[i];
+    if (!IsPunctuation(context, record)) {
+      survivor = nullptr;
+      continue;
+    }
+    if (survivor == nullptr) {
+      survivor = &record;
+    } else if (record.moraCodes[0] < survivor->moraCodes[0]) {
+      record.separator = kSeparatorRemoved;
+    } else {
+      survivor->separator = kSeparatorRemoved;
+      survivor = &record;
+    }
+  }
+  RemoveMarkedRecords(records);
+}
+
+void MoveAccentsOffSpecialMorae(AccentPhraseRecords* records) {
+  for (const std::unique_ptr<AccentPhraseRecord>& record : *records) {
+    const int accent = record->accent;
+    if (accent > 1 && record->moraCount() > 1 && accent - 1 < record->moraCount() &&
+        IsSpecialMora(record->moraCodes[accent - 1])) {
+      --record->accent;
+    }
+  }
+}
+
+void RemoveMarkedRecords(AccentPhraseRecords* records) {
+  records->erase(std::remove_if(records->begin(), records->end(),
+                                [](const std::unique_ptr<AccentPhraseRecord>& record) {
+                                  return record->separator == kSeparatorRemoved;
+                                }),
+                 records->end());
+}
+
+void BuildAccentPhrases(PhraseBuilderContext& context, const LatticeNode* firstNode,
+                        const std::u16string& normalizedText,
+                        AccentPhraseRecords* records) {
+  MakeRecords(firstNode, records);
+  MergePunctuation(context, records);
+  SupplyReading(context, normalizedText, records);
+  if (records->size() >= 2) DecideBoundaries(context, records);
+  if (records->size() >= 2) InsertPauses(context, records);
+  SplitLongPhrases(context, records);
+  if (records->size() >= 2) CombineAccents(context, records);
+  MoveAccentsOffSpecialMorae(records);
+  DevoiceVowels(records);
+  ConvertNumbers(context, normalizedText, records);
 }
 
 }  // namespace yomiran

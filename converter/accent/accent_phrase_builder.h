@@ -1,4 +1,17 @@
 // Turns the word chain of one analysis into accent phrase records.
+//
+// BuildAccentPhrases runs ten steps in order, each over the whole list:
+//   1. MakeRecords: one record per word, from its token;
+//   2. MergePunctuation: runs of punctuation collapse to the strongest mark;
+//   3. SupplyReading (reading_supplier.h): readings for words without one;
+//   4. DecideBoundaries and 5. InsertPauses (phrase_boundaries.h);
+//   6. SplitLongPhrases (phrase_splitter.h);
+//   7. CombineAccents (accent_combiner.h);
+//   8. MoveAccentsOffSpecialMorae;
+//   9. DevoiceVowels (devoicing.h);
+//  10. ConvertNumbers (number_converter.h).
+// Steps 4, 5 and 7 need a previous record and are skipped while the list
+// holds fewer than two records.
 #ifndef YOMIRAN_CONVERTER_ACCENT_ACCENT_PHRASE_BUILDER_H_
 #define YOMIRAN_CONVERTER_ACCENT_ACCENT_PHRASE_BUILDER_H_
 
@@ -14,7 +27,9 @@
 
 namespace yomiran {
 
-// What the builder reads besides the words: fixed for an instance.
+// What the builder reads besides the words: fixed for an instance. The
+// reading lexicon's query agent is the only part a build changes, so one
+// context serves one conversion at a time.
 struct PhraseBuilderContext {
   ConnectionMatrix matrix;
   Lexicon readingLexicon;
@@ -25,10 +40,29 @@ struct PhraseBuilderContext {
 };
 
 // Fills records (empty on entry) in text order from the chain that starts at
-// firstNode; normalizedText is the text the analysis ran on.
+// firstNode; normalizedText is the text the analysis ran on, and every word's
+// start and length index it. The records point at the chain's nodes, which
+// must outlive them.
 void BuildAccentPhrases(PhraseBuilderContext& context, const LatticeNode* firstNode,
                         const std::u16string& normalizedText,
                         AccentPhraseRecords* records);
+
+// Step 1: appends one record per word of the chain, sentence boundaries
+// excepted, with the token's mora codes, accent and accent-combination
+// attributes.
+void MakeRecords(const LatticeNode* firstNode, AccentPhraseRecords* records);
+
+// Step 2: of every run of neighbouring punctuation records (first code 9 or
+// less, class not 48) only the earliest with the largest first code stays.
+void MergePunctuation(const PhraseBuilderContext& context, AccentPhraseRecords* records);
+
+// Step 8: an accent that falls on ン, ッ or ー inside the record's own codes
+// moves one mora to the left.
+void MoveAccentsOffSpecialMorae(AccentPhraseRecords* records);
+
+// Deletes every record whose separator is kSeparatorRemoved, keeping the
+// order of the others.
+void RemoveMarkedRecords(AccentPhraseRecords* records);
 
 }  // namespace yomiran
 

@@ -1,0 +1,172 @@
+#include "converter/accent/accent_phrase_builder.h"
+
+#include <gtest/gtest.h>
+
+#include "converter/core/token_record.h"
+#include "tests/accent/builder_fixture.h"
+
+namespace yomiran {
+namespace {
+
+using testing::BuilderContext;
+using testing::Codes;
+using testing::Phonetic;
+using testing::Rule;
+using testing::Word;
+using testing::WordChain;
+
+constexpr uint16_t kNoun = 38;
+constexpr uint16_t kSymbol = 4;
+constexpr uint16_t kNumber = 48;
+
+TEST(MakeRecordsTest, MakesOneRecordPerWordBetweenTheBoundaries) {
+  WordChain chain;
+  chain.Add(Word(kNoun, u"カンジ", 1, {Rule(0, 5), Rule(2, 25), 0xFF}), 0, 2)
+      .Add(Word(kNoun, u""), 2, 1);
+  TokenFields withModeBytes = Word(kNoun, u"ニン", 2, {Rule(-2, 23)});
+  withModeBytes.hasModeBytes = true;
+  withModeBytes.modeBytes = {'A', 'B', 0};
+  chain.Add(withModeBytes, 3, 1);
+
+  const AccentPhraseRecords records = chain.Records();
+  ASSERT_EQ(records.size(), 3u);
+
+  const AccentPhraseRecord& kanji = *records[0];
+  EXPECT_EQ(kanji.node->start, 0u);
+  EXPECT_EQ(kanji.moraCodes, Codes(u"カンジ"));
+  EXPECT_EQ(kanji.accent, 1);
+  EXPECT_TRUE(kanji.verbatim.empty());
+  EXPECT_EQ(kanji.separator, kSeparatorNone);
+  EXPECT_EQ(kanji.joinKind, 0);
+  ASSERT_EQ(kanji.ruleCount, 3);
+  // Condition = bits 5-7 minus 2; codes of conditional attributes add 20.
+  EXPECT_EQ(kanji.ruleCondition[0], 0);
+  EXPECT_EQ(kanji.ruleCode[0], 5);
+  EXPECT_EQ(kanji.ruleCondition[1], 2);
+  EXPECT_EQ(kanji.ruleCode[1], 25);
+  EXPECT_EQ(kanji.ruleCondition[2], 5);
+  EXPECT_EQ(kanji.ruleCode[2], 51);
+
+  EXPECT_EQ(records[1]->moraCount(), 0);
+  EXPECT_EQ(records[1]->ruleCount, 0);
+
+  // With the extended header the codes follow the three mode bytes.
+  EXPECT_EQ(records[2]->moraCodes, Codes(u"ニン"));
+  EXPECT_EQ(records[2]->accent, 2);
+  ASSERT_EQ(records[2]->ruleCount, 1);
+  EXPECT_EQ(records[2]->ruleCondition[0], -2);
+  EXPECT_EQ(records[2]->ruleCode[0], 23);
+}
+
+TEST(MakeRecordsTest, EmptyChainMakesNoRecords) {
+  WordChain chain;
+  EXPECT_TRUE(chain.Records().empty());
+}
+
+struct WordSpec {
+  uint16_t posId;
+  std::vector<uint8_t> codes;
+};
+
+struct MergeCase {
+  const char* name;
+  std::vector<WordSpec> words;
+  std::vector<uint32_t> survivors;  // the words left, by index
+};
+
+TEST(MergePunctuationTest, KeepsTheStrongestMarkOfEveryRun) {
+  const MergeCase cases[] = {
+      {"、 before 。", {{kNoun, Codes(u"カ")}, {kSymbol, Codes(u"、")}, {kSymbol, Codes(u"。")}}, {0, 2}},
+      {"。 before ？", {{kNoun, Codes(u"カ")}, {kSymbol, Codes(u"。")}, {kSymbol, Codes(u"？")}}, {0, 2}},
+      {"the stronger mark wins either way round",
+       {{kNoun, Codes(u"カ")}, {kSymbol, Codes(u"。")}, {kSymbol, Codes(u"、")}}, {0, 1}},
+      {"equal marks keep the earlier", {{kSymbol, Codes(u"、")}, {kSymbol, Codes(u"、")}}, {0}},
+      {"a run of four", {{kSymbol, Codes(u"/")}, {kSymbol, Codes(u",")}, {kSymbol, Codes(u"、")}, {kSymbol, Codes(u",")}},
+       {2}},
+      {"the earliest of the strongest",
+       {{kSymbol, Codes(u"。")}, {kSymbol, Codes(u"、")}, {kSymbol, Codes(u"。")}, {kNoun, Codes(u"カ")}}, {0, 3}},
+      {"a word between marks ends the run",
+       {{kSymbol, Codes(u"、")}, {kNoun, Codes(u"カ")}, {kSymbol, Codes(u"、")}}, {0, 1, 2}},
+      {"a number-class symbol is no punctuation",
+       {{kNumber, Codes(u"イチ")}, {kNumber, Codes(u"、")}, {kSymbol, Codes(u"。")}}, {0, 1, 2}},
+      {"silent symbol codes count", {{kSymbol, Codes(u"、")}, {kSymbol, {0}}}, {0}},
+      {"a word without morae is no punctuation",
+       {{kSymbol, Codes(u"、")}, {kSymbol, Codes(u"")}, {kSymbol, Codes(u"、")}}, {0, 1, 2}},
+      {"only the first code is compared",
+       {{kSymbol, Codes(u"/カ")}, {kSymbol, Codes(u",ア")}}, {1}},
+  };
+  BuilderContext context;
+  for (const MergeCase& c : cases) {
+    WordChain chain;
+    for (size_t i = 0; i < c.words.size(); ++i) {
+      TokenFields token = Word(c.words[i].posId, u"");
+      token.moraCodes = c.words[i].codes;
+      chain.Add(token, static_cast<uint32_t>(i), 1);
+    }
+    AccentPhraseRecords records = chain.Records();
+    MergePunctuation(context.get(), &records);
+    std::vector<uint32_t> survivors;
+    for (const auto& record : records) survivors.push_back(record->node->start);
+    EXPECT_EQ(survivors, c.survivors) << c.name;
+  }
+}
+
+TEST(MergePunctuationTest, WithoutPosTableEverySymbolIsPunctuation) {
+  BuilderContext context(/*withPosTable=*/false);
+  WordChain chain;
+  chain.Add(Word(kNumber, u"、"), 0, 1).Add(Word(kNumber, u"。"), 1, 1);
+  AccentPhraseRecords records = chain.Records();
+  MergePunctuation(context.get(), &records);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0]->node->start, 1u);
+}
+
+TEST(MoveAccentsOffSpecialMoraeTest, MovesOnceAndOnlyInsideTheRecord) {
+  struct Case {
+    std::u16string kana;
+    int16_t accent;
+    int16_t expected;
+  } cases[] = {
+      {u"カン", 2, 1},     {u"カッ", 2, 1},   {u"カー", 2, 1},
+      {u"カーン", 3, 2},   // moved once, although it lands on ー
+      {u"カンジ", 3, 3},   {u"カキ", 2, 2},   {u"カン", 3, 3},  // beyond the record
+      {u"ンカ", 1, 1},     {u"ン", 1, 1},     {u"カン", 0, 0},
+  };
+  for (const Case& c : cases) {
+    AccentPhraseRecords records;
+    records.push_back(std::make_unique<AccentPhraseRecord>());
+    records[0]->moraCodes = Codes(c.kana);
+    records[0]->accent = c.accent;
+    MoveAccentsOffSpecialMorae(&records);
+    EXPECT_EQ(records[0]->accent, c.expected) << Phonetic(records) << " " << c.accent;
+  }
+}
+
+TEST(BuildAccentPhrasesTest, OnlyPunctuationCollapsesToOneBareSymbol) {
+  BuilderContext context;
+  WordChain chain;
+  chain.Add(Word(kSymbol, u"、"), 0, 1).Add(Word(kSymbol, u"。"), 1, 1);
+  AccentPhraseRecords records;
+  const std::u16string text = u"、。";
+  BuildAccentPhrases(context.get(), chain.First(), text, &records);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0]->separator, kSeparatorNone);
+  EXPECT_EQ(Phonetic(records), "。");
+}
+
+TEST(BuildAccentPhrasesTest, SingleWordGetsNoSeparator) {
+  BuilderContext context;
+  context.Fragments({{u"カタ", u"カタ"}, {u"カナ", u"カナ"}, {u"ン", u"ン"}});
+  WordChain chain;
+  // A katakana word without reading: read by fragments, default accent.
+  chain.Add(Word(kNoun, u""), 0, 5);
+  AccentPhraseRecords records;
+  const std::u16string text = u"カタカナン";
+  BuildAccentPhrases(context.get(), chain.First(), text, &records);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0]->separator, kSeparatorNone);
+  EXPECT_EQ(Phonetic(records), "カタカ'ナン");
+}
+
+}  // namespace
+}  // namespace yomiran

@@ -1,0 +1,124 @@
+#include "tests/accent/builder_fixture.h"
+
+#include <stdexcept>
+
+#include "converter/core/lexicon_image_writer.h"
+#include "converter/core/mora_code_table.h"
+#include "converter/core/phonetic_composer.h"
+#include "converter/core/utf8.h"
+
+namespace yomiran {
+namespace testing {
+
+std::vector<uint8_t> Codes(std::u16string_view kana) {
+  std::vector<uint8_t> codes;
+  size_t position = 0;
+  while (position < kana.size()) {
+    int best = -1;
+    size_t bestLength = 0;
+    for (int code = 0; code <= kLastMoraCode; ++code) {
+      const std::u16string_view text = MoraText(static_cast<uint8_t>(code));
+      if (text.size() > bestLength && kana.substr(position, text.size()) == text) {
+        best = code;
+        bestLength = text.size();
+      }
+    }
+    if (best < 0) throw std::invalid_argument("not in the mora table");
+    codes.push_back(static_cast<uint8_t>(best));
+    position += bestLength;
+  }
+  return codes;
+}
+
+uint8_t Rule(int condition, int code) {
+  const int first = condition == 0 ? 0 : 20;
+  if (condition < -2 || condition > 5 || code < first || code > first + 31)
+    throw std::invalid_argument("no such rule byte");
+  return static_cast<uint8_t>(((condition + 2) << 5) | ((code - (condition != 0 ? 20 : 0)) & 0x1F));
+}
+
+TokenFields Word(uint16_t posId, std::u16string_view kana, uint8_t accent,
+                 std::vector<uint8_t> ruleBytes) {
+  TokenFields token;
+  token.posId = posId;
+  token.moraCodes = Codes(kana);
+  token.accent = accent;
+  token.ruleBytes = std::move(ruleBytes);
+  return token;
+}
+
+std::string Utf8(const std::u16string& text) {
+  std::string out;
+  AppendUtf8FromUtf16(text.data(), text.size(), &out);
+  return out;
+}
+
+BuilderContext::BuilderContext(bool withPosTable) {
+  if (!withPosTable) return;
+  std::vector<uint8_t> classes(74);
+  for (uint8_t id = 0; id < 70; ++id) classes[id] = id;
+  for (uint16_t id = kAuxiliaryInRangeA; id <= kAuxiliaryInRangeC2; ++id) classes[id] = 25;
+  posBody_ = EncodePosTable({{{kAuxiliaryInRangeA, kAuxiliaryInRangeA},
+                              {kAuxiliaryInRangeB, kAuxiliaryInRangeB},
+                              {kAuxiliaryInRangeC1, kAuxiliaryInRangeC1},
+                              {kAuxiliaryInRangeC2, 300}}},
+                            classes);
+  context_.posTable = PosTable(ByteView{reinterpret_cast<const uint8_t*>(posBody_.data()),
+                                        posBody_.size()});
+}
+
+void BuilderContext::Fragments(
+    const std::vector<std::pair<std::u16string, std::u16string>>& fragments) {
+  std::vector<LexiconEntry> entries;
+  for (const auto& [key, kana] : fragments) {
+    const std::vector<uint8_t> codes = Codes(kana);
+    std::string value(codes.begin(), codes.end());
+    value.push_back('\0');
+    entries.push_back(LexiconEntry{key, value});
+  }
+  if (!WriteLexiconImage(entries, std::string(), LexiconValueKind::kPlain, &fragmentImage_))
+    throw std::runtime_error("fragment lexicon");
+  const ByteView image{reinterpret_cast<const uint8_t*>(fragmentImage_.data()),
+                       fragmentImage_.size()};
+  if (MapLexicon(image, &context_.readingLexicon) != kLexiconOk)
+    throw std::runtime_error("fragment lexicon");
+}
+
+WordChain& WordChain::Add(const TokenFields& token, uint32_t start, uint16_t length,
+                          int64_t pathCost) {
+  tokens_.push_back(EncodeTokenRecord(token));
+  LatticeNode node;
+  node.token = reinterpret_cast<const uint8_t*>(tokens_.back().data());
+  node.start = start;
+  node.length = length;
+  node.pathCost = pathCost;
+  nodes_.push_back(node);
+  return *this;
+}
+
+const LatticeNode* WordChain::First() {
+  LatticeNode* previous = &start_;
+  for (LatticeNode& node : nodes_) {
+    previous->next = &node;
+    node.prev = previous;
+    previous = &node;
+  }
+  previous->next = &end_;
+  end_.prev = previous;
+  return &start_;
+}
+
+AccentPhraseRecords WordChain::Records() {
+  AccentPhraseRecords records;
+  MakeRecords(First(), &records);
+  return records;
+}
+
+std::string Phonetic(const AccentPhraseRecords& records) {
+  std::u16string text;
+  ComposePhonetic(records, &text);
+  return Utf8(text);
+}
+
+}  // namespace testing
+}  // namespace yomiran

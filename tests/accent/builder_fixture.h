@@ -1,0 +1,89 @@
+// Hand-made word chains and builder contexts for the tests of the accent
+// phrase builder's steps.
+#ifndef YOMIRAN_TESTS_ACCENT_BUILDER_FIXTURE_H_
+#define YOMIRAN_TESTS_ACCENT_BUILDER_FIXTURE_H_
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "converter/accent/accent_phrase_builder.h"
+#include "converter/core/dictionary_writer.h"
+
+namespace yomiran {
+namespace testing {
+
+// The part-of-speech ids of the test POS table: an id below 70 has the class
+// of the same number; ids 70, 71, 72 and 73 are auxiliaries (class 25) lying
+// in range A, B, C1 and C2 respectively; range C2 runs on to id 300, but ids
+// from 74 on have no class.
+constexpr uint16_t kAuxiliaryInRangeA = 70;
+constexpr uint16_t kAuxiliaryInRangeB = 71;
+constexpr uint16_t kAuxiliaryInRangeC1 = 72;
+constexpr uint16_t kAuxiliaryInRangeC2 = 73;
+constexpr uint16_t kIdWithoutClass = 200;
+
+// The mora codes of a kana text written in the notation of the mora table
+// ("キ゜", "_ス", "、"...), matched longest first.
+std::vector<uint8_t> Codes(std::u16string_view kana);
+
+// A rule byte: the condition kind (-2 to 5) and the rule code (0-31 for
+// condition 0, 20-51 for the others).
+uint8_t Rule(int condition, int code);
+
+// A token of the given id (its class, see above), reading and accent.
+TokenFields Word(uint16_t posId, std::u16string_view kana, uint8_t accent = 0,
+                 std::vector<uint8_t> ruleBytes = {});
+
+// The UTF-8 form of a UTF-16 text, for readable test failures.
+std::string Utf8(const std::u16string& text);
+
+// A builder context over the test POS table (or none) and an optional
+// reading-fragment lexicon.
+class BuilderContext {
+ public:
+  explicit BuilderContext(bool withPosTable = true);
+  BuilderContext(const BuilderContext&) = delete;
+  BuilderContext& operator=(const BuilderContext&) = delete;
+
+  // Maps a reading-fragment lexicon of the given keys and kana values.
+  void Fragments(const std::vector<std::pair<std::u16string, std::u16string>>& fragments);
+
+  PhraseBuilderContext& get() { return context_; }
+
+ private:
+  std::string posBody_;
+  std::string fragmentImage_;
+  PhraseBuilderContext context_;
+};
+
+// A chain of words between the two sentence boundary nodes, as the analysis
+// hands it over. Tokens and nodes live as long as the chain.
+class WordChain {
+ public:
+  // Appends a word covering length code units from start, reached at the
+  // given path cost.
+  WordChain& Add(const TokenFields& token, uint32_t start = 0, uint16_t length = 0,
+                 int64_t pathCost = 0);
+
+  // The sentence-start node, linked through the words to the sentence end.
+  const LatticeNode* First();
+
+  // The records of step 1.
+  AccentPhraseRecords Records();
+
+ private:
+  std::deque<std::string> tokens_;
+  std::deque<LatticeNode> nodes_;
+  LatticeNode start_;  // the sentence boundaries
+  LatticeNode end_;
+};
+
+// The records written as the phonetic string.
+std::string Phonetic(const AccentPhraseRecords& records);
+
+}  // namespace testing
+}  // namespace yomiran
+
+#endif  // YOMIRAN_TESTS_ACCENT_BUILDER_FIXTURE_H_

@@ -1,0 +1,86 @@
+#include "converter/core/phonetic_composer.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/accent/builder_fixture.h"
+
+namespace yomiran {
+namespace {
+
+using testing::Codes;
+using testing::Phonetic;
+
+struct RecordSpec {
+  std::vector<uint8_t> codes;
+  int16_t accent;
+  uint16_t separator;
+  std::u16string verbatim;
+};
+
+struct ComposeCase {
+  const char* name;
+  std::vector<RecordSpec> records;
+  const char* expected;
+};
+
+TEST(PhoneticComposerTest, WritesMoraeAccentMarksAndSeparators) {
+  const ComposeCase cases[] = {
+      {"two phrases", {{Codes(u"カンジ"), 1, 2, u""}, {Codes(u"ヨミ"), 0, 6, u""}},
+       "カ'ンジ/ヨミ。"},
+      {"no records", {}, ""},
+      {"record without morae writes its mark", {{{}, 0, 2, u""}}, "/"},
+      {"accent on the last mora", {{Codes(u"カンジ"), 3, 6, u""}}, "カンジ'。"},
+      {"accent counted across records joined by separator 0",
+       {{Codes(u"カンジ"), 4, 0, u""}, {Codes(u"ヨミ"), 1, 2, u""}}, "カンジヨ'ミ/"},
+      {"accent 0 writes no mark", {{Codes(u"カンジ"), 0, 6, u""}}, "カンジ。"},
+      {"accent beyond the phrase writes no mark",
+       {{Codes(u"カ"), 3, 0, u""}, {Codes(u"ヨ"), 0, 6, u""}}, "カヨ。"},
+      {"verbatim record takes no mark but counts its morae",
+       {{Codes(u"カ"), 2, 0, u""}, {Codes(u"アア"), 0, 0, u"<T>"}, {Codes(u"ヨミ"), 0, 6, u""}},
+       "カ<T>ヨミ。"},
+      {"verbatim morae move the mark into the next record",
+       {{Codes(u"カ"), 4, 0, u""}, {Codes(u"アア"), 0, 0, u"<T>"}, {Codes(u"ヨミ"), 0, 6, u""}},
+       "カ<T>ヨ'ミ。"},
+      {"symbol codes", {{{4, 6, 7, 8, 9}, 0, 0, u""}}, "/,、。？"},
+      {"silent codes still count", {{{0, 1, 2, 3, 5, 10}, 6, 0, u""}}, "ア'"},
+      {"every separator mark",
+       {{Codes(u"ア"), 0, 1, u""},
+        {Codes(u"イ"), 0, 2, u""},
+        {Codes(u"ウ"), 0, 3, u""},
+        {Codes(u"エ"), 0, 4, u""},
+        {Codes(u"オ"), 0, 5, u""},
+        {Codes(u"カ"), 0, 6, u""},
+        {Codes(u"キ"), 0, 7, u""}},
+       "ア+イ/ウ;エ、オ,カ。キ？"},
+      {"separator 8 writes nothing and opens a phrase",
+       {{Codes(u"カ"), 0, 8, u""}, {Codes(u"ヨミ"), 1, 6, u""}}, "カヨ'ミ。"},
+      {"nasal g-row and devoiced morae", {{{49, 113, 153, 169}, 0, 0, u""}},
+       "カ゜キ゜ャ_キ_フィ"},
+      {"codes above 169 write nothing but count",
+       {{{10, 170, 255, 11}, 3, 0, u""}}, "ア'イ"},
+  };
+  for (const ComposeCase& c : cases) {
+    AccentPhraseRecords records;
+    for (const RecordSpec& spec : c.records) {
+      auto record = std::make_unique<AccentPhraseRecord>();
+      record->moraCodes = spec.codes;
+      record->accent = spec.accent;
+      record->separator = spec.separator;
+      record->verbatim = spec.verbatim;
+      records.push_back(std::move(record));
+    }
+    EXPECT_EQ(Phonetic(records), c.expected) << c.name;
+  }
+}
+
+TEST(PhoneticComposerTest, AppendsToTheResult) {
+  AccentPhraseRecords records;
+  records.push_back(std::make_unique<AccentPhraseRecord>());
+  records.back()->moraCodes = Codes(u"ア");
+  std::u16string result = u"前";
+  ComposePhonetic(records, &result);
+  EXPECT_EQ(result, u"前ア");
+}
+
+}  // namespace
+}  // namespace yomiran
