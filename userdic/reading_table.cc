@@ -16,7 +16,11 @@ bool IsKatakanaLetter(char16_t unit) { return unit >= u'ァ' && unit <= u'ヶ'; 
 constexpr char16_t kKatakanaToHiragana = 0x60;
 
 // The spellings beyond the mora-code table and the hiragana forms.
-const ReadingPair kFurtherSpellings[] = {
+struct Spelling {
+  std::u16string_view text;
+  uint8_t code;
+};
+constexpr Spelling kFurtherSpellings[] = {
     {u"ヲ", 14}, {u"を", 14}, {u"\uFF0D", 152}, {u"'", kAccentMarkCode},
     {u"\u2019", kAccentMarkCode},
 };
@@ -32,8 +36,8 @@ class Table {
       for (char16_t& unit : text) unit -= kKatakanaToHiragana;
       pairs_.push_back({text, static_cast<uint8_t>(code)});
     }
-    pairs_.insert(pairs_.end(), std::begin(kFurtherSpellings),
-                  std::end(kFurtherSpellings));
+    for (const Spelling& spelling : kFurtherSpellings)
+      pairs_.push_back({std::u16string(spelling.text), spelling.code});
 
     for (const ReadingPair& pair : pairs_) {
       codeOf_.emplace(pair.text, pair.code);

@@ -1,0 +1,66 @@
+#include "userdic/entry_check.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Goiroku.h"
+
+namespace yomiran {
+namespace {
+
+struct CheckCase {
+  std::u16string surface;
+  std::u16string reading;
+  int32_t pos;
+  int code;
+};
+
+class CheckEntryTest : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(CheckEntryTest, GivesTheFirstFailingCheck) {
+  const CheckCase& c = GetParam();
+  EXPECT_EQ(CheckEntry(c.surface, c.reading, c.pos), c.code);
+}
+
+std::u16string Kanji(int count) { return std::u16string(count, u'字'); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, CheckEntryTest,
+    ::testing::Values(
+        CheckCase{u"東京", u"トーキョー", 0, GOIROKU_OK},
+        CheckCase{u"東京", u"''", 27, GOIROKU_OK},
+        // Empty texts, surface first.
+        CheckCase{u"", u"", 99, GOIROKU_ERR_NO_SURFACE},
+        CheckCase{u"東京", u"", 99, GOIROKU_ERR_NO_READING},
+        // 31 units at most; a character outside the basic plane is two.
+        CheckCase{Kanji(31), u"ア", 0, GOIROKU_OK},
+        CheckCase{Kanji(32), u"ア", 0, GOIROKU_ERR_SURFACE_TOO_LONG},
+        CheckCase{Kanji(29) + u"\U0002000B", u"ア", 0, GOIROKU_OK},
+        CheckCase{Kanji(30) + u"\U0002000B", u"ア", 0, GOIROKU_ERR_SURFACE_TOO_LONG},
+        CheckCase{std::u16string(32, u'A'), u"ア", 0, GOIROKU_ERR_SURFACE_TOO_LONG},
+        // Half-width characters, and the ideographic space; the first decides.
+        CheckCase{u"東京A", u"ア", 0, GOIROKU_ERR_SURFACE_HALF_WIDTH},
+        CheckCase{u"東 京", u"ア", 0, GOIROKU_ERR_SURFACE_HALF_WIDTH},
+        CheckCase{std::u16string(1, u'\0'), u"ア", 0, GOIROKU_ERR_SURFACE_HALF_WIDTH},
+        CheckCase{u"\u007E", u"ア", 0, GOIROKU_ERR_SURFACE_HALF_WIDTH},
+        CheckCase{u"\u007F", u"ア", 0, GOIROKU_OK},
+        CheckCase{u"\u00A5", u"ア", 0, GOIROKU_ERR_SURFACE_HALF_WIDTH},
+        CheckCase{u"\u203E", u"ア", 0, GOIROKU_ERR_SURFACE_HALF_WIDTH},
+        CheckCase{u"\uFF60", u"ア", 0, GOIROKU_OK},
+        CheckCase{u"\uFF61", u"ア", 0, GOIROKU_ERR_SURFACE_HALF_WIDTH},
+        CheckCase{u"ｱ", u"ア", 0, GOIROKU_ERR_SURFACE_HALF_WIDTH},
+        CheckCase{u"\uFF9F", u"ア", 0, GOIROKU_ERR_SURFACE_HALF_WIDTH},
+        CheckCase{u"\uFFA0", u"ア", 0, GOIROKU_OK},
+        CheckCase{u"東\u3000京", u"ア", 0, GOIROKU_ERR_SURFACE_SPACE},
+        CheckCase{u"\u3000A", u"ア", 0, GOIROKU_ERR_SURFACE_SPACE},
+        CheckCase{u"A\u3000", u"ア", 0, GOIROKU_ERR_SURFACE_HALF_WIDTH},
+        // The reading before the number.
+        CheckCase{u"東京", u"ｱ", 99, GOIROKU_ERR_READING_CHARACTER},
+        CheckCase{u"東京", std::u16string(32, u'ア'), 99, GOIROKU_ERR_READING_TOO_LONG},
+        CheckCase{u"東京", u"ア", 28, GOIROKU_ERR_POS_NUMBER},
+        CheckCase{u"東京", u"ア", -1, GOIROKU_ERR_POS_NUMBER},
+        CheckCase{u"東京", u"ア", INT32_MIN, GOIROKU_ERR_POS_NUMBER}));
+
+}  // namespace
+}  // namespace yomiran
