@@ -1,9 +1,280 @@
 #include "converter/accent/phrase_boundaries.h"
 
+#include "converter/accent/pause_tables.h"
+#include "converter/core/token_record.h"
+
 namespace yomiran {
+namespace {
 
-void DecideBoundaries(const PhraseBuilderContext&, AccentPhraseRecords*) {}
+// Part-of-speech classes that the rules name one by one.
+constexpr int kPeriodClass = 7;              // 記号,句点
+constexpr int kCommaClass = 9;               // 記号,読点
+constexpr int kDependentAdjectiveClass = 12; // 形容詞,非自立
+constexpr int kCaseParticleClass = 13;       // 助詞,格助詞,一般
+constexpr int kBindingParticleClass = 16;    // 助詞,係助詞
+constexpr int kAuxiliaryClass = 25;          // 助動詞
+constexpr int kDependentVerbClass = 33;      // 動詞,非自立
+constexpr int kCommonNounClass = 38;         // 名詞,一般
+constexpr int kNumberClass = 48;             // 名詞,数
+constexpr int kAdnominalClass = 68;          // 連体詞
 
-void InsertPauses(const PhraseBuilderContext&, AccentPhraseRecords*) {}
+// First mora codes of the punctuation records that become separators.
+constexpr uint8_t kSlashCode = 4;
+constexpr uint8_t kCommaCode = 7;     // "、"
+constexpr uint8_t kPeriodCode = 8;    // "。"
+constexpr uint8_t kQuestionCode = 9;  // "？"
+
+// Pause placement: stretches of more than kLongStretch morae get a pause,
+// and only where more than kPauseMargin morae lie on either side of it.
+constexpr int kLongStretch = 20;
+constexpr int kPauseMargin = 10;
+
+// The class sets of the boundary rules. kNoPosClass is in none of them.
+bool InRange(int c, int first, int last) { return c >= first && c <= last; }
+bool IsPrefix(int c) { return InRange(c, 27, 30); }
+bool IsAdjective(int c) { return InRange(c, 10, 12); }
+bool IsParticle(int c) { return InRange(c, 13, 24); }
+bool IsVerb(int c) { return InRange(c, 31, 33); }
+bool IsAdverb(int c) { return c == 34 || c == 35; }
+bool IsSuffixLike(int c) { return c == 11 || c == 32 || InRange(c, 50, 58); }
+bool IsDependentNoun(int c) { return InRange(c, 63, 66) || c == 69; }
+bool IsContentNoun(int c) { return InRange(c, 36, 49) || InRange(c, 59, 67) || c == 69; }
+bool IsNominalHead(int c) { return InRange(c, 36, 47) || c == 61 || c == 62; }
+bool IsNominalTail(int c) { return InRange(c, 37, 40) || c == 58 || c == 61 || c == 62; }
+bool IsSahen(int c) { return c == 36 || c == 50; }
+bool IsNounSuffix(int c) { return InRange(c, 50, 58); }
+bool IsIndependentOther(int c) {
+  return c == 0 || c == 1 || c == 2 || c == 4 || c == 26 || c == kAdnominalClass;
+}
+bool IsContentWord(int c) {
+  return c == 10 || c == 12 || c == 31 || InRange(c, 33, 49) || InRange(c, 59, 67) ||
+         c == 69;
+}
+bool IsSentencePunctuation(int c) { return c == kPeriodClass || c == kCommaClass; }
+
+// What the boundary rules read of one record.
+struct Word {
+  const AccentPhraseRecord* record;
+  int posClass;
+  bool countByteFlag;
+  int accentByteMark;
+};
+
+Word WordOf(const PhraseBuilderContext& context, const AccentPhraseRecord& record) {
+  const TokenRecord token(record.node->token);
+  return Word{&record, context.PosClass(record), token.countByteFlag(),
+              token.accentByteMark()};
+}
+
+// The joinKind of cur after prev; the first rule that applies decides.
+// lastHeadAccent is the accent of the latest record that opened a phrase.
+uint16_t JoinKindOf(const PhraseBuilderContext& context, const Word& prev, const Word& cur,
+                    const AccentPhraseRecord* next, int lastHeadAccent) {
+  const int p = prev.posClass;
+  const int c = cur.posClass;
+  // A word after a prefix always joins it.
+  if (IsPrefix(p)) return kJoinSamePhrase;
+  // A word whose only attribute is code 12 keeps its own phrase.
+  if (cur.record->ruleCount == 1 && cur.record->ruleCode[0] == 12) return kJoinNewPhrase;
+
+  if (IsSuffixLike(c)) return kJoinSamePhrase;
+  if (c == kDependentAdjectiveClass || c == kDependentVerbClass) {
+    if (IsParticle(p) && (c == kDependentAdjectiveClass || lastHeadAccent != 0))
+      return NextWordKind(context, next);
+    return kJoinSamePhrase;
+  }
+  if (IsDependentNoun(c)) {
+    if (IsContentNoun(p)) return IsDependentNoun(p) ? kJoinNewPhraseWeak : kJoinSamePhrase;
+    if (IsNounSuffix(p)) return kJoinSamePhrase;
+    if (IsAdverb(p)) return kJoinNewPhrase;
+    if (p == kAdnominalClass || IsAdjective(p)) return kJoinSamePhrase;
+    return kJoinNewPhraseWeak;
+  }
+
+  if (c == kAuxiliaryClass) {
+    return p == kBindingParticleClass && cur.accentByteMark != 2 ? kJoinNewPhrase
+                                                                 : kJoinSamePhrase;
+  }
+  if (IsParticle(c)) return kJoinSamePhrase;
+  if (cur.accentByteMark == 1 && IsSahen(p))
+    return prev.record->accent != 0 ? kJoinNewPhraseWeak : kJoinSamePhrase;
+  if (prev.countByteFlag && cur.countByteFlag) return kJoinSamePhrase;
+  if (IsVerb(c)) return IsVerb(p) && prev.countByteFlag ? kJoinSamePhrase : kJoinNewPhrase;
+  if (p == kNumberClass && (c == kNumberClass || c == kCommonNounClass || IsSahen(c)))
+    return kJoinSamePhrase;
+  if (IsNominalHead(p)) {
+    if (IsNominalTail(c)) return kJoinSamePhrase;
+    if (IsSahen(c)) {
+      const bool nextMarked =
+          next != nullptr && TokenRecord(next->node->token).accentByteMark() == 1;
+      return nextMarked ? kJoinNewPhrase : kJoinSamePhrase;
+    }
+    return kJoinNewPhrase;
+  }
+  if (IsIndependentOther(p) && IsIndependentOther(c) && c != kAdnominalClass)
+    return kJoinSamePhrase;
+  return kJoinNewPhrase;
+}
+
+// First pass: the joinKind of every record.
+void SetJoinKinds(const PhraseBuilderContext& context, AccentPhraseRecords& records) {
+  records[0]->joinKind = kJoinNewPhrase;
+  int lastHeadAccent = records[0]->accent;
+  Word prev = WordOf(context, *records[0]);
+  for (size_t i = 1; i < records.size(); ++i) {
+    AccentPhraseRecord& record = *records[i];
+    const Word cur = WordOf(context, record);
+    const AccentPhraseRecord* next = i + 1 < records.size() ? records[i + 1].get() : nullptr;
+    record.joinKind = JoinKindOf(context, prev, cur, next, lastHeadAccent);
+    if (record.joinKind != kJoinSamePhrase) lastHeadAccent = record.accent;
+    prev = cur;
+  }
+}
+
+// Second pass: a word of two morae or less that opens a phrase right before
+// "、" or "。" opens it behind "+". The first record keeps its kind.
+void WeakenShortWordsBeforePunctuation(const PhraseBuilderContext& context,
+                                       AccentPhraseRecords& records) {
+  for (size_t j = 2; j < records.size(); ++j) {
+    AccentPhraseRecord& before = *records[j - 1];
+    if (before.joinKind == kJoinNewPhrase && before.moraCount() <= 2 &&
+        IsSentencePunctuation(context.PosClass(*records[j]))) {
+      before.joinKind = kJoinNewPhraseWeak;
+    }
+  }
+}
+
+// The separator that a punctuation record leaves on the record before it,
+// or kSeparatorNone when the record is not folded.
+uint16_t FoldedSeparator(const PhraseBuilderContext& context,
+                         const AccentPhraseRecord& record) {
+  if (record.moraCodes.empty()) return kSeparatorNone;
+  switch (record.moraCodes[0]) {
+    case kCommaCode:  // a "、" inside a number is left to the number step
+      return context.PosClass(record) != kNumberClass ? kSeparatorComma : kSeparatorNone;
+    case kPeriodCode: return kSeparatorPeriod;
+    case kQuestionCode: return kSeparatorQuestion;
+    case kSlashCode: return kSeparatorPhrase;
+  }
+  return kSeparatorNone;
+}
+
+uint16_t SeparatorBefore(uint16_t joinKind) {
+  switch (joinKind) {
+    case kJoinSamePhrase: return kSeparatorNone;
+    case kJoinNewPhraseWeak: return kSeparatorWeak;
+  }
+  return kSeparatorPhrase;
+}
+
+// Third pass: separators, punctuation folded into them, the final "。".
+void SetSeparators(const PhraseBuilderContext& context, AccentPhraseRecords& records) {
+  for (size_t i = 1; i < records.size(); ++i) {
+    AccentPhraseRecord& prev = *records[i - 1];
+    AccentPhraseRecord& cur = *records[i];
+    // The mark of a folded record already stands on the word before it.
+    if (prev.separator == kSeparatorRemoved) continue;
+    const uint16_t folded = FoldedSeparator(context, cur);
+    if (folded != kSeparatorNone) {
+      prev.separator = folded;
+      cur.separator = kSeparatorRemoved;
+    } else {
+      prev.separator = SeparatorBefore(cur.joinKind);
+    }
+  }
+  AccentPhraseRecord& last = *records.back();
+  if (last.separator != kSeparatorRemoved) last.separator = kSeparatorPeriod;
+  RemoveMarkedRecords(&records);
+}
+
+// The score a boundary needs for a pause once cum morae of the stretch lie
+// before it: the longer the stretch already is, the weaker the boundary may be.
+int PauseThreshold(int cum) {
+  if (cum >= 40) return 2;
+  if (cum >= 30) return 25;
+  if (cum >= 20) return 128;
+  return 256;  // never met
+}
+
+// Places at most one pause in the stretch [a, c) of total morae and returns
+// where the next stretch begins: right after the pause, or c.
+size_t PlacePause(const PhraseBuilderContext& context, AccentPhraseRecords& records,
+                  size_t a, size_t c, int total) {
+  int cum = 0;
+  int best = 0;
+  size_t bestIndex = a;
+  for (size_t k = a; k < c; ++k) {
+    cum += records[k]->moraCount();
+    if (records[k]->separator != kSeparatorPhrase || cum <= kPauseMargin) continue;
+    const bool restIsLong = cum < total - kPauseMargin;
+    if (restIsLong) {
+      const int score = PauseScore(context, records, k);
+      if (score > best) {
+        best = score;
+        bestIndex = k;
+      }
+    } else {
+      // No later boundary can leave enough behind it: judge the best so far
+      // against the whole stretch.
+      cum = total;
+    }
+    if (best >= PauseThreshold(cum)) {
+      records[bestIndex]->separator = kSeparatorPause;
+      return bestIndex + 1;
+    }
+    if (!restIsLong) break;
+  }
+  return c;
+}
+
+// The class of a record for the score tables, 0 when it has none.
+int ScoreClassOf(const PhraseBuilderContext& context, const AccentPhraseRecord& record) {
+  const int posClass = context.PosClass(record);
+  return posClass == kNoPosClass ? 0 : posClass;
+}
+
+}  // namespace
+
+void DecideBoundaries(const PhraseBuilderContext& context, AccentPhraseRecords* records) {
+  if (records->size() < 2) return;
+  SetJoinKinds(context, *records);
+  WeakenShortWordsBeforePunctuation(context, *records);
+  SetSeparators(context, *records);
+}
+
+void InsertPauses(const PhraseBuilderContext& context, AccentPhraseRecords* records) {
+  const size_t n = records->size();
+  size_t a = 0;
+  while (a + 1 < n) {
+    // The stretch runs to the first pause or sentence mark, or to the end.
+    size_t c = a;
+    int total = 0;
+    while (c < n) {
+      const AccentPhraseRecord& record = *(*records)[c++];
+      total += record.moraCount();
+      if (record.separator >= kSeparatorSemicolon) break;
+    }
+    if (total > kLongStretch) c = PlacePause(context, *records, a, c, total);
+    a = c;
+  }
+}
+
+int PauseScore(const PhraseBuilderContext& context, const AccentPhraseRecords& records,
+               size_t k) {
+  if (k + 1 >= records.size() || records[k]->separator != kSeparatorPhrase) return 0;
+  const AccentPhraseRecord& left = *records[k];
+  const int leftClass = ScoreClassOf(context, left);
+  const int rightClass = ScoreClassOf(context, *records[k + 1]);
+  if (leftClass == kCaseParticleClass)
+    return ParticlePauseTable::Score(ParticlePauseTable::RowOf(left.moraCodes), rightClass);
+  return ClassPairPauseTable::Score(TokenRecord(left.node->token).countByteFlag(), leftClass,
+                                    rightClass);
+}
+
+uint16_t NextWordKind(const PhraseBuilderContext& context, const AccentPhraseRecord* next) {
+  if (next == nullptr) return kJoinNewPhraseWeak;
+  const int c = context.PosClass(*next);
+  return IsContentWord(c) || IsIndependentOther(c) ? kJoinSamePhrase : kJoinNewPhraseWeak;
+}
 
 }  // namespace yomiran

@@ -1,0 +1,105 @@
+#include "converter/accent/pause_tables.h"
+
+#include <gtest/gtest.h>
+
+namespace yomiran {
+namespace {
+
+TEST(PauseTablesTest, ParticleTableHoldsEveryListedCell) {
+  int cells = 0;
+  int sum = 0;
+  for (int row = 0; row < ParticlePauseTable::kRows; ++row) {
+    for (int right = 0; right < kPauseTableClasses; ++right) {
+      const int score = ParticlePauseTable::Score(row, right);
+      if (score != 0) ++cells;
+      sum += score;
+    }
+  }
+  EXPECT_EQ(cells, 123);
+  EXPECT_EQ(sum, 6064);
+}
+
+TEST(PauseTablesTest, ClassPairTableHoldsEveryListedCell) {
+  int cells[2] = {0, 0};
+  int sum = 0;
+  for (int flag = 0; flag < 2; ++flag) {
+    for (int left = 0; left < kPauseTableClasses; ++left) {
+      for (int right = 0; right < kPauseTableClasses; ++right) {
+        const int score = ClassPairPauseTable::Score(flag == 1, left, right);
+        if (score != 0) ++cells[flag];
+        sum += score;
+      }
+    }
+  }
+  EXPECT_EQ(cells[0], 388);
+  EXPECT_EQ(cells[1], 58);
+  EXPECT_EQ(sum, 35196);
+}
+
+TEST(PauseTablesTest, ParticleCells) {
+  struct Case {
+    int row;
+    int right;
+    int score;
+  };
+  const Case cases[] = {
+      {4, 42, 152},  // デ before a person's name
+      {0, 5, 5},   {0, 68, 26}, {1, 43, 79},  {2, 29, 8},  {3, 59, 41},
+      {4, 4, 144}, {5, 38, 1},  {6, 14, 1},   {7, 67, 6},
+      // Unlisted cells.
+      {5, 37, 0},  {7, 68, 0},  {0, 0, 0},    {4, 69, 0},
+      // Outside the table: a class past the list must not reach into the
+      // next row (row 1 has class 5 = 42).
+      {8, 5, 0},   {-1, 5, 0},  {4, 70, 0},   {4, -1, 0}, {0, 70 + 5, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ParticlePauseTable::Score(c.row, c.right), c.score)
+        << "row " << c.row << " class " << c.right;
+  }
+}
+
+TEST(PauseTablesTest, ClassPairCells) {
+  struct Case {
+    bool countByteFlag;
+    int left;
+    int right;
+    int score;
+  };
+  const Case cases[] = {
+      {false, 1, 38, 53},   {false, 6, 4, 66},    {false, 26, 68, 219},
+      {false, 66, 56, 1},   {false, 68, 26, 2},   {false, 31, 68, 112},
+      {true, 31, 68, 248},  {false, 10, 30, 94},  {true, 10, 30, 143},
+      {true, 12, 36, 106},  {true, 33, 38, 240},  {true, 32, 43, 250},
+      // Unlisted cells, among them listed ones of the other flag.
+      {true, 1, 38, 0},     {false, 33, 31, 0},   {false, 0, 38, 0},
+      {false, 69, 69, 0},
+      // Outside the table: a left class past the list must not reach into
+      // the cells of the other flag (flag 1, left 10, right 30 = 143).
+      {false, 70 + 10, 30, 0}, {false, 70, 0, 0}, {false, -1, 38, 0},
+      {false, 1, -1, 0},    {true, 31, 70, 0},    {false, 200, 200, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ClassPairPauseTable::Score(c.countByteFlag, c.left, c.right), c.score)
+        << "flag " << c.countByteFlag << " left " << c.left << " right " << c.right;
+  }
+}
+
+TEST(PauseTablesTest, ParticleRowComesFromTheWholeReading) {
+  struct Case {
+    std::vector<uint8_t> codes;
+    int row;
+  };
+  const Case cases[] = {
+      {{54}, 1},     {{31}, 2},     {{14}, 3},      {{65}, 4},
+      {{13}, 5},     {{15, 44}, 6}, {{82, 45}, 7},
+      {{10}, 0},     {{44, 15}, 0}, {{15, 44, 10}, 0},
+      {{54, 54}, 0}, {{65, 10}, 0}, {{15}, 0},      {{}, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ParticlePauseTable::RowOf(c.codes), c.row)
+        << ::testing::PrintToString(c.codes);
+  }
+}
+
+}  // namespace
+}  // namespace yomiran
