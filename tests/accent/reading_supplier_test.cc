@@ -143,6 +143,15 @@ TEST_F(ReadingSupplierTest, ShortLatinWordIsStressedOnItsLastPiece) {
   EXPECT_EQ(records[0]->ruleCode[0], 2);
 }
 
+TEST_F(ReadingSupplierTest, LatinWordOfFourLettersGoesToTheLatinReader) {
+  // Every letter has a fragment, but the Latin reader decides the reading.
+  const AccentPhraseRecords records = Supply(u"ＡＢＣＤ", {{Word(kNoun, u""), 0, 4}});
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0]->moraCodes, Codes(u"アブクド"));
+  EXPECT_EQ(records[0]->accent, 0);
+  EXPECT_EQ(records[0]->ruleCode[0], 3);
+}
+
 TEST_F(ReadingSupplierTest, OtherWordsKeepTheirTokensAccentAndRules) {
   const AccentPhraseRecords records =
       Supply(u"＠", {{Word(kSymbol, u"", 2, {Rule(0, 7), Rule(3, 40)}), 0, 1}});
