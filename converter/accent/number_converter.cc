@@ -1,8 +1,21 @@
 #include "converter/accent/number_converter.h"
 
+#include "converter/accent/number_run.h"
+#include "converter/accent/number_words.h"
+
 namespace yomiran {
 
-void ConvertNumbers(const PhraseBuilderContext&, const std::u16string&,
-                    AccentPhraseRecords*) {}
+void ConvertNumbers(const PhraseBuilderContext& context,
+                    const std::u16string& normalizedText, AccentPhraseRecords* records) {
+  NumberWords words(context, normalizedText, records);
+  size_t i = 0;
+  while (i < words.size()) {
+    const NumberRun run = FindNumberRun(words, i);
+    // A lone digit keeps its dictionary reading.
+    if (run.length > 1) ConvertRun(&words, run.start, run.length);
+    i = run.length != 0 ? run.start + run.length : i + 1;
+  }
+  RemoveMarkedRecords(records);
+}
 
 }  // namespace yomiran

@@ -1,0 +1,48 @@
+// The records as the number conversion sees them: each word's class and the
+// number character it begins with.
+#ifndef YOMIRAN_CONVERTER_ACCENT_NUMBER_WORDS_H_
+#define YOMIRAN_CONVERTER_ACCENT_NUMBER_WORDS_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "converter/accent/accent_phrase_builder.h"
+#include "converter/accent/number_char_table.h"
+
+namespace yomiran {
+
+constexpr int kNumberClass = 48;
+constexpr int kCounterClass = 53;
+
+// Borrows the context, the normalized text and the records for one
+// conversion; changes to the records go straight to the list.
+class NumberWords {
+ public:
+  NumberWords(const PhraseBuilderContext& context, const std::u16string& normalizedText,
+              AccentPhraseRecords* records)
+      : context_(context), text_(normalizedText), records_(*records) {}
+
+  size_t size() const { return records_.size(); }
+  AccentPhraseRecord& record(size_t k) { return *records_[k]; }
+  const AccentPhraseRecord& record(size_t k) const { return *records_[k]; }
+
+  bool IsNumber(size_t k) const { return context_.PosClass(record(k)) == kNumberClass; }
+  bool IsCounter(size_t k) const { return context_.PosClass(record(k)) == kCounterClass; }
+
+  // The table entry of the first code unit of word k, or null. Only that
+  // code unit counts, however long the word is.
+  const NumberChar* Char(size_t k) const {
+    const uint32_t start = record(k).node->start;
+    return start < text_.size() ? FindNumberChar(text_[start]) : nullptr;
+  }
+
+ private:
+  const PhraseBuilderContext& context_;
+  const std::u16string& text_;
+  AccentPhraseRecords& records_;
+};
+
+}  // namespace yomiran
+
+#endif  // YOMIRAN_CONVERTER_ACCENT_NUMBER_WORDS_H_

@@ -1,0 +1,379 @@
+#include "converter/accent/number_converter.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "converter/accent/number_run.h"
+#include "converter/accent/number_tag.h"
+#include "converter/core/dictionary_writer.h"
+#include "converter/core/phonetic_composer.h"
+
+namespace yomiran {
+namespace {
+
+constexpr uint16_t kNounId = 1;
+constexpr uint16_t kNumberId = 2;
+constexpr uint16_t kCounterId = 3;
+
+constexpr uint8_t kA = 10;  // ア, the reading every number word gets here
+
+// One word of a hand-made sentence: its text, token and the separator that
+// the earlier builder steps left after it.
+struct Word {
+  std::u16string text;
+  TokenFields token;
+  uint16_t separator = kSeparatorNone;
+};
+
+Word Number(std::u16string text, uint16_t separator = kSeparatorNone) {
+  Word word{std::move(text), TokenFields{}, separator};
+  word.token.posId = kNumberId;
+  word.token.moraCodes = {kA};
+  return word;
+}
+
+Word Counter(std::u16string text, std::vector<uint8_t> codes, uint8_t accent = 0,
+             uint16_t separator = kSeparatorNone) {
+  Word word{std::move(text), TokenFields{}, separator};
+  word.token.posId = kCounterId;
+  word.token.moraCodes = std::move(codes);
+  word.token.accent = accent;
+  return word;
+}
+
+Word Noun(std::u16string text, std::vector<uint8_t> codes,
+          uint16_t separator = kSeparatorNone) {
+  Word word{std::move(text), TokenFields{}, separator};
+  word.token.posId = kNounId;
+  word.token.moraCodes = std::move(codes);
+  return word;
+}
+
+// Words split one by one; every number word is written as the single
+// character it stands for.
+std::vector<Word> Digits(const std::u16string& text) {
+  std::vector<Word> words;
+  for (char16_t c : text) words.push_back(Number(std::u16string(1, c)));
+  return words;
+}
+
+std::vector<Word> operator+(std::vector<Word> a, const std::vector<Word>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+std::vector<Word> operator+(std::vector<Word> a, const Word& b) {
+  a.push_back(b);
+  return a;
+}
+
+// The records of a sentence as the builder has them before its last step:
+// every word with its token's codes and accent, its separator, and the
+// last word ending the sentence unless told otherwise.
+class NumberSentence {
+ public:
+  explicit NumberSentence(std::vector<Word> words, bool withPosTable = true) {
+    posBody_ = EncodePosTable({}, {0, 38, 48, 53});
+    if (withPosTable) {
+      context_.posTable = PosTable(ByteView{
+          reinterpret_cast<const uint8_t*>(posBody_.data()), posBody_.size()});
+    }
+    for (const Word& word : words) {
+      const std::string& token = tokens_.emplace_back(EncodeTokenRecord(word.token));
+      LatticeNode& node = nodes_.emplace_back();
+      node.token = reinterpret_cast<const uint8_t*>(token.data());
+      node.start = static_cast<uint32_t>(text_.size());
+      node.length = static_cast<uint16_t>(word.text.size());
+      text_ += word.text;
+      auto record = std::make_unique<AccentPhraseRecord>();
+      record->node = &node;
+      record->moraCodes = word.token.moraCodes;
+      record->accent = word.token.accent;
+      record->separator = word.separator;
+      records_.push_back(std::move(record));
+    }
+  }
+
+  NumberWords Words() { return NumberWords(context_, text_, &records_); }
+
+  // Runs the number conversion and writes the records.
+  std::u16string Convert() {
+    ConvertNumbers(context_, text_, &records_);
+    return Compose();
+  }
+
+  std::u16string Compose() const {
+    std::u16string result;
+    ComposePhonetic(records_, &result);
+    return result;
+  }
+
+  AccentPhraseRecords& records() { return records_; }
+
+ private:
+  std::string posBody_;
+  PhraseBuilderContext context_;
+  std::deque<std::string> tokens_;
+  std::deque<LatticeNode> nodes_;
+  std::u16string text_;
+  AccentPhraseRecords records_;
+};
+
+// The sentence with "。" after its last word.
+std::vector<Word> Sentence(std::vector<Word> words) {
+  words.back().separator = kSeparatorPeriod;
+  return words;
+}
+
+struct RunCase {
+  const char* name;
+  std::vector<Word> words;
+  size_t from;
+  size_t start;
+  size_t length;
+};
+
+class FindNumberRunTest : public ::testing::TestWithParam<RunCase> {};
+
+TEST_P(FindNumberRunTest, FindsTheRun) {
+  const RunCase& c = GetParam();
+  NumberSentence sentence(c.words);
+  const NumberRun run = FindNumberRun(sentence.Words(), c.from);
+  EXPECT_EQ(run.start, c.start);
+  EXPECT_EQ(run.length, c.length);
+}
+
+const Word kNin = Counter(u"人", {31, 150});
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, FindNumberRunTest,
+    ::testing::Values(
+        RunCase{"DigitsThenNoun", Digits(u"１２") + Noun(u"本", {38, 150}), 0, 0, 2},
+        RunCase{"StartsAtADigitNotAUnitOrComma",
+                std::vector<Word>{Noun(u"約", {35, 17})} + Digits(u"十，５６"), 0, 3, 2},
+        RunCase{"StartsAtFrom", Digits(u"１２３"), 1, 1, 2},
+        RunCase{"NoneLeft", std::vector<Word>{Noun(u"本", {38, 150})} + Digits(u"万"), 0,
+                2, 0},
+        RunCase{"DigitOfAnotherClass",
+                std::vector<Word>{Noun(u"１", {11, 92})} + Digits(u"２"), 0, 1, 1},
+        RunCase{"CharacterOutsideTheTable", Digits(u"１２Ｘ３"), 0, 0, 2},
+        RunCase{"SmallUnitsOutOfOrder", Digits(u"二千三百四千"), 0, 0, 4},
+        RunCase{"BigUnitsOutOfOrder", Digits(u"二万三万"), 0, 0, 2},
+        RunCase{"SmallUnitsStartAgainAfterABigUnit", Digits(u"二千三万四千五百六千"), 0,
+                0, 8},
+        RunCase{"UnitAfterAPoint", Digits(u"３．５万"), 0, 0, 3},
+        RunCase{"CounterJoins", Digits(u"５") + kNin, 0, 0, 2},
+        RunCase{"OnlyOneCounterJoins", Digits(u"５") + kNin + kNin, 0, 0, 2},
+        RunCase{"SeparatorEndsTheRun",
+                std::vector<Word>{Number(u"１", kSeparatorPhrase)} + Digits(u"２"), 0, 0,
+                1},
+        RunCase{"CounterJoinsAcrossAPhraseBoundary",
+                std::vector<Word>{Number(u"５", kSeparatorPhrase), kNin}, 0, 0, 2},
+        // Joining would drop the sentence mark between the two.
+        RunCase{"CounterStaysBehindASentenceMark",
+                std::vector<Word>{Number(u"５", kSeparatorPeriod), kNin}, 0, 0, 1}),
+    [](const ::testing::TestParamInfo<RunCase>& info) { return info.param.name; });
+
+struct ConvertCase {
+  const char* name;
+  std::vector<Word> words;
+  std::u16string composed;
+};
+
+class ConvertNumbersTest : public ::testing::TestWithParam<ConvertCase> {};
+
+TEST_P(ConvertNumbersTest, WritesTheTag) {
+  const ConvertCase& c = GetParam();
+  NumberSentence sentence(c.words);
+  EXPECT_EQ(sentence.Convert(), c.composed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tags, ConvertNumbersTest,
+    ::testing::Values(
+        ConvertCase{"FiveDigitsAreANum", Sentence(Digits(u"１２３４５")),
+                    u"<NUM VAL=\"12345\">。"},
+        ConvertCase{"FourDigitsAreANumk", Sentence(Digits(u"１２３４")),
+                    u"<NUMK VAL=\"1234\">。"},
+        ConvertCase{"LeadingZerosAreKeptWithoutUnits", Sentence(Digits(u"００７")),
+                    u"<NUMK VAL=\"007\">。"},
+        ConvertCase{"KanjiUnits", Sentence(Digits(u"二千三百万")),
+                    u"<NUMK VAL=\"23000000\">。"},
+        ConvertCase{"UnitsWithoutDigitsCountOne", Sentence(Digits(u"二千五百")),
+                    u"<NUMK VAL=\"2500\">。"},
+        ConvertCase{"BigAndSmallUnits", Sentence(Digits(u"一億二千万三十")),
+                    u"<NUMK VAL=\"120000030\">。"},
+        ConvertCase{"DigitsBeforeAUnit", Sentence(Digits(u"１２万３４５６")),
+                    u"<NUMK VAL=\"123456\">。"},
+        ConvertCase{"KanjiZeros", Sentence(Digits(u"二〇○五")),
+                    u"<NUMK VAL=\"2005\">。"},
+        ConvertCase{"CommaIsDropped", Sentence(Digits(u"１，０００")),
+                    u"<NUMK VAL=\"1000\">。"},
+        ConvertCase{"CommaMakesALongRunANumk", Sentence(Digits(u"１２，３４５")),
+                    u"<NUMK VAL=\"12345\">。"},
+        ConvertCase{"Point", Sentence(Digits(u"３．１４")), u"<NUMK VAL=\"3.14\">。"},
+        ConvertCase{"KanjiPoint", Sentence(Digits(u"三・一四")), u"<NUMK VAL=\"3.14\">。"},
+        ConvertCase{"PointAfterUnits", Sentence(Digits(u"二十．五")),
+                    u"<NUMK VAL=\"20.5\">。"},
+        ConvertCase{"UnitAfterAPointStaysAWord", Sentence(Digits(u"３．５万")),
+                    u"<NUMK VAL=\"3.5\">ア。"},
+        ConvertCase{"UnitsOutOfOrderStartANewRun", Sentence(Digits(u"二千三百四千")),
+                    u"<NUMK VAL=\"2300\"><NUMK VAL=\"4000\">。"},
+        ConvertCase{"LoneDigitKeepsItsReading",
+                    Sentence(Digits(u"５") + Noun(u"個", {19})), u"アコ。"},
+        ConvertCase{"LoneUnitIsNoRun", Sentence(Digits(u"十万")), u"アア。"},
+        ConvertCase{"CounterWithoutAccentInHiragana",
+                    Sentence(Digits(u"５") + kNin), u"<NUMK VAL=\"5\" COUNTER=\"にん\">。"},
+        ConvertCase{"CountersTenAndNichi",
+                    Digits(u"３") + Counter(u"点", {26, 150}, 0, kSeparatorPhrase) +
+                        Digits(u"１０") + Counter(u"日", {31, 92}, 0, kSeparatorPeriod),
+                    u"<NUMK VAL=\"3\" COUNTER=\"てん\">/<NUMK VAL=\"10\" COUNTER=\"にち\">。"},
+        ConvertCase{"CounterWithAccent",
+                    Sentence(Digits(u"５") + Counter(u"本", {38, 150}, 1)),
+                    u"<NUMK VAL=\"5\" COUNTER=\"ホ'ン\">。"},
+        ConvertCase{"CounterAccentMovesOffASpecialMora",
+                    Sentence(Digits(u"５") + Counter(u"円", {13, 150}, 2)),
+                    u"<NUMK VAL=\"5\" COUNTER=\"エ'ン\">。"},
+        ConvertCase{"CounterAccentBeyondItsMoraeWritesNoMark",
+                    Sentence(Digits(u"５") + Counter(u"本", {38, 150}, 3)),
+                    u"<NUMK VAL=\"5\" COUNTER=\"ホン\">。"},
+        ConvertCase{"DevoicedCounterMoraeAreWrittenVoiced",
+                    Sentence(Digits(u"２") + Counter(u"匹", {159, 16})),
+                    u"<NUMK VAL=\"2\" COUNTER=\"ヒキ\">。"},
+        ConvertCase{"AccentedTenStaysKatakana",
+                    Sentence(Digits(u"３") + Counter(u"点", {26, 150}, 1)),
+                    u"<NUMK VAL=\"3\" COUNTER=\"テ'ン\">。"},
+        ConvertCase{"CounterAfterALongDigitString",
+                    Sentence(Digits(u"１２３４５") + kNin),
+                    u"<NUMK VAL=\"12345\" COUNTER=\"にん\">。"},
+        // 1234567890120000 needs more than 32 bits before the unit is met.
+        ConvertCase{"LongDigitStringBeforeAUnit", Sentence(Digits(u"１２３４５６７８９０１２万")),
+                    u"<NUMK VAL=\"1234567890120000\">。"},
+        ConvertCase{"LargestValue",
+                    Sentence(Digits(u"９９９９兆９９９９億９９９９万９９９９")),
+                    u"<NUMK VAL=\"9999999999999999\">。"},
+        ConvertCase{"ValueOf10To16IsLeftAlone", Sentence(Digits(u"１００００兆")),
+                    u"アアアアアア。"},
+        ConvertCase{"HugeDigitStringBeforeAUnitIsLeftAlone",
+                    Sentence(Digits(u"１２３４５６７８９０１２３４５６７８９０１２３千")),
+                    std::u16string(24, u'ア') + u"。"},
+        ConvertCase{"NoUnitsNoLimit", Sentence(Digits(u"１２３４５６７８９０１２３４５６７８")),
+                    u"<NUM VAL=\"123456789012345678\">。"}),
+    [](const ::testing::TestParamInfo<ConvertCase>& info) { return info.param.name; });
+
+TEST(ConvertNumbersTest, MergedRecordKeepsTheMoraCountAndTheLastSeparator) {
+  NumberSentence sentence(Digits(u"１２") +
+                          Counter(u"人", {31, 150}, 0, kSeparatorComma) +
+                          Noun(u"本", {38, 150}, kSeparatorPeriod));
+  EXPECT_EQ(sentence.Convert(), u"<NUMK VAL=\"12\" COUNTER=\"にん\">、ホン。");
+  ASSERT_EQ(sentence.records().size(), 2u);
+  const AccentPhraseRecord& merged = *sentence.records()[0];
+  EXPECT_EQ(merged.moraCodes, std::vector<uint8_t>({kA, kA, kA, kA}));
+  EXPECT_EQ(merged.separator, kSeparatorComma);
+}
+
+TEST(ConvertNumbersTest, TagCarriesThePhraseAccentOnItsLastMora) {
+  // １２ and 人 take four morae; the phrase goes on with ノ.
+  std::vector<Word> words = Digits(u"１２") + kNin + Noun(u"の", {34}, kSeparatorPeriod);
+  words[0].token.accent = 4;
+  NumberSentence inside(words);
+  EXPECT_EQ(inside.Convert(), u"<NUMK VAL=\"12\" COUNTER=\"にん\">'ノ。");
+
+  // Any other accent leaves the tag unmarked and is counted across it.
+  words[0].token.accent = 5;
+  NumberSentence later(words);
+  EXPECT_EQ(later.Convert(), u"<NUMK VAL=\"12\" COUNTER=\"にん\">ノ'。");
+
+  // At the end of its phrase the tag gets no mark.
+  words = Digits(u"１２") + Counter(u"人", {31, 150}, 0, kSeparatorPhrase) +
+          Noun(u"の", {34}, kSeparatorPeriod);
+  words[0].token.accent = 4;
+  NumberSentence ending(words);
+  EXPECT_EQ(ending.Convert(), u"<NUMK VAL=\"12\" COUNTER=\"にん\">/ノ。");
+}
+
+TEST(ConvertNumbersTest, ModeBytesOfTheCounterBecomeTheModeAttribute) {
+  Word counter = kNin;
+  counter.token.hasModeBytes = true;
+  counter.token.modeBytes = {'D', 'A', 0};
+  NumberSentence twoBytes(Sentence(Digits(u"５") + counter));
+  EXPECT_EQ(twoBytes.Convert(), u"<NUMK VAL=\"5\" COUNTER=\"にん\" MODE=\"DA\">。");
+
+  counter.token.modeBytes = {'A', 'B', 'C'};
+  NumberSentence threeBytes(Sentence(Digits(u"５") + counter));
+  EXPECT_EQ(threeBytes.Convert(), u"<NUMK VAL=\"5\" COUNTER=\"にん\" MODE=\"ABC\">。");
+
+  // An extended header whose first mode byte is 0 has no mode.
+  counter.token.modeBytes = {0, 'A', 'B'};
+  NumberSentence none(Sentence(Digits(u"５") + counter));
+  EXPECT_EQ(none.Convert(), u"<NUMK VAL=\"5\" COUNTER=\"にん\">。");
+
+  // Without a counter there is no mode either: a noun with mode bytes after
+  // the number stays a word of its own.
+  Word noun = Noun(u"個", {19}, kSeparatorPeriod);
+  noun.token.hasModeBytes = true;
+  noun.token.modeBytes = {'D', 0, 0};
+  NumberSentence noCounter(Digits(u"１２") + noun);
+  EXPECT_EQ(noCounter.Convert(), u"<NUMK VAL=\"12\">コ。");
+}
+
+TEST(ConvertNumbersTest, CounterWithoutMoraeWritesNoCounterAttribute) {
+  Word counter = kNin;
+  counter.token.moraCodes.clear();
+  counter.token.hasModeBytes = true;
+  counter.token.modeBytes = {'D', 0, 0};
+  NumberSentence sentence(Sentence(Digits(u"５") + counter));
+  EXPECT_EQ(sentence.Convert(), u"<NUMK VAL=\"5\">。");
+}
+
+TEST(ConvertNumbersTest, NothingIsConvertedWithoutAPosTable) {
+  NumberSentence sentence(Sentence(Digits(u"１２") + kNin), /*withPosTable=*/false);
+  EXPECT_EQ(sentence.Convert(), u"アアニン。");
+  EXPECT_EQ(sentence.records().size(), 3u);
+}
+
+TEST(ConvertRunTest, TagThatCannotBeBuiltChangesNothing) {
+  NumberSentence sentence(Sentence(Digits(u"１００００兆")));
+  NumberWords words = sentence.Words();
+  EXPECT_FALSE(ConvertRun(&words, 0, 6));
+  ASSERT_EQ(sentence.records().size(), 6u);
+  for (const auto& record : sentence.records()) {
+    EXPECT_TRUE(record->verbatim.empty());
+    EXPECT_EQ(record->moraCodes, std::vector<uint8_t>({kA}));
+  }
+  EXPECT_EQ(sentence.records()[0]->separator, kSeparatorNone);
+  EXPECT_EQ(sentence.records()[5]->separator, kSeparatorPeriod);
+}
+
+TEST(BuildNumkTagTest, UnitValues) {
+  // Runs cannot start with a unit, but the value of one that does is still
+  // computed from it.
+  const struct {
+    std::u16string digits;
+    std::u16string tag;
+  } cases[] = {
+      {u"十万", u"<NUMK VAL=\"100000\">"},
+      {u"万", u"<NUMK VAL=\"10000\">"},
+      {u"百十", u"<NUMK VAL=\"110\">"},
+      {u"兆億", u"<NUMK VAL=\"1000100000000\">"},
+  };
+  for (const auto& c : cases) {
+    NumberSentence sentence(Digits(c.digits));
+    NumberWords words = sentence.Words();
+    ASSERT_TRUE(BuildNumkTag(&words, 0, c.digits.size(), false));
+    EXPECT_EQ(sentence.records()[0]->verbatim, c.tag);
+  }
+}
+
+TEST(BuildNumTagTest, AppendsToTheFirstRecord) {
+  NumberSentence sentence(Digits(u"９８７６５"));
+  NumberWords words = sentence.Words();
+  sentence.records()[0]->verbatim = u"x";
+  BuildNumTag(&words, 0, 5);
+  EXPECT_EQ(sentence.records()[0]->verbatim, u"x<NUM VAL=\"98765\">");
+}
+
+}  // namespace
+}  // namespace yomiran
