@@ -77,6 +77,7 @@ uint16_t JoinKindOf(const PhraseBuilderContext& context, const Word& prev, const
   // A word whose only attribute is code 12 keeps its own phrase.
   if (cur.record->ruleCount == 1 && cur.record->ruleCode[0] == 12) return kJoinNewPhrase;
 
+  // Dependent words lean on the word before them.
   if (IsSuffixLike(c)) return kJoinSamePhrase;
   if (c == kDependentAdjectiveClass || c == kDependentVerbClass) {
     if (IsParticle(p) && (c == kDependentAdjectiveClass || lastHeadAccent != 0))
@@ -91,6 +92,7 @@ uint16_t JoinKindOf(const PhraseBuilderContext& context, const Word& prev, const
     return kJoinNewPhraseWeak;
   }
 
+  // Function words, then pairs of words that read as one phrase.
   if (c == kAuxiliaryClass) {
     return p == kBindingParticleClass && cur.accentByteMark != 2 ? kJoinNewPhrase
                                                                  : kJoinSamePhrase;
