@@ -1,0 +1,116 @@
+#include "tools/ymdic_build/context_ids.h"
+
+#include <algorithm>
+
+#include "converter/core/dictionary_writer.h"
+#include "converter/core/token_record.h"
+
+namespace yomiran {
+namespace dicbuild {
+namespace {
+
+// The one run of ids whose part of speech is pos, as {first, last}.
+Status FindRun(const std::vector<std::vector<std::string>>& idFields, const std::string& pos,
+               std::array<uint16_t, 2>* run) {
+  size_t first = idFields.size();
+  size_t last = 0;
+  size_t count = 0;
+  for (size_t id = 0; id < idFields.size(); ++id) {
+    if (idFields[id][0] != pos) continue;
+    first = std::min(first, id);
+    last = id;
+    ++count;
+  }
+  if (count == 0) return Status::Error("no id is a " + pos);
+  if (last - first + 1 != count)
+    return Status::Error("the " + pos + " ids " + std::to_string(first) + "-" +
+                         std::to_string(last) + " are not one run");
+  *run = {static_cast<uint16_t>(first), static_cast<uint16_t>(last)};
+  return Status::Ok();
+}
+
+bool StartsWith(const std::string& text, const std::string& prefix) {
+  return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+}  // namespace
+
+Status ContextIds::Load(const std::vector<std::vector<std::string>>& idFields,
+                        const std::map<std::string, int>& classNumbers) {
+  source_.clear();
+  pairs_.clear();
+  pairIds_.clear();
+  if (idFields.size() > kPosIdMask - kMaxPairIds) return Status::Error("too many context ids");
+  for (const auto& [name, number] : classNumbers)
+    if (number >= kOtherNounClass)
+      return Status::Error("class " + std::to_string(number) + " of " + name +
+                           " collides with the other-noun class");
+  const auto commonAdverb = classNumbers.find("副詞,一般,*,*");
+  for (size_t id = 0; id < idFields.size(); ++id) {
+    const std::vector<std::string>& f = idFields[id];
+    IdInfo info;
+    info.fields = f;
+    const auto number = classNumbers.find(f[0] + "," + f[1] + "," + f[2] + "," + f[3]);
+    if (number != classNumbers.end()) {
+      info.posClass = static_cast<uint8_t>(number->second);
+    } else if (id == 0) {
+      info.posClass = 0;  // the sentence boundary: no record ever has it
+    } else if (f[0] == "副詞" && commonAdverb != classNumbers.end()) {
+      info.posClass = static_cast<uint8_t>(commonAdverb->second);
+    } else if (f[0] == "名詞") {
+      info.posClass = kOtherNounClass;
+    } else {
+      return Status::Error("context id " + std::to_string(id) + " (" + f[0] + "," + f[1] +
+                           ") has no part-of-speech class");
+    }
+    info.countByteFlag = (f[0] == "動詞" || f[0] == "助動詞") && StartsWith(f[5], "連用");
+    info.accentByteMark = f[4] == "サ変・スル" ? 1 : 0;
+    source_.push_back(std::move(info));
+  }
+  ranges_ = {};
+  if (Status status = FindRun(idFields, "助詞", &ranges_[0]); !status.ok()) return status;
+  return FindRun(idFields, "助動詞", &ranges_[2]);
+}
+
+bool ContextIds::IdFor(uint16_t leftId, uint16_t rightId, uint16_t* id) {
+  if (leftId == rightId) {
+    *id = leftId;
+    return true;
+  }
+  const auto found = pairIds_.find({leftId, rightId});
+  if (found != pairIds_.end()) {
+    *id = found->second;
+    return true;
+  }
+  if (pairs_.size() >= kMaxPairIds) return false;
+  *id = static_cast<uint16_t>(size());
+  pairIds_.emplace(std::make_pair(leftId, rightId), *id);
+  pairs_.emplace_back(leftId, rightId);
+  return true;
+}
+
+std::string ContextIds::EncodePosSection() const {
+  std::vector<uint8_t> classes;
+  classes.reserve(size());
+  for (size_t id = 0; id < size(); ++id) classes.push_back(ClassOf(static_cast<uint16_t>(id)));
+  return EncodePosTable(ranges_, classes);
+}
+
+std::vector<int16_t> ContextIds::MatrixCells(const MecabMatrix& matrix) const {
+  const size_t n = size();
+  const size_t sourceCount = source_.size();
+  auto leftOf = [&](size_t id) { return id < sourceCount ? id : pairs_[id - sourceCount].first; };
+  auto rightOf = [&](size_t id) { return id < sourceCount ? id : pairs_[id - sourceCount].second; };
+  std::vector<int16_t> cells(n * n);
+  for (size_t following = 0; following < n; ++following) {
+    for (size_t preceding = 0; preceding < n; ++preceding) {
+      cells[following * n + preceding] =
+          matrix.Cost(static_cast<uint16_t>(rightOf(preceding)),
+                      static_cast<uint16_t>(leftOf(following)));
+    }
+  }
+  return cells;
+}
+
+}  // namespace dicbuild
+}  // namespace yomiran

@@ -1,0 +1,68 @@
+// The whole build of ymdic.bin from a folder of MeCab's compiled OpenJTalk
+// dictionary: decode, map, check, write.
+//
+// Reads sys.dic, unk.dic, matrix.bin, char.bin, left-id.def, right-id.def
+// (which must equal left-id.def: a token record has one id for both sides)
+// and pos-id.def. The sections:
+//   UNKD  the unknown-word table (unknown_words.h)
+//   POSD  ranges and class bytes (context_ids.h)
+//   MCGD  the reading fragments (reading_fragments.h)
+//   MTXD  the source costs over the ids (context_ids.h)
+//   MSTD  every source word (word_mapping.h) under its normalized surface,
+//         records in source order; a record equal to an earlier one of its
+//         key but for the cost is dropped (the earlier one keeps the lower
+//         cost); every hiragana character that neither a one-character word
+//         nor a kept unknown-word entry covers becomes a one-character word
+//         of the omitted HIRAGANA unknown entry, so that no kana character
+//         stops the analysis
+// Before writing, the build checks every record (ids below both matrix
+// dimensions, codes at most 169, counts and accents within 31, at most 3
+// rule bytes), that every hiragana and katakana character is a candidate,
+// and that the finished image loads.
+#ifndef YOMIRAN_TOOLS_YMDIC_BUILD_DICTIONARY_BUILDER_H_
+#define YOMIRAN_TOOLS_YMDIC_BUILD_DICTIONARY_BUILDER_H_
+
+#include <array>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tools/ymdic_build/reading_fragments.h"
+#include "tools/ymdic_build/status.h"
+#include "tools/ymdic_build/word_mapping.h"
+
+namespace yomiran {
+namespace dicbuild {
+
+struct BuildSummary {
+  size_t sourceWords = 0;
+  size_t sourceSurfaces = 0;
+  size_t unreachedWords = 0;  // tokens no key names: not read
+  size_t records = 0;
+  size_t keys = 0;
+  std::array<long, kDropReasonCount> dropped = {};
+  MappingCounts mapping;
+  std::u16string fallbackWords;
+  size_t unknownIn = 0;
+  size_t unknownOut = 0;
+  std::map<std::string, int> unknownOmitted;
+  size_t sourceIds = 0;
+  size_t pairIds = 0;
+  size_t fragmentKeys = 0;
+  FragmentCounts fragments;
+  std::u16string unreadableKana;  // kana with neither a word nor a fragment reading
+  std::array<size_t, 5> sectionBytes = {};  // UNKD POSD MCGD MTXD MSTD bodies
+  size_t totalBytes = 0;
+
+  void Print(std::FILE* out) const;
+};
+
+// Builds the image of ymdic.bin from the files in sourceFolder.
+Status BuildSystemDictionary(const std::string& sourceFolder, std::string* image,
+                             BuildSummary* summary);
+
+}  // namespace dicbuild
+}  // namespace yomiran
+
+#endif  // YOMIRAN_TOOLS_YMDIC_BUILD_DICTIONARY_BUILDER_H_

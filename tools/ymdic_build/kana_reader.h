@@ -1,0 +1,49 @@
+// Katakana spellings to mora codes.
+//
+// The reader knows the text of every mora code from 10 to 152 (taken from
+// the mora-code table itself) and a list of further spellings that the
+// table lacks, each mapped to the nearest codes: ヅ and ヂ as ズ and ジ, the
+// v-row as the b-row, kw- and gw- as k- and g-, ヲ as オ, small kana alone
+// as their large forms, and the rare combinations of the source readings.
+#ifndef YOMIRAN_TOOLS_YMDIC_BUILD_KANA_READER_H_
+#define YOMIRAN_TOOLS_YMDIC_BUILD_KANA_READER_H_
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace yomiran {
+namespace dicbuild {
+
+class KanaReader {
+ public:
+  KanaReader();
+
+  // Appends the codes of a pronunciation to codes. The text is cut into
+  // units of one kana and the small kana or ゜ that follow it; each unit
+  // must be a known spelling. A ’ after a unit marks it devoiced and gives
+  // the unit's devoiced code when it has one (it is ignored otherwise); ':'
+  // (between the parts of a compound entry) is skipped. Returns false, with
+  // codes in an unspecified state, at the first unit it cannot read.
+  bool Read(std::u16string_view text, std::vector<uint8_t>* codes) const;
+
+  // Every spelling the reader knows, in katakana (and ゟ), with its codes.
+  const std::map<std::u16string, std::vector<uint8_t>>& spellings() const {
+    return spellings_;
+  }
+
+ private:
+  std::map<std::u16string, std::vector<uint8_t>> spellings_;
+  uint8_t devoiced_[256] = {};  // 0 where a code has no devoiced form
+};
+
+// The hiragana form of a katakana spelling (ァ-ヶ shifted, ー and ゜ kept),
+// or an empty text when it holds a character without one.
+std::u16string HiraganaOf(std::u16string_view katakana);
+
+}  // namespace dicbuild
+}  // namespace yomiran
+
+#endif  // YOMIRAN_TOOLS_YMDIC_BUILD_KANA_READER_H_

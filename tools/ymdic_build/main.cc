@@ -1,0 +1,50 @@
+// ymdic-build SRC_DIR OUT_FILE: builds the system dictionary ymdic.bin from
+// MeCab's compiled OpenJTalk dictionary in SRC_DIR (sys.dic, unk.dic,
+// matrix.bin, char.bin, left-id.def, right-id.def, pos-id.def) and prints a
+// summary. Exit status 0 on success, 1 on any failure (with a message on
+// the standard error stream and no output file), 2 on wrong usage.
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "tools/ymdic_build/dictionary_builder.h"
+#include "tools/ymdic_build/file_io.h"
+
+namespace {
+
+int Run(const std::string& sourceFolder, const std::string& outputFile) {
+  using yomiran::dicbuild::Status;
+  const auto start = std::chrono::steady_clock::now();
+  std::string image;
+  yomiran::dicbuild::BuildSummary summary;
+  Status status = yomiran::dicbuild::BuildSystemDictionary(sourceFolder, &image, &summary);
+  if (status.ok()) status = yomiran::dicbuild::WriteFileAtomically(outputFile, image);
+  if (!status.ok()) {
+    std::fprintf(stderr, "ymdic-build: %s\n", status.message().c_str());
+    return 1;
+  }
+  const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+  std::printf("ymdic-build: %s -> %s\n", sourceFolder.c_str(), outputFile.c_str());
+  summary.Print(stdout);
+  std::printf("time            %.2f s\n", seconds.count());
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr,
+                 "usage: ymdic-build SRC_DIR OUT_FILE\n"
+                 "Builds ymdic.bin from the compiled OpenJTalk NAIST-jdic in SRC_DIR\n"
+                 "(for instance /var/lib/mecab/dic/open-jtalk/naist-jdic).\n");
+    return 2;
+  }
+  try {
+    return Run(argv[1], argv[2]);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "ymdic-build: %s\n", e.what());
+    return 1;
+  }
+}

@@ -1,0 +1,144 @@
+#include "tools/ymdic_build/word_mapping.h"
+
+#include <algorithm>
+
+#include "converter/accent/number_char_table.h"
+#include "converter/analysis/normalizer.h"
+#include "converter/core/utf8.h"
+
+namespace yomiran {
+namespace dicbuild {
+namespace {
+
+constexpr size_t kFieldCount = 11;
+constexpr size_t kMaxCodes = 31;
+
+enum Field { kPos = 0, kPos1 = 1, kPos2 = 2, kPronunciation = 8, kAccent = 9, kChainRule = 10 };
+
+// Mora codes of the marks that punctuation folds into.
+constexpr uint8_t kSpaceCode = 4;
+constexpr uint8_t kSilentCode = 5;
+constexpr uint8_t kCommaCode = 7;
+constexpr uint8_t kPeriodCode = 8;
+constexpr uint8_t kQuestionCode = 9;
+
+std::u16string Utf16(std::string_view utf8) {
+  std::u16string text;
+  AppendUtf16FromUtf8(utf8.data(), utf8.size(), &text);
+  return text;
+}
+
+// A katakana letter (not ・ or the iteration marks, which symbols use as
+// their pronunciation).
+bool IsKatakanaLetter(char16_t c) { return c >= u'ァ' && c <= u'ヺ'; }
+
+// The code of a punctuation word without kana, or 0 for none.
+uint8_t PunctuationCode(const std::u16string& surface, const std::vector<std::string>& fields) {
+  if (fields[kPos] == "記号") {
+    if (fields[kPos1] == "句点") return kPeriodCode;
+    if (fields[kPos1] == "読点") return kCommaCode;
+    if (fields[kPos1] == "空白") return kSpaceCode;
+    if (surface == u"？") return kQuestionCode;
+    if (surface == u"！") return kPeriodCode;
+  } else if (fields[kPos] == "名詞" && fields[kPos1] == "数") {
+    // Separators inside numbers: class 48 keeps them out of the punctuation
+    // merge; they need a code so that the number is not split.
+    if (surface == u"、" || surface == u"，") return kCommaCode;
+    if (surface == u"．" || surface == u"・") return kSilentCode;
+  }
+  return 0;
+}
+
+// The accent of the first part of "n/m[:n/m...]"; 0 for "*" or no number.
+int FirstAccent(const std::string& field) {
+  int accent = 0;
+  for (char c : field) {
+    if (c < '0' || c > '9' || accent > 99) break;
+    accent = accent * 10 + (c - '0');
+  }
+  return accent;
+}
+
+}  // namespace
+
+const char* DropReasonText(DropReason reason) {
+  switch (reason) {
+    case DropReason::kMalformedFeature: return "malformed feature (fewer than 11 fields)";
+    case DropReason::kNumberCompound: return "number words of several characters";
+    case DropReason::kUnreadablePronunciation: return "pronunciation with unknown kana";
+    case DropReason::kTooManyMorae: return "more than 31 morae";
+    case DropReason::kEmptyKey: return "empty key after normalization";
+    case DropReason::kTooManyIdPairs: return "left and right ids differ beyond the pair limit";
+    case DropReason::kDuplicate: return "duplicates of a record with the same key";
+  }
+  return "";
+}
+
+bool IsNumberCompound(const std::u16string& surface, const std::vector<std::string>& fields) {
+  return surface.size() > 1 && fields[kPos] == "名詞" && fields[kPos1] == "数" &&
+         FindNumberChar(surface[0]) != nullptr;
+}
+
+bool WordMapper::Map(const std::u16string& text, const MecabToken& token,
+                     const std::vector<std::string>& fields, MappedWord* word,
+                     DropReason* reason) {
+  if (fields.size() < kFieldCount) {
+    *reason = DropReason::kMalformedFeature;
+    return false;
+  }
+  if (IsNumberCompound(text, fields)) {
+    *reason = DropReason::kNumberCompound;
+    return false;
+  }
+  TokenFields& out = word->fields;
+  out = TokenFields();
+  if (!ids_->IdFor(token.leftId, token.rightId, &out.posId)) {
+    *reason = DropReason::kTooManyIdPairs;
+    return false;
+  }
+  out.wordCost = token.cost;
+
+  const std::u16string pronunciation = Utf16(fields[kPronunciation]);
+  if (!reader_->Read(pronunciation, &out.moraCodes)) {
+    out.moraCodes.clear();
+    if (std::any_of(pronunciation.begin(), pronunciation.end(), IsKatakanaLetter)) {
+      *reason = DropReason::kUnreadablePronunciation;
+      return false;
+    }
+    if (const uint8_t code = PunctuationCode(text, fields); code != 0) {
+      out.moraCodes.push_back(code);
+      ++counts_.punctuationCodes;
+    }
+  }
+  if (out.moraCodes.size() > kMaxCodes) {
+    *reason = DropReason::kTooManyMorae;
+    return false;
+  }
+  if (out.moraCodes.empty()) ++counts_.withoutReading;
+
+  int accent = FirstAccent(fields[kAccent]);
+  if (accent > static_cast<int>(out.moraCodes.size())) {
+    accent = static_cast<int>(out.moraCodes.size());
+    ++counts_.accentsClamped;
+  }
+  if (accent != 0 && fields[kPos1] == "接尾" && fields[kPos2] == "助数詞" &&
+      (pronunciation == u"ニン" || pronunciation == u"ニチ" || pronunciation == u"テン")) {
+    accent = 0;
+    ++counts_.countersUnaccented;
+  }
+  out.accent = static_cast<uint8_t>(accent);
+  out.ruleBytes = EncodeChainRule(fields[kChainRule], accent, &counts_.rules);
+  out.countByteFlag = ids_->CountByteFlag(out.posId);
+  out.accentByteMark = ids_->AccentByteMark(out.posId);
+
+  word->key.clear();
+  NormalizeText(text.c_str(), &word->key);
+  if (word->key.empty()) {
+    *reason = DropReason::kEmptyKey;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace dicbuild
+}  // namespace yomiran

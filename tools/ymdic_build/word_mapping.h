@@ -1,0 +1,87 @@
+// One source word as a token record of the system word lexicon.
+//
+// The source feature has 11 fields: pos, pos1, pos2, pos3, conjugation
+// type, conjugation form, base form, reading, pronunciation, accent/morae
+// (the parts of compound entries separated by ":"), chain rule.
+//   key      the surface, normalized as the analysis normalizes text
+//   id       the word's context id (ContextIds::IdFor)
+//   cost     the source cost
+//   codes    the pronunciation read by KanaReader; punctuation without kana
+//            gets the code of its mark (。 ． ！ 8, 、 ， 7, ？ 9, the space
+//            4; as number words 、 ， 7 and ． ・ the silent 5); other
+//            symbols get none and are read by fragments or dropped later
+//   accent   the first part's accent, at most the number of codes; counters
+//            read ニン, ニチ or テン are unaccented, so that the number tag
+//            writes them in hiragana
+//   rules    the chain rule (EncodeChainRule)
+//   flags    by id (ContextIds)
+#ifndef YOMIRAN_TOOLS_YMDIC_BUILD_WORD_MAPPING_H_
+#define YOMIRAN_TOOLS_YMDIC_BUILD_WORD_MAPPING_H_
+
+#include <string>
+#include <vector>
+
+#include "converter/core/dictionary_writer.h"
+#include "tools/ymdic_build/chain_rule.h"
+#include "tools/ymdic_build/context_ids.h"
+#include "tools/ymdic_build/kana_reader.h"
+#include "tools/ymdic_build/mecab_dictionary.h"
+
+namespace yomiran {
+namespace dicbuild {
+
+enum class DropReason {
+  kMalformedFeature,         // fewer than 11 fields
+  kNumberCompound,           // a number word of several characters
+  kUnreadablePronunciation,  // kana the reader does not know
+  kTooManyMorae,             // more than 31 codes
+  kEmptyKey,                 // nothing left after normalization
+  kTooManyIdPairs,           // left and right ids differ beyond the pair limit
+  kDuplicate,                // same key and record as another, not cheaper
+};
+constexpr int kDropReasonCount = 7;
+
+// A short description of a reason for the summary.
+const char* DropReasonText(DropReason reason);
+
+struct MappedWord {
+  std::u16string key;
+  TokenFields fields;
+};
+
+// Counts of the mapping for the summary.
+struct MappingCounts {
+  long accentsClamped = 0;     // accent beyond the codes
+  long countersUnaccented = 0;
+  long punctuationCodes = 0;   // marks given their code
+  long withoutReading = 0;     // kept with no codes
+  ChainRuleCounts rules;
+};
+
+class WordMapper {
+ public:
+  // reader and ids must outlive the mapper; ids gains the pair ids.
+  WordMapper(const KanaReader* reader, ContextIds* ids) : reader_(reader), ids_(ids) {}
+
+  // Maps one word of the given surface, source token and feature fields
+  // into word. Returns false, with *reason, when it is dropped.
+  bool Map(const std::u16string& surface, const MecabToken& token,
+           const std::vector<std::string>& fields, MappedWord* word, DropReason* reason);
+
+  const MappingCounts& counts() const { return counts_; }
+
+ private:
+  const KanaReader* reader_;
+  ContextIds* ids_;
+  MappingCounts counts_;
+};
+
+// Whether a multi-character number word (名詞,数) starting with a character
+// of the number reader would hide the single number characters that the
+// number reader needs, one word each.
+bool IsNumberCompound(const std::u16string& surface, const std::vector<std::string>& fields);
+
+}  // namespace dicbuild
+}  // namespace yomiran
+
+#endif  // YOMIRAN_TOOLS_YMDIC_BUILD_WORD_MAPPING_H_
