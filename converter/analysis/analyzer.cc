@@ -15,22 +15,19 @@ Analyzer::~Analyzer() = default;
 
 LatticeNode* Analyzer::Analyze(const char16_t* text, size_t length) {
   nodes_.Clear();
-  beginLists_.assign(length + 4, nullptr);
-  endLists_.assign(length + 4, nullptr);
+  endLists_.assign(length + 1, nullptr);
 
   CategoryRuns runs(text, length);
   LatticeNode* first = nodes_.NewNode();
   endLists_[0] = first;
   for (size_t j = 0; j < length; ++j) {
     if (endLists_[j] == nullptr) continue;  // no path reaches j
-    beginLists_[j] = CollectCandidates(&runs, j);
-    if (!ConnectNodes(j, beginLists_[j])) return nullptr;
+    if (!ConnectNodes(j, CollectCandidates(&runs, j))) return nullptr;
   }
 
   // The sentence end follows the last position that a path reaches: the end
   // of the text unless some stretch has no candidate.
   LatticeNode* last = nodes_.NewNode();
-  beginLists_[length] = last;
   size_t reached = length;
   while (endLists_[reached] == nullptr) --reached;
   if (!ConnectNodes(reached, last)) return nullptr;

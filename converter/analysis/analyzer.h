@@ -40,7 +40,7 @@ class Analyzer {
   // pool until then. Throws marisa::Exception when the trie library fails.
   LatticeNode* Analyze(const char16_t* text, size_t length);
 
-  // Frees every node of the last analysis at once.
+  // Takes back every node of the last analysis at once.
   void Reset();
 
   Lexicon systemLexicon;
@@ -50,9 +50,10 @@ class Analyzer {
 
   // The steps of Analyze, public for tests.
 
-  // The candidates that start at position of text, front to back: unknown words
-  // (last made first), then user words, then system words (longest key and
-  // last record first). Empty when the lexicon lookup there is abandoned.
+  // The candidates that start at position of text, front to back: unknown
+  // words (last made first), then user words, then system words (longest
+  // key and last record first). Empty when the lexicon lookup there is
+  // abandoned.
   LatticeNode* CollectCandidates(CategoryRuns* text, size_t position);
 
   // Connects every node of list (along beginNext) to its cheapest
@@ -61,17 +62,14 @@ class Analyzer {
   // first in end-list order wins. False when a node finds no predecessor.
   bool ConnectNodes(size_t position, LatticeNode* list);
 
-  // The nodes of the last analysis that start (along beginNext) or end
-  // (along endNext) at position; null for none.
-  const LatticeNode* BeginList(size_t position) const {
-    return beginLists_[position];
-  }
+  // The nodes of the last analysis that end at position, along endNext:
+  // the latest start first, nodes of one start in the order they were made.
   const LatticeNode* EndList(size_t position) const { return endLists_[position]; }
 
  private:
   NodePool nodes_;
-  // Heads of the node lists by text position, kept between analyses.
-  std::vector<LatticeNode*> beginLists_;
+  // Heads of the lists of nodes that end at each text position, kept
+  // between analyses.
   std::vector<LatticeNode*> endLists_;
   std::vector<WordMatch> matches_;  // the lexicon lookup at one position
 };
