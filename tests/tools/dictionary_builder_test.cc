@@ -1,0 +1,328 @@
+#include "tools/ymdic_build/dictionary_builder.h"
+
+#include <gtest/gtest.h>
+
+#include "Yomiran.h"
+#include "converter/core/conversion_engine.h"
+#include "converter/core/dictionary_loader.h"
+#include "converter/core/lexicon.h"
+#include "converter/core/token_record.h"
+#include "tests/support/test_dictionary.h"
+#include "tests/tools/mecab_source.h"
+#include "tools/ymdic_build/unknown_words.h"
+
+namespace yomiran {
+namespace dicbuild {
+namespace {
+
+using yomiran::testing::MecabSource;
+using yomiran::testing::MecabWord;
+using yomiran::testing::TempFolder;
+
+// Ids of the source (see MecabSource): 1 common noun, 2 particle,
+// 3 auxiliary, 4 continuative verb, 5 する, 6 number, 7 period, 8 adverb
+// without subclass, 9 noun without subclass, 10 counter.
+MecabSource SmallSource() {
+  MecabSource source;
+  const char* tokyo = "名詞,一般,*,*,*,*,東京,トウキョウ,トーキョー,0/4,C2";
+  source.Word("東京", 1, 3188, tokyo)
+      .Word("東京", 1, 5000, tokyo)  // the same record, dearer
+      .Word("東京", 1, 1000, tokyo)  // the same record, cheaper
+      .Word("は", 2, 3143, "助詞,係助詞,*,*,*,*,は,ハ,ワ,0/1,名詞%F1/動詞%F2@0/形容詞%F2@0")
+      .Word("です", 3, 3489, "助動詞,*,*,*,特殊・デス,基本形,です,デス,デス’,1/2,*")
+      .Word("書き", 4, 7000, "動詞,自立,*,*,五段・カ行イ音便,連用形,書く,カキ,カキ,1/2,*")
+      .Word("する", 5, 8191, "動詞,自立,*,*,サ変・スル,基本形,する,スル,スル,0/2,*")
+      .Word("十", 6, 2782, "名詞,数,*,*,*,*,十,ジュウ,ジュー,1/2,C3")
+      .Word("十万", 6, 5000, "名詞,数,*,*,*,*,十万,ジュウマン,ジューマン,3/4,C3")
+      .Word("数千", 6, 6000, "名詞,数,*,*,*,*,数千,スウセン,スーセン,2/4,C3")
+      .Word("・", 6, 4043, "名詞,数,*,*,*,*,・,・,・,*/*,*")
+      .Word("。", 7, -31, "記号,句点,*,*,*,*,。,。,。,*/*,*")
+      .Word("人", 10, 7836, "名詞,接尾,助数詞,*,*,*,人,ニン,ニン,1/2,C3")
+      .Word(MecabWord{"ちゅう", 2, 4, 13432,
+                      "動詞,自立,*,*,五段・ワ行促音便,基本形,ちゅう,チュウ,チュー,1/2,*"})
+      .Word("ｈｉｊ", 1, 8000, "名詞,一般,*,*,*,*,ｈｉｊ,エイチアイジェイ,エイチアイジェイ,5/7,*")
+      .Word("軟", 1, 8541, "名詞,一般,*,*,*,*,軟,ヤワ,ヤワ,2/2,*")
+      .Word("木", 1, 5000, "名詞,一般,*,*,*,*,木,キ,キ,1/1,C1")
+      .Word("水", 1, 5000, "名詞,一般,*,*,*,*,水,スイ,スイ,1/2,C1")
+      .Word("軟木", 1, 9000, "名詞,一般,*,*,*,*,軟木,ナンキ,ナンキ,0/3,C2")
+      .Word("軟水", 1, 9000, "名詞,一般,*,*,*,*,軟水,ナンスイ,ナンスイ,0/4,C2")
+      .Word("Ａ", 1, 2301, "記号,アルファベット,*,*,*,*,Ａ,エイ,エイ,1/2,*")
+      .Word("＋", 1, 9769, "名詞,サ変接続,*,*,*,*,＋,プラス,プラス,0/3,C2")
+      .Word("＋", 7, 627, "記号,一般,*,*,*,*,＋,タス,タス,1/2,*")
+      .Word("ヴヮ", 1, 9000, "名詞,一般,*,*,*,*,ヴヮ,ヴヮ,ヴヮ,1/2,*")
+      .Unknown("KANJI", 1, 10654, "名詞,一般,*,*,*,*,*")
+      .Unknown("SPACE", 7, 8094, "記号,空白,*,*,*,*,*");
+  return source;
+}
+
+struct Record {
+  uint16_t id;
+  int16_t cost;
+  std::vector<uint8_t> codes;
+  int accent;
+  std::vector<uint8_t> rules;
+  bool countByteFlag;
+  int accentByteMark;
+};
+
+class DictionaryBuilderTest : public ::testing::Test {
+ protected:
+  Status Build(const std::map<std::string, std::string>& files) {
+    for (const auto& [name, bytes] : files) folder_.Write(name, bytes);
+    const Status status = BuildSystemDictionary(folder_.path(), &image_, &summary_);
+    if (status.ok()) {
+      EXPECT_EQ(AttachImages(&engine_, View(), ByteView{}), 0);
+    }
+    return status;
+  }
+
+  ByteView View() const {
+    return ByteView{reinterpret_cast<const uint8_t*>(image_.data()), image_.size()};
+  }
+
+  // The records of the word lexicon's key text.
+  std::vector<Record> Lookup(const std::u16string& text) {
+    std::vector<WordMatch> matches;
+    Lexicon none;
+    EXPECT_TRUE(LookupWords(engine_.analyzer.systemLexicon, none, text.data(), text.size(), 0,
+                            &matches));
+    std::vector<Record> records;
+    for (const WordMatch& match : matches) {
+      if (match.length != text.size()) continue;
+      const TokenRecord r(match.record);
+      records.push_back({r.posId(), r.wordCost(),
+                         std::vector<uint8_t>(r.moraCodes(), r.moraCodes() + r.moraCount()),
+                         r.accent(),
+                         std::vector<uint8_t>(r.ruleBytes(), r.ruleBytes() + r.ruleByteCount()),
+                         r.countByteFlag(), r.accentByteMark()});
+    }
+    return records;
+  }
+
+  // The codes of the longest fragment key that starts text, if it is all
+  // of text.
+  std::vector<uint8_t> Fragment(const std::u16string& text) {
+    const uint8_t* codes;
+    size_t count;
+    size_t length;
+    if (!LongestPrefixValue(engine_.phraseBuilder.readingLexicon, text.data(), 0, text.size(),
+                            &codes, &count, &length) ||
+        length != text.size())
+      return {};
+    return std::vector<uint8_t>(codes, codes + count);
+  }
+
+  TempFolder folder_;
+  std::string image_;
+  BuildSummary summary_;
+  ConversionEngine engine_;
+};
+
+TEST_F(DictionaryBuilderTest, WordsBecomeRecordsUnderTheirSurface) {
+  ASSERT_TRUE(Build(SmallSource().Files()).ok());
+  // トーキョー, flat, C2 as (0, 3); the repeats of the record fold into the
+  // first with the lowest cost.
+  const std::vector<Record> tokyo = Lookup(u"東京");
+  ASSERT_EQ(tokyo.size(), 1u);
+  EXPECT_EQ(tokyo[0].id, 1);
+  EXPECT_EQ(tokyo[0].cost, 1000);
+  EXPECT_EQ(tokyo[0].codes, (std::vector<uint8_t>{27, 152, 86, 152}));
+  EXPECT_EQ(tokyo[0].accent, 0);
+  EXPECT_EQ(tokyo[0].rules, (std::vector<uint8_t>{0x43}));
+
+  const std::vector<Record> wa = Lookup(u"は");
+  ASSERT_EQ(wa.size(), 1u);
+  EXPECT_EQ(wa[0].codes, (std::vector<uint8_t>{136}));
+  EXPECT_EQ(wa[0].rules, (std::vector<uint8_t>{0x60, 0xE3, 0xA3}));
+
+  const std::vector<Record> desu = Lookup(u"です");
+  ASSERT_EQ(desu.size(), 1u);
+  EXPECT_EQ(desu[0].codes, (std::vector<uint8_t>{65, 155}));  // デ and a devoiced ス
+  EXPECT_EQ(desu[0].accent, 1);
+  EXPECT_TRUE(desu[0].rules.empty());
+
+  // Flags by id: the continuative verb, the forms of する.
+  ASSERT_EQ(Lookup(u"書き").size(), 1u);
+  EXPECT_TRUE(Lookup(u"書き")[0].countByteFlag);
+  EXPECT_FALSE(Lookup(u"する")[0].countByteFlag);
+  EXPECT_EQ(Lookup(u"する")[0].accentByteMark, 1);
+  EXPECT_EQ(Lookup(u"東京")[0].accentByteMark, 0);
+
+  // A counter read ニン loses its accent; punctuation gets its mark's code;
+  // ・ as a number word the silent code.
+  EXPECT_EQ(Lookup(u"人")[0].accent, 0);
+  EXPECT_EQ(Lookup(u"。")[0].codes, (std::vector<uint8_t>{8}));
+  EXPECT_EQ(Lookup(u"・")[0].codes, (std::vector<uint8_t>{5}));
+
+  // Keys are normalized surfaces: a run of three lower-case letters is
+  // upper case in every analysed text.
+  EXPECT_EQ(Lookup(u"ＨＩＪ").size(), 1u);
+  EXPECT_TRUE(Lookup(u"ｈｉｊ").empty());
+}
+
+TEST_F(DictionaryBuilderTest, DropsNumberCompoundsAndUnreadableWords) {
+  ASSERT_TRUE(Build(SmallSource().Files()).ok());
+  EXPECT_TRUE(Lookup(u"十万").empty());
+  EXPECT_EQ(Lookup(u"十").size(), 1u);
+  EXPECT_EQ(Lookup(u"数千").size(), 1u);  // starts outside the number characters
+  EXPECT_TRUE(Lookup(u"ヴヮ").empty());
+  EXPECT_EQ(summary_.dropped[static_cast<int>(DropReason::kNumberCompound)], 1);
+  EXPECT_EQ(summary_.dropped[static_cast<int>(DropReason::kUnreadablePronunciation)], 1);
+  EXPECT_EQ(summary_.dropped[static_cast<int>(DropReason::kDuplicate)], 2);
+  EXPECT_EQ(summary_.sourceWords, 24u);
+}
+
+TEST_F(DictionaryBuilderTest, DifferingLeftAndRightIdsGetAnIdOfTheirOwn) {
+  ASSERT_TRUE(Build(SmallSource().Files()).ok());
+  const std::vector<Record> chuu = Lookup(u"ちゅう");
+  ASSERT_EQ(chuu.size(), 1u);
+  EXPECT_EQ(chuu[0].id, 11);
+  EXPECT_EQ(summary_.pairIds, 1u);
+
+  const ConnectionMatrix& matrix = engine_.analyzer.matrix;
+  ASSERT_EQ(matrix.columns, 12);
+  ASSERT_EQ(matrix.rows, 12);
+  // Source ids keep their costs; the pair id is seen as its left id (2) by
+  // the word before it and as its right id (4) by the word after it.
+  EXPECT_EQ(matrix.ConnectionCost(3, 7), MecabSource::Cell(3, 7));
+  EXPECT_EQ(matrix.ConnectionCost(1, 11), MecabSource::Cell(1, 2));
+  EXPECT_EQ(matrix.ConnectionCost(11, 1), MecabSource::Cell(4, 1));
+  EXPECT_EQ(matrix.ConnectionCost(11, 11), MecabSource::Cell(4, 2));
+  EXPECT_EQ(engine_.phraseBuilder.posTable.ClassOf(11), 31);
+}
+
+TEST_F(DictionaryBuilderTest, PosTableHasClassesAndRanges) {
+  ASSERT_TRUE(Build(SmallSource().Files()).ok());
+  const PosTable& table = engine_.phraseBuilder.posTable;
+  EXPECT_EQ(table.count(), 12);
+  const std::vector<int> expected = {0, 38, 16, 25, 31, 31, 48, 7, 34, 69, 53};
+  for (uint16_t id = 0; id < expected.size(); ++id) EXPECT_EQ(table.ClassOf(id), expected[id]) << id;
+  EXPECT_TRUE(table.InRange(kRangeA, 2));
+  EXPECT_FALSE(table.InRange(kRangeA, 3));
+  EXPECT_TRUE(table.InRange(kRangeC1, 3));
+  EXPECT_FALSE(table.InRange(kRangeB, 1));
+  EXPECT_FALSE(table.InRange(kRangeC2, 1));
+}
+
+TEST_F(DictionaryBuilderTest, UnknownEntriesFollowTheCategoryMapping) {
+  ASSERT_TRUE(Build(SmallSource().Files()).ok());
+  const UnknownWordTable& table = engine_.analyzer.unknownWords;
+  // char.bin order: KANJI, then KATAKANA; both dearer by their offsets.
+  ASSERT_EQ(table.entryCount, 2);
+  EXPECT_EQ(table.categoryMask(0), 0x002);
+  EXPECT_EQ(TokenRecord(table.token(0)).wordCost(), 10654 + kKanjiCostOffset);
+  EXPECT_EQ(table.categoryMask(1), 0x040);
+  EXPECT_EQ(TokenRecord(table.token(1)).wordCost(), 8000 + kKatakanaCostOffset);
+  EXPECT_EQ(TokenRecord(table.token(1)).moraCount(), 0);
+  EXPECT_EQ(summary_.unknownOmitted, (std::map<std::string, int>{{"HIRAGANA", 1}, {"SPACE", 1}}));
+}
+
+TEST_F(DictionaryBuilderTest, EveryHiraganaCharacterIsACandidate) {
+  ASSERT_TRUE(Build(SmallSource().Files()).ok());
+  // The omitted HIRAGANA entry lends its id and cost to one-character words
+  // for the hiragana no word covers, read by the kana they spell.
+  const std::vector<Record> nu = Lookup(u"ぬ");
+  ASSERT_EQ(nu.size(), 1u);
+  EXPECT_EQ(nu[0].id, 1);
+  EXPECT_EQ(nu[0].cost, 12000);
+  EXPECT_EQ(nu[0].codes, (std::vector<uint8_t>{32}));
+  EXPECT_EQ(Lookup(u"ゟ")[0].codes, (std::vector<uint8_t>{82, 45}));
+  EXPECT_TRUE(Lookup(u"\u3099")[0].codes.empty());
+  // は has a word of its own and gets no second one.
+  EXPECT_EQ(Lookup(u"は").size(), 1u);
+  EXPECT_EQ(summary_.fallbackWords.find(u'は'), std::u16string::npos);
+}
+
+TEST_F(DictionaryBuilderTest, FragmentsReadKanaLettersSymbolsAndKanji) {
+  ASSERT_TRUE(Build(SmallSource().Files()).ok());
+  const struct {
+    const char16_t* key;
+    std::vector<uint8_t> codes;
+  } kCases[] = {
+      {u"カ", {15}},       {u"か", {15}},         {u"キャ", {83}},     {u"きゃ", {83}},
+      {u"ヴァ", {69}},     {u"ヲ", {14}},         {u"Ａ", {13, 11}},   // エイ
+      {u"＋", {76, 44, 21}},                      // the noun's プラス over the cheaper タス
+      {u"軟", {30, 150}},  // ナン: voted by 軟木 and 軟水 over its own ヤワ
+      {u"木", {16}},       // キ: no votes, its own reading
+  };
+  for (const auto& c : kCases) EXPECT_EQ(Fragment(c.key), c.codes) << c.codes.size();
+  EXPECT_TRUE(Fragment(u"。").empty());
+}
+
+TEST_F(DictionaryBuilderTest, TheImageIsTheSameEveryTimeAndLoadsFromAFolder) {
+  ASSERT_TRUE(Build(SmallSource().Files()).ok());
+  std::string again;
+  BuildSummary summary;
+  ASSERT_TRUE(BuildSystemDictionary(folder_.path(), &again, &summary).ok());
+  EXPECT_EQ(again, image_);
+  EXPECT_EQ(summary.totalBytes, image_.size());
+
+  TempFolder dictionary;
+  dictionary.Write("ymdic.bin", image_);
+  int code = -1;
+  ConverterHandle* handle = Yomiran_Create(dictionary.path().c_str(), &code);
+  EXPECT_EQ(code, 0);
+  Yomiran_Release(handle);
+}
+
+TEST_F(DictionaryBuilderTest, DamagedSourcesFailWithAMessage) {
+  const std::map<std::string, std::string> good = SmallSource().Files();
+  auto with = [&](const char* name, std::string bytes) {
+    std::map<std::string, std::string> files = good;
+    files[name] = std::move(bytes);
+    return files;
+  };
+  auto withIds = [&](std::vector<std::string> lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    std::map<std::string, std::string> files = with("left-id.def", text);
+    files["right-id.def"] = text;
+    return files;
+  };
+  std::vector<std::string> ids = SmallSource().idLines();
+  std::vector<std::string> particleAfterNoun = ids;
+  particleAfterNoun[9] = "9 助詞,格助詞,*,*,*,*,が";
+  std::vector<std::string> noClass = ids;
+  noClass[9] = "9 形容詞,自立,*,*,*,*,*";
+  std::vector<std::string> fewerIds(ids.begin(), ids.end() - 1);
+  const std::string sys = good.at("sys.dic");
+
+  const struct {
+    const char* name;
+    std::map<std::string, std::string> files;
+  } kCases[] = {
+      {"truncated sys.dic", with("sys.dic", sys.substr(0, sys.size() / 2))},
+      {"empty unk.dic", with("unk.dic", "")},
+      {"short matrix.bin", with("matrix.bin", good.at("matrix.bin").substr(0, 100))},
+      {"char.bin without a category of unk.dic",
+       with("char.bin", std::string("\x01\0\0\0", 4) + "DEFAULT" + std::string(25, '\0') +
+                            std::string(4 * 0xFFFF, '\0'))},
+      {"right-id.def differs", with("right-id.def", "0 BOS/EOS,*,*,*,*,*,BOS/EOS\n")},
+      {"particles not one run", withIds(particleAfterNoun)},
+      {"an id without class", withIds(noClass)},
+      {"fewer ids than the matrix", withIds(fewerIds)},
+      {"word id beyond the ids",
+       with("sys.dic", testing::MecabDictionaryImage({{"x", 30, 30, 0, "a"}}, 0, 11))},
+      {"pos-id.def class collides", with("pos-id.def", "名詞,一般,*,* 69\n")},
+  };
+  for (const auto& c : kCases) {
+    TempFolder folder;
+    for (const auto& [name, bytes] : c.files) folder.Write(name, bytes);
+    std::string image;
+    BuildSummary summary;
+    const Status status = BuildSystemDictionary(folder.path(), &image, &summary);
+    EXPECT_FALSE(status.ok()) << c.name;
+    EXPECT_FALSE(status.message().empty()) << c.name;
+  }
+
+  TempFolder empty;
+  std::string image;
+  BuildSummary summary;
+  const Status missing = BuildSystemDictionary(empty.path(), &image, &summary);
+  EXPECT_FALSE(missing.ok());
+  EXPECT_NE(missing.message().find("sys.dic"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dicbuild
+}  // namespace yomiran

@@ -1,0 +1,118 @@
+// The ymdic.bin that the build made from the installed OpenJTalk package;
+// skipped when the build had no package to make it from.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "Yomiran.h"
+#include "converter/core/conversion_engine.h"
+#include "converter/core/lexicon.h"
+#include "converter/core/token_record.h"
+
+namespace yomiran {
+namespace {
+
+struct Record {
+  uint16_t id;
+  std::vector<uint8_t> codes;
+  int accent;
+  std::vector<uint8_t> rules;
+};
+
+class RealDictionaryTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    struct stat status;
+    const std::string file = std::string(YOMIRAN_SYSTEM_DICTIONARY_DIR) + "/ymdic.bin";
+    if (stat(file.c_str(), &status) != 0) GTEST_SKIP() << "no " << file;
+    int code = -1;
+    handle_ = Yomiran_Create(YOMIRAN_SYSTEM_DICTIONARY_DIR, &code);
+    ASSERT_EQ(code, 0);
+    ASSERT_NE(handle_, nullptr);
+  }
+  void TearDown() override { Yomiran_Release(handle_); }
+
+  ConversionEngine& engine() { return *handle_->engine; }
+
+  std::vector<Record> Lookup(const std::u16string& text) {
+    std::vector<WordMatch> matches;
+    Lexicon none;
+    EXPECT_TRUE(LookupWords(engine().analyzer.systemLexicon, none, text.data(), text.size(), 0,
+                            &matches));
+    std::vector<Record> records;
+    for (const WordMatch& match : matches) {
+      if (match.length != text.size()) continue;
+      const TokenRecord r(match.record);
+      records.push_back({r.posId(),
+                         std::vector<uint8_t>(r.moraCodes(), r.moraCodes() + r.moraCount()),
+                         r.accent(),
+                         std::vector<uint8_t>(r.ruleBytes(), r.ruleBytes() + r.ruleByteCount())});
+    }
+    return records;
+  }
+
+  // The record of text with these codes, or null.
+  const Record* Find(const std::vector<Record>& records, const std::vector<uint8_t>& codes) {
+    for (const Record& record : records)
+      if (record.codes == codes) return &record;
+    return nullptr;
+  }
+
+  ConverterHandle* handle_ = nullptr;
+};
+
+TEST_F(RealDictionaryTest, CommonWordsHaveTheirReadingsAccentsAndRules) {
+  const std::vector<Record> tokyo = Lookup(u"東京");
+  const Record* place = Find(tokyo, {27, 152, 86, 152});  // トーキョー
+  ASSERT_NE(place, nullptr);
+  EXPECT_EQ(place->accent, 0);
+  EXPECT_EQ(place->rules, (std::vector<uint8_t>{0x43}));
+
+  const std::vector<Record> masuRecords = Lookup(u"ます");
+  const Record* masu = Find(masuRecords, {39, 155});  // マ and a devoiced ス
+  ASSERT_NE(masu, nullptr);
+  EXPECT_EQ(masu->accent, 1);
+  EXPECT_EQ(masu->rules, (std::vector<uint8_t>{0xF1, 0xC4}));
+  EXPECT_EQ(engine().phraseBuilder.posTable.ClassOf(masu->id), 25);
+  EXPECT_TRUE(engine().phraseBuilder.posTable.InRange(kRangeC1, masu->id));
+
+  const std::vector<Record> waRecords = Lookup(u"は");
+  const Record* wa = Find(waRecords, {136});  // the particle ワ
+  ASSERT_NE(wa, nullptr);
+  EXPECT_EQ(wa->rules, (std::vector<uint8_t>{0x60, 0xE3, 0xA3}));
+  EXPECT_TRUE(engine().phraseBuilder.posTable.InRange(kRangeA, wa->id));
+
+  EXPECT_NE(Find(Lookup(u"。"), {8}), nullptr);
+  EXPECT_NE(Find(Lookup(u"ヴァイオリン"), {69, 11, 14, 45, 150}), nullptr);  // バイオリン
+
+  // The counter 人 ニン is unaccented; number compounds are gone.
+  bool counter = false;
+  for (const Record& record : Lookup(u"人")) {
+    if (engine().phraseBuilder.posTable.ClassOf(record.id) != 53) continue;
+    counter = true;
+    EXPECT_EQ(record.codes, (std::vector<uint8_t>{31, 150}));
+    EXPECT_EQ(record.accent, 0);
+  }
+  EXPECT_TRUE(counter);
+  EXPECT_TRUE(Lookup(u"十万").empty());
+  EXPECT_FALSE(Lookup(u"十").empty());
+}
+
+TEST_F(RealDictionaryTest, KanaAreCandidatesAndFragmentsRead) {
+  for (const char16_t* kana : {u"ぬ", u"ゎ", u"ゟ"}) EXPECT_FALSE(Lookup(kana).empty());
+  const UnknownWordTable& unknown = engine().analyzer.unknownWords;
+  uint16_t categories = 0;
+  for (size_t i = 0; i < unknown.entryCount; ++i) categories |= unknown.categoryMask(i);
+  EXPECT_EQ(categories & 0x020, 0);  // no hiragana runs
+  EXPECT_NE(categories & 0x040, 0);
+
+  const char16_t key[] = u"鍵";
+  const uint8_t* codes;
+  size_t count, length;
+  ASSERT_TRUE(LongestPrefixValue(engine().phraseBuilder.readingLexicon, key, 0, 1, &codes,
+                                 &count, &length));
+  EXPECT_EQ(std::vector<uint8_t>(codes, codes + count), (std::vector<uint8_t>{15, 55}));  // カギ
+}
+
+}  // namespace
+}  // namespace yomiran
