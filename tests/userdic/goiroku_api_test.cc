@@ -181,6 +181,17 @@ TEST(GoirokuApiTest, ImportThenExportGivesTheWordsInKatakana) {
   EXPECT_EQ(ReadFile(dir.dic()), compiled);
 }
 
+TEST(GoirokuApiTest, AReadingOfMarksAloneExportsAsAnEmptyField) {
+  // Accepted without morae, but spelt back as nothing, which the reader
+  // refuses: such a word list does not import again.
+  DictionaryFolder dir;
+  dir.WriteList("字,'',0\n");
+  ASSERT_EQ(Goiroku_Import(dir.dic().c_str(), dir.csv().c_str()), GOIROKU_OK);
+  ASSERT_EQ(Goiroku_Export(dir.dic().c_str(), dir.csv().c_str()), GOIROKU_OK);
+  EXPECT_EQ(dir.List(), "字,,0\n");
+  EXPECT_EQ(Goiroku_Import(dir.dic().c_str(), dir.csv().c_str()), GOIROKU_ERR_NO_READING);
+}
+
 TEST(GoirokuApiTest, EmptyListGivesADictionaryWithoutWords) {
   DictionaryFolder dir;
   dir.WriteList("");
