@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Yomiran.h"
 #include "converter/analysis/char_category.h"
 #include "converter/core/conversion_engine.h"
 #include "converter/core/dictionary_loader.h"
@@ -265,6 +266,13 @@ TEST_F(AnalyzerTest, EachAnalysisStartsAfresh) {
   EXPECT_EQ(Segment(u"東京"), "東京:1");
   analyzer().Reset();
   EXPECT_EQ(Segment(u"東京あ"), "東京:1 あ:2");
+}
+
+TEST(AnalyzerFailureTest, TrieFailureEndsTheConversionWithItsCode) {
+  ConversionEngine engine;  // no lexicon mapped: the trie refuses to search
+  EXPECT_THROW(engine.analyzer.Analyze(u"あ", 1), marisa::Exception);
+  std::u16string result;
+  EXPECT_EQ(Convert(&engine, u"あ", &result), YOMIRAN_ERR_INTERNAL);
 }
 
 // The cheapest segmentation by trying every one: the reference the search
