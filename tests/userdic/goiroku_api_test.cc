@@ -242,8 +242,14 @@ TEST(GoirokuApiTest, ImportedDictionaryLoadsAsTheUserLexicon) {
 
   int code = -1;
   ConverterHandle* handle = Yomiran_Create(dir.folder().path().c_str(), &code);
-  EXPECT_EQ(code, 0);
-  EXPECT_NE(handle, nullptr);
+  ASSERT_EQ(code, 0);
+  // The system dictionary has no words: the text converts through the user
+  // word alone (whatever accent the phrase rules give it).
+  char out[256];
+  EXPECT_EQ(Yomiran_Convert_utf8(handle, "東京都", out, sizeof out), 0);
+  std::string phonetic = out;
+  phonetic.erase(std::remove(phonetic.begin(), phonetic.end(), '\''), phonetic.end());
+  EXPECT_EQ(phonetic, "トーキョート");
   Yomiran_Release(handle);
 
   const std::string image = ReadFile(dir.dic());
