@@ -1,0 +1,233 @@
+// The main window: conversion, its error messages, the dictionary path and
+// its setting, and the way to the user-dictionary editor and the about box.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "demo/dlg_usr_dic.h"
+#include "demo/resource_ids.h"
+#include "demo/ui/profile.h"
+#include "demo/yomiran_demo_dlg.h"
+#include "tests/demo/demo_folder.h"
+#include "tests/demo/scripted_user.h"
+#include "tests/demo/widget_driver.h"
+
+namespace yomiran {
+namespace demo {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using testing::Click;
+using testing::DemoFolder;
+using testing::PressKey;
+using testing::ScriptedUser;
+using testing::TextOf;
+using testing::Type;
+using testing::Utf16;
+using testing::Utf8;
+
+// The main window over the fixture's dictionary folder, its path stored in
+// the settings.
+class MainWindowTest : public ::testing::Test {
+ protected:
+  MainWindowTest() : settings_(folder_.File("YomiranDemo.INI")) { StoreFixturePath(); }
+
+  // The setting as the fixture's dictionary, as at a start after using it.
+  void StoreFixturePath() {
+    settings_.WriteString(u"set", u"pathsysdic", folder_.systemDictionary());
+  }
+
+  // Runs the main window: action works it, then Esc closes it.
+  void Run(const ScriptedUser::Action& action) {
+    user_.OnDialog(kDialogMain, [&action](ui::Dialog* window) {
+      action(window);
+      PressKey(window, kEditInput, Qt::Key_Escape);
+    });
+    CYomiranDemoDlg window(&settings_, nullptr);
+    EXPECT_EQ(window.DoModal(), ui::kIdCancel);
+  }
+
+  std::string StoredPath() const { return Utf8(settings_.GetString(u"set", u"pathsysdic", u"")); }
+
+  DemoFolder folder_;
+  ui::Profile settings_;
+  ScriptedUser user_;
+};
+
+TEST_F(MainWindowTest, ConvertShowsThePhoneticString) {
+  Run([](ui::Dialog* window) {
+    Type(window, kEditInput, "漢字");
+    Click(window, kButtonConvert);
+    EXPECT_EQ(TextOf(window, kEditOutput), "カンジ");
+  });
+  EXPECT_THAT(user_.messages(), IsEmpty());
+}
+
+TEST_F(MainWindowTest, EnterBreaksTheInputLineAndIsIgnoredElsewhere) {
+  Run([](ui::Dialog* window) {
+    Type(window, kEditInput, "漢字");
+    PressKey(window, kEditInput, Qt::Key_Return);
+    Type(window, kEditInput, "漢字");
+    EXPECT_EQ(TextOf(window, kEditInput), "漢字\r\n漢字");
+    PressKey(window, kEditDictionaryPath, Qt::Key_Return);
+    PressKey(window, kEditOutput, Qt::Key_Return);
+    EXPECT_TRUE(window->running());
+  });
+  EXPECT_THAT(user_.messages(), IsEmpty());
+}
+
+TEST_F(MainWindowTest, FailedCreationShowsItsCodeAndKeepsTheOutput) {
+  DemoFolder damaged;
+  damaged.Write("ymdic.bin", "garbage");
+  DemoFolder damagedUser;
+  damagedUser.Write("ym_user.dic", "garbage");
+  const struct {
+    const char* name;
+    std::string path;  // typed into the path box
+    std::optional<std::string> message;
+  } cases[] = {
+      {"no ymdic.bin in the folder", folder_.File("missing/ymdic.bin"), "ERR: Yomiran_Create:200"},
+      {"typed path shorter than the file name", "abc", "ERR: Yomiran_Create:200"},
+      {"damaged ymdic.bin", damaged.File("ymdic.bin"), "ERR: Yomiran_Create:210"},
+      {"damaged ym_user.dic", damagedUser.File("ymdic.bin"), "ERR: Yomiran_Create:321"},
+      // The last nine bytes are dropped whatever they are.
+      {"typed path of another name", folder_.File("123456789"), std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    user_.ClearMessages();
+    StoreFixturePath();
+    Run([&c](ui::Dialog* window) {
+      Type(window, kEditInput, "漢字");
+      Click(window, kButtonConvert);
+      window->Edit(kEditDictionaryPath).SetText(Utf16(c.path));
+      Click(window, kButtonConvert);
+      EXPECT_EQ(TextOf(window, kEditOutput), "カンジ");
+    });
+    if (c.message)
+      EXPECT_THAT(user_.messages(), ElementsAre(*c.message));
+    else
+      EXPECT_THAT(user_.messages(), IsEmpty());
+  }
+}
+
+TEST_F(MainWindowTest, EmptyInputConvertsToEmptyOutput) {
+  Run([](ui::Dialog* window) {
+    Type(window, kEditInput, "漢字");
+    Click(window, kButtonConvert);
+    window->Edit(kEditInput).SetText(u"");
+    Click(window, kButtonConvert);
+    EXPECT_EQ(TextOf(window, kEditOutput), "");
+  });
+  EXPECT_THAT(user_.messages(), IsEmpty());
+}
+
+TEST_F(MainWindowTest, BrowseAcceptsOnlyAFileNamedYmdicBin) {
+  const std::string stored = folder_.File("ymdic.bin");
+  const std::string refused = "システム辞書ファイルはymdic.bin以外は指定できません";
+  struct Case {
+    const char* name;
+    std::optional<std::string> chosen;
+    std::string path;  // afterwards
+    bool refused;
+  } cases[] = {
+      {"ymdic.bin elsewhere", "/elsewhere/ymdic.bin", "/elsewhere/ymdic.bin", false},
+      {"the name in capitals", "/elsewhere/YMDIC.BIN", stored, true},
+      {"another name", "/elsewhere/ymdic.bin.bak", stored, true},
+      {"cancelled with a stored path", std::nullopt, stored, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    user_.ClearMessages();
+    StoreFixturePath();
+    user_.ChooseFile(c.chosen ? std::optional<std::u16string>(Utf16(*c.chosen)) : std::nullopt);
+    Run([&c](ui::Dialog* window) {
+      Click(window, kButtonBrowse);
+      EXPECT_EQ(TextOf(window, kEditDictionaryPath), c.path);
+    });
+    if (c.refused)
+      EXPECT_THAT(user_.messages(), ElementsAre(refused));
+    else
+      EXPECT_THAT(user_.messages(), IsEmpty());
+    EXPECT_EQ(StoredPath(), c.path);
+  }
+  const ui::FileDialogOptions& options = user_.fileDialogs().front();
+  EXPECT_TRUE(options.open);
+  EXPECT_EQ(Utf8(options.defaultExtension), "bin");
+  EXPECT_EQ(Utf8(options.fileName), "ymdic.bin");
+  EXPECT_EQ(options.flags, ui::kFileMustExist | ui::kHideReadOnly);
+  EXPECT_EQ(Utf8(options.filter), "辞書ファイル（*.bin)|*.bin||");
+}
+
+TEST_F(MainWindowTest, EscStoresThePathOfTheLastExchangeWithTheControls) {
+  const std::string original = folder_.File("ymdic.bin");
+  const std::string typed = folder_.File("123456789");
+  // Typed only: the member still holds the path read at start-up.
+  Run([&typed](ui::Dialog* window) { window->Edit(kEditDictionaryPath).SetText(Utf16(typed)); });
+  EXPECT_EQ(StoredPath(), original);
+  // Convert reads the controls.
+  Run([&typed](ui::Dialog* window) {
+    window->Edit(kEditDictionaryPath).SetText(Utf16(typed));
+    Click(window, kButtonConvert);
+  });
+  EXPECT_EQ(StoredPath(), typed);
+}
+
+TEST_F(MainWindowTest, EditorGetsThePathLastAcceptedNotTheTypedOne) {
+  user_.OnDialog(kDialogUserDictionary, [this](ui::Dialog* editor) {
+    EXPECT_EQ(dynamic_cast<CDlgUsrDic*>(editor)->userDictionaryPath(), folder_.File("ym_user.dic"));
+    Click(editor, ui::kIdCancel);
+  });
+  Run([](ui::Dialog* window) {
+    window->Edit(kEditDictionaryPath).SetText(u"/elsewhere/ymdic.bin");
+    Click(window, kButtonUserDictionary);
+  });
+  EXPECT_THAT(user_.messages(), ElementsAre("ユーザ辞書(ym_user.dic)を新規作成します"));
+}
+
+TEST_F(MainWindowTest, WindowMenuOpensTheAboutBox) {
+  user_.ChooseMenuItem(kCommandAbout);
+  user_.OnDialog(kDialogAbout, [](ui::Dialog* about) {
+    EXPECT_EQ(Utf8(about->WindowText()), "バージョン情報 YomiranDemo");
+    Click(about, ui::kIdOk);
+  });
+  Run([](ui::Dialog* window) { testing::RightClickBackground(window); });
+  ASSERT_EQ(user_.popupMenus().size(), 1u);
+  const std::vector<ui::MenuItem>& items = user_.popupMenus().front().items;
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].command, 0);  // separator
+  EXPECT_EQ(items[1].command, kCommandAbout);
+  EXPECT_EQ(Utf8(items[1].text), "バージョン情報 YomiranDemo(&A)...");
+}
+
+// The whole road of a user word: the editor adds and saves it, and the next
+// Convert creates a converter that finds it.
+TEST_F(MainWindowTest, WordSavedInTheEditorIsUsedByTheNextConvert) {
+  user_.OnDialog(kDialogUserDictionary, [](ui::Dialog* editor) {
+    Click(editor, kCommandAdd);
+    Click(editor, ui::kIdOk);  // Save
+  });
+  user_.OnDialog(kDialogWordEntry, [](ui::Dialog* entry) {
+    Type(entry, kEditSurface, "橋");
+    Type(entry, kEditReading, "ハシ");
+    Click(entry, ui::kIdOk);
+  });
+  Run([](ui::Dialog* window) {
+    Type(window, kEditInput, "橋");
+    Click(window, kButtonConvert);
+    EXPECT_EQ(TextOf(window, kEditOutput), "");
+    Click(window, kButtonUserDictionary);
+    Click(window, kButtonConvert);
+    EXPECT_THAT(TextOf(window, kEditOutput), HasSubstr("ハシ"));
+  });
+  EXPECT_THAT(user_.messages(), ElementsAre("ユーザ辞書(ym_user.dic)を新規作成します"));
+  EXPECT_EQ(folder_.Read("ym_user.csv"), "橋,ハシ,5\n");
+}
+
+}  // namespace
+}  // namespace demo
+}  // namespace yomiran
