@@ -1,5 +1,6 @@
 #include "userdic/user_dictionary_reader.h"
 
+#include <sys/types.h>
 #include <sys/stat.h>
 
 #include <cstdio>
