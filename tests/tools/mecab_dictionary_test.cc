@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 
 #include "tests/tools/mecab_source.h"
 
@@ -112,6 +113,27 @@ TEST(MecabDictionaryTest, DamagedFilesFailWithAMessage) {
     const Status status = dictionary.Parse(image, MecabDictionaryType::kSystem);
     EXPECT_FALSE(status.ok()) << c.name;
     EXPECT_FALSE(status.message().empty()) << c.name;
+  }
+}
+
+TEST(MecabDictionaryTest, RandomDamageNeverReadsOutsideTheImage) {
+  const std::string good = MecabDictionaryImage(kWords, 0, 5);
+  std::mt19937 random(6);
+  for (int round = 0; round < 3000; ++round) {
+    std::string image = good;
+    const int flips = 1 + static_cast<int>(random() % 4);
+    for (int i = 0; i < flips; ++i)
+      image[random() % image.size()] = static_cast<char>(random());
+    if (round % 3 == 0) image.resize(random() % image.size());
+    if (image.size() >= 72) FixMagic(&image);
+    MecabDictionary dictionary;
+    const Status status = dictionary.Parse(image, MecabDictionaryType::kSystem);
+    if (!status.ok()) continue;
+    for (const MecabToken& token : dictionary.tokens()) {
+      if (token.surface != kNoSurface) {
+        EXPECT_LT(token.surface, dictionary.surfaces().size());
+      }
+    }
   }
 }
 
