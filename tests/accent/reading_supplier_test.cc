@@ -86,6 +86,17 @@ TEST(ReadByFragmentsTest, WithoutReadingLexiconReadsNothing) {
   EXPECT_EQ(lastPieceStart, 0);
 }
 
+TEST(ReadByFragmentsTest, AnEmptyKeyReadsNothingAndDoesNotStall) {
+  // Only a damaged dictionary holds an empty key; it would match everywhere
+  // without moving on.
+  BuilderContext context;
+  context.Fragments({{u"", u"ア"}, {u"カ", u"カ"}});
+  int lastPieceStart = -1;
+  EXPECT_EQ(ReadByFragments(context.get().readingLexicon, u"ミカミ", &lastPieceStart),
+            Codes(u"カ"));
+  EXPECT_EQ(lastPieceStart, 1);
+}
+
 TEST(ApplyDefaultAccentTest, FollowsTheMoraCount) {
   struct Case {
     std::u16string kana;
