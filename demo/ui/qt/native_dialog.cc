@@ -24,6 +24,9 @@ namespace {
 
 constexpr int kIconPixels = 32;
 
+// The height in dialog units from which a label wraps its text.
+constexpr int kTwoLines = 16;
+
 // Letter and digit keys; Qt's codes for them are their ASCII codes.
 std::optional<KeyStroke> KeyStrokeOf(const QKeyEvent& event) {
   const int key = event.key();
@@ -98,6 +101,8 @@ NativeDialog::NativeDialog(Dialog* owner, QWidget* parent)
   setFixedSize(units.ToPixelsX(resource.width), units.ToPixelsY(resource.height));
   for (const ControlTemplate& control : resource.controls) {
     QWidget* widget = MakeControl(control);
+    if (auto* label = qobject_cast<QLabel*>(widget))
+      label->setWordWrap(control.height >= kTwoLines);
     widget->setParent(this);
     QRect geometry = units.ToPixels(control.x, control.y, control.width, control.height);
     if (auto* combo = qobject_cast<QComboBox*>(widget)) {
@@ -105,6 +110,12 @@ NativeDialog::NativeDialog(Dialog* owner, QWidget* parent)
       const int itemPixels = combo->fontMetrics().height() + 2;
       combo->setMaxVisibleItems(std::max(1, geometry.height() / itemPixels - 1));
       geometry.setHeight(combo->sizeHint().height());
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && !label->wordWrap()) {
+      // Japanese text in the stand-in font can be wider than the template
+      // allows; a one-line label grows to the right rather than cut it.
+      const int room = width() - geometry.x();
+      geometry.setWidth(std::min(room, std::max(geometry.width(), label->sizeHint().width())));
     }
     widget->setGeometry(geometry);
     if ((control.style & kHidden) != 0) widget->hide();
@@ -123,7 +134,6 @@ QWidget* NativeDialog::MakeControl(const ControlTemplate& control) {
       auto* label = new QLabel(ToQString(control.text));
       label->setTextFormat(Qt::PlainText);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      label->setWordWrap(true);
       return label;
     }
     case ControlKind::kIcon: {
