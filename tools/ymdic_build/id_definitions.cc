@@ -1,6 +1,5 @@
 #include "tools/ymdic_build/id_definitions.h"
 
-#include <cerrno>
 #include <cstdlib>
 
 #include "tools/ymdic_build/feature_fields.h"
