@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "converter/core/token_record.h"
+#include "converter/core/trie_image_check.h"
 
 namespace yomiran {
 namespace {
@@ -74,6 +75,11 @@ int MapLexicon(ByteView image, Lexicon* lexicon) {
   if (!trieBody.Has(0, 4)) return kLexiconBadTrie;
   const size_t trieSize = ReadU32(trieBody.data);
   if (!trieBody.Has(4, trieSize)) return kLexiconBadTrie;
+  // The trie library trusts the indexes inside a mapped image; images from
+  // outside are checked first.
+  if (image.size != ByteView::kUnbounded &&
+      !CheckTrieImage(trieBody.data + 4, trieSize))
+    return kLexiconBadTrie;
   try {
     lexicon->trie.map(trieBody.data + 4, trieSize);
   } catch (const marisa::Exception&) {
