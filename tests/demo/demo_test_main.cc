@@ -4,6 +4,13 @@
 
 #include "demo/ui/application.h"
 
+// Read by LeakSanitizer, when present. A death test ends the program with
+// exit() while the windowing system is connected (no dictionary chosen at
+// start-up); fontconfig's caches are still held then.
+extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\n";
+}
+
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   // Death tests run the program to its exit in a fresh process.
