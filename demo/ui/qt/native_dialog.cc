@@ -101,8 +101,6 @@ NativeDialog::NativeDialog(Dialog* owner, QWidget* parent)
   setFixedSize(units.ToPixelsX(resource.width), units.ToPixelsY(resource.height));
   for (const ControlTemplate& control : resource.controls) {
     QWidget* widget = MakeControl(control);
-    if (auto* label = qobject_cast<QLabel*>(widget))
-      label->setWordWrap(control.height >= kTwoLines);
     widget->setParent(this);
     QRect geometry = units.ToPixels(control.x, control.y, control.width, control.height);
     if (auto* combo = qobject_cast<QComboBox*>(widget)) {
@@ -134,6 +132,7 @@ QWidget* NativeDialog::MakeControl(const ControlTemplate& control) {
       auto* label = new QLabel(ToQString(control.text));
       label->setTextFormat(Qt::PlainText);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      label->setWordWrap(control.height >= kTwoLines);
       return label;
     }
     case ControlKind::kIcon: {

@@ -6,7 +6,6 @@
 
 #include <QDialog>
 #include <map>
-#include <vector>
 
 #include "demo/ui/dialog.h"
 #include "demo/ui/menu_template.h"
