@@ -7,13 +7,6 @@
 #include <new>
 #include <vector>
 
-#ifdef TRIE_CHECK_TRACE
-#include <cstdio>
-#define REJECT_IF(cond) do { if (cond) { std::fprintf(stderr, "reject %s:%d %s\n", __FILE__, __LINE__, #cond); return false; } } while (0)
-#else
-#define REJECT_IF(cond) do { if (cond) return false; } while (0)
-#endif
-
 namespace yomiran {
 namespace {
 
@@ -36,8 +29,13 @@ namespace {
 // u32 bits per value, u32 value mask and the value count as u64.
 
 constexpr char kHeader[16] = "We love Marisa.";
+// The most tries a config can count; marisa recurses once per trie when it
+// maps an image and when it follows links.
 constexpr size_t kMaxTries = 0x7F;
+// The first trie's cache hashes a node with a byte: with fewer entries, the
+// edges out of one node could share an entry.
 constexpr size_t kTopCacheMin = 256;
+// The extra of a cache entry that caches a label rather than a link.
 constexpr uint32_t kInvalidExtra = 0xFFFFFF;
 constexpr uint32_t kEmptyCacheNode = 0xFFFFFFFF;
 
@@ -100,9 +98,10 @@ struct Array {
   size_t width = 1;
 
   const uint8_t* At(size_t i) const { return data + i * width; }
+  // Elements of 1, 4 and 8 bytes.
   uint8_t U8(size_t i) const { return data[i]; }
-  uint32_t U32(size_t i) const { return LoadU32(At(i)); }
-  uint64_t U64(size_t i) const { return LoadU64(At(i)); }
+  uint32_t U32(size_t i) const { return LoadU32(data + 4 * i); }
+  uint64_t U64(size_t i) const { return LoadU64(data + 8 * i); }
 };
 
 // Consumes the image from the front; never reads past its end.
@@ -170,7 +169,9 @@ struct BitVector {
   bool Bit(size_t i) const { return (Word(i / 64) >> (i % 64)) & 1; }
 
   // The following need a checked vector (CheckBitVector).
-  size_t OnesBeforeBlock(size_t block) const { return ranks.U32(block); }
+  size_t OnesBeforeBlock(size_t block) const {
+    return LoadU32(ranks.At(block));
+  }
   // The ones before position i, i < size.
   size_t Rank1(size_t i) const {
     const uint8_t* entry = ranks.At(i / 512);
@@ -226,7 +227,8 @@ struct FlatVector {
     const size_t bit = i * valueBits;
     const size_t offset = bit % 64;
     uint64_t value = words.U64(bit / 64) >> offset;
-    if (offset + valueBits > 64) value |= words.U64(bit / 64 + 1) << (64 - offset);
+    if (offset + valueBits > 64)
+      value |= words.U64(bit / 64 + 1) << (64 - offset);
     return static_cast<uint32_t>(value) & mask;
   }
 };
@@ -256,19 +258,23 @@ struct Trie {
 // numbers of a trie follow its next trie.
 bool ReadTries(Reader* reader, std::vector<Trie>* tries) {
   for (;;) {
-    REJECT_IF(tries->size() == kMaxTries);
+    if (tries->size() == kMaxTries) return false;
     tries->emplace_back();
     Trie& trie = tries->back();
-    REJECT_IF(!trie.louds.Read(reader) || !trie.terminals.Read(reader) ||
+    if (!trie.louds.Read(reader) || !trie.terminals.Read(reader) ||
         !trie.links.Read(reader) || !reader->Vector(1, &trie.bases) ||
         !trie.extras.Read(reader) || !reader->Vector(1, &trie.tail) ||
-        !trie.tailEnds.Read(reader));
+        !trie.tailEnds.Read(reader)) {
+      return false;
+    }
     if (trie.links.ones == 0 || trie.tail.count != 0) break;
   }
   for (size_t i = tries->size(); i-- > 0;) {
     Trie& trie = (*tries)[i];
-    REJECT_IF(!reader->Vector(12, &trie.cache) || !reader->U32(&trie.numL1Nodes) ||
-        !reader->U32(&trie.config));
+    if (!reader->Vector(12, &trie.cache) || !reader->U32(&trie.numL1Nodes) ||
+        !reader->U32(&trie.config)) {
+      return false;
+    }
   }
   return reader->left() == 0;
 }
@@ -283,11 +289,15 @@ void PackRank(size_t onesBefore, const size_t rel[8], uint8_t entry[12]) {
   std::memcpy(entry, words, sizeof words);
 }
 
-// Whether a select sample falls in a word: the sample for every 512th bit
-// of a kind, given the count before the word and the count in it.
-bool SampleIn(size_t before, size_t inWord, size_t* rank) {
-  *rank = (512 - before % 512) % 512;
-  return *rank < inWord;
+// Select samples of one kind of bit: the position of every 512th such bit.
+// Checks the sample that falls in a word, if any: bits are the word's bits of
+// that kind at start, count of them come before the word.
+bool CheckSampleIn(const Array& samples, size_t* next, uint64_t bits,
+                   size_t start, size_t before) {
+  const size_t rank = (512 - before % 512) % 512;
+  if (rank >= static_cast<size_t>(PopCount(bits))) return true;
+  if (*next >= samples.count) return false;
+  return samples.U32((*next)++) == start + SelectInWord(bits, rank);
 }
 
 // The indexes a bit vector carries.
@@ -303,19 +313,22 @@ enum class Index {
 bool CheckBitVector(const BitVector& bv, Index index) {
   const size_t size = bv.size;
   const size_t numWords = (size + 63) / 64;
-  REJECT_IF(bv.words.count != numWords);
-  REJECT_IF(size % 64 != 0 && (bv.Word(numWords - 1) >> (size % 64)) != 0);
+  if (bv.words.count != numWords) return false;
+  if (size % 64 != 0 && (bv.Word(numWords - 1) >> (size % 64)) != 0)
+    return false;
   const bool withSelect0 = index == Index::kRankSelectBoth;
   const bool withSelect1 = withSelect0 || index == Index::kRankSelect1;
-  REJECT_IF((!withSelect0 && bv.select0s.count != 0) ||
-      (!withSelect1 && bv.select1s.count != 0));
+  if ((!withSelect0 && bv.select0s.count != 0) ||
+      (!withSelect1 && bv.select1s.count != 0)) {
+    return false;
+  }
   if (index == Index::kNone) {
     size_t ones = 0;
     for (size_t w = 0; w < numWords; ++w) ones += PopCount(bv.Word(w));
     return bv.ranks.count == 0 && ones == bv.ones;
   }
   const size_t numBlocks = (size + 511) / 512;
-  REJECT_IF(bv.ranks.count != numBlocks + 1);
+  if (bv.ranks.count != numBlocks + 1) return false;
 
   size_t ones = 0;
   size_t zeros = 0;
@@ -330,32 +343,26 @@ bool CheckBitVector(const BitVector& bv, Index index) {
       if (w >= numWords) continue;
       const size_t bits = std::min<size_t>(64, size - w * 64);
       const uint64_t word = bv.Word(w);
-      const size_t wordOnes = PopCount(word);
-      const size_t wordZeros = bits - wordOnes;
-      size_t rank;
-      if (withSelect1 && SampleIn(ones, wordOnes, &rank)) {
-        REJECT_IF(next1 >= bv.select1s.count ||
-            bv.select1s.U32(next1) != w * 64 + SelectInWord(word, rank));
-        ++next1;
+      const uint64_t zeroBits = ~word & LowBits(bits);
+      if ((withSelect1 &&
+           !CheckSampleIn(bv.select1s, &next1, word, w * 64, ones)) ||
+          (withSelect0 &&
+           !CheckSampleIn(bv.select0s, &next0, zeroBits, w * 64, zeros))) {
+        return false;
       }
-      if (withSelect0 && SampleIn(zeros, wordZeros, &rank)) {
-        REJECT_IF(next0 >= bv.select0s.count ||
-            bv.select0s.U32(next0) != w * 64 + SelectInWord(~word & LowBits(bits), rank));
-        ++next0;
-      }
-      ones += wordOnes;
-      zeros += wordZeros;
+      ones += PopCount(word);
+      zeros += PopCount(zeroBits);
     }
     uint8_t entry[12];
     PackRank(before, rel, entry);
-    REJECT_IF(std::memcmp(bv.ranks.At(block), entry, sizeof entry) != 0);
+    if (std::memcmp(bv.ranks.At(block), entry, sizeof entry) != 0) return false;
   }
-  REJECT_IF(ones != bv.ones);
-  REJECT_IF(withSelect0 && (bv.select0s.count != next0 + 1 ||
-      bv.select0s.U32(next0) != size));
-  REJECT_IF(withSelect1 && (bv.select1s.count != next1 + 1 ||
-      bv.select1s.U32(next1) != size));
-  return true;
+  // Each select index closes with the size.
+  return ones == bv.ones &&
+         (!withSelect0 ||
+          (bv.select0s.count == next0 + 1 && bv.select0s.U32(next0) == size)) &&
+         (!withSelect1 ||
+          (bv.select1s.count == next1 + 1 && bv.select1s.U32(next1) == size));
 }
 
 // The steps of a byte of louds bits, low bit first (+1 for a one, -1 for a
@@ -391,8 +398,8 @@ constexpr std::array<Steps, 256> kSteps = MakeStepTable();
 // has a smaller id and every node's child list is closed inside the bits.
 bool CheckLoudsShape(const BitVector& louds) {
   const size_t n = louds.ones;
-  REJECT_IF(n == 0 || louds.size != 2 * n + 2);
-  REJECT_IF(!louds.Bit(0) || louds.Bit(1));
+  if (n == 0 || louds.size != 2 * n + 2) return false;
+  if (!louds.Bit(0) || louds.Bit(1)) return false;
   const size_t limit = 2 * n;
   ptrdiff_t balance = 0;
   for (size_t w = 0; w * 64 < limit; ++w) {
@@ -405,25 +412,29 @@ bool CheckLoudsShape(const BitVector& louds) {
     size_t bit = 0;
     for (; bit + 8 <= bits; bit += 8) {
       const Steps& steps = kSteps[(word >> bit) & 0xFF];
-      REJECT_IF(balance + steps.low < 0);
+      if (balance + steps.low < 0) return false;
       balance += steps.sum;
     }
     for (; bit < bits; ++bit) {
       balance += ((word >> bit) & 1) ? 1 : -1;
-      REJECT_IF(balance < 0);
+      if (balance < 0) return false;
     }
   }
   return true;
 }
 
+// True when the flat vector holds count values as marisa packs them.
 bool CheckFlatVector(const FlatVector& fv, size_t count) {
-  REJECT_IF(fv.count != count || fv.valueBits > 32);
-  REJECT_IF(fv.mask != (fv.valueBits == 0 ? 0 : 0xFFFFFFFFu >> (32 - fv.valueBits)));
+  if (fv.count != count || fv.valueBits > 32) return false;
+  if (fv.mask != (fv.valueBits == 0 ? 0 : 0xFFFFFFFFu >> (32 - fv.valueBits)))
+    return false;
+  // Values of 0 bits still take a word.
   const uint64_t bits = uint64_t{fv.valueBits} * count;
-  const size_t numWords = count == 0 ? 0 : fv.valueBits == 0 ? 1 : (bits + 63) / 64;
-  REJECT_IF(fv.words.count != numWords);
-  REJECT_IF(bits % 64 != 0 && (fv.words.U64(numWords - 1) >> (bits % 64)) != 0);
-  return true;
+  const size_t numWords = count == 0           ? 0
+                          : fv.valueBits == 0 ? 1
+                                              : static_cast<size_t>((bits + 63) / 64);
+  if (fv.words.count != numWords) return false;
+  return bits % 64 == 0 || (fv.words.U64(numWords - 1) >> (bits % 64)) == 0;
 }
 
 // The tail of a trie without a next trie holds the strings its links point
@@ -431,10 +442,10 @@ bool CheckFlatVector(const FlatVector& fv, size_t count) {
 // whose end flag is set (binary tail). Sets tailStarts.
 bool CheckTail(Trie* trie, bool hasNextTrie) {
   if (hasNextTrie || trie->links.ones == 0) {
-    REJECT_IF(trie->tail.count != 0 || !trie->tailEnds.Absent());
+    if (trie->tail.count != 0 || !trie->tailEnds.Absent()) return false;
     return true;
   }
-  REJECT_IF(trie->tail.count == 0);
+  if (trie->tail.count == 0) return false;
   trie->tailStarts = 0;
   if (trie->tailEnds.Absent()) {
     for (size_t i = trie->tail.count; i-- > 0;) {
@@ -445,8 +456,10 @@ bool CheckTail(Trie* trie, bool hasNextTrie) {
     }
     return true;
   }
-  REJECT_IF(!CheckBitVector(trie->tailEnds, Index::kNone) ||
-      trie->tailEnds.size != trie->tail.count);
+  if (!CheckBitVector(trie->tailEnds, Index::kNone) ||
+      trie->tailEnds.size != trie->tail.count) {
+    return false;
+  }
   for (size_t w = trie->tailEnds.words.count; w-- > 0;) {
     const uint64_t word = trie->tailEnds.Word(w);
     if (word != 0) {
@@ -463,23 +476,23 @@ bool CheckTail(Trie* trie, bool hasNextTrie) {
 bool CheckLinks(std::vector<Trie>* tries, size_t i) {
   Trie& trie = (*tries)[i];
   const Trie* next = i + 1 < tries->size() ? &(*tries)[i + 1] : nullptr;
-  const uint64_t limit = next != nullptr ? next->NodeCount() : trie.tailStarts;
   const bool textTail = next == nullptr && trie.tailEnds.Absent();
   trie.firstBytes.assign(trie.bases.data, trie.bases.data + trie.bases.count);
+  // Links into the next trie are checked as link - 1 < node count - 1.
+  const uint64_t shift = next != nullptr ? 1 : 0;
+  const uint64_t limit =
+      next != nullptr ? next->NodeCount() - 1 : trie.tailStarts;
+  const uint8_t* targets =
+      next != nullptr ? next->firstBytes.data() : trie.tail.data;
   size_t rank = 0;
   for (size_t w = 0; w < trie.links.words.count; ++w) {
     for (uint64_t word = trie.links.Word(w); word != 0; word &= word - 1) {
       const size_t node = w * 64 + LowestOne(word);
-      const uint32_t extra = trie.extras.Get(rank++);
-      const uint64_t link = trie.bases.U8(node) | uint64_t{extra} << 8;
-      REJECT_IF(extra >= kInvalidExtra || link >= limit);
-      if (next != nullptr) {
-        REJECT_IF(link == 0);
-        trie.firstBytes[node] = next->firstBytes[link];
-      } else {
-        trie.firstBytes[node] = trie.tail.U8(link);
-        REJECT_IF(textTail && trie.firstBytes[node] == 0);
-      }
+      const uint64_t extra = trie.extras.Get(rank++);
+      const uint64_t link = trie.bases.U8(node) | extra << 8;
+      if (extra >= kInvalidExtra || link - shift >= limit) return false;
+      trie.firstBytes[node] = targets[link];
+      if (textTail && targets[link] == 0) return false;
     }
   }
   return true;
@@ -489,19 +502,21 @@ bool CheckLinks(std::vector<Trie>* tries, size_t i) {
 // the edges out of a node of the first trie start with distinct bytes. The
 // children of a node are the ones between two zeros of its louds bits.
 bool CheckSiblingLabels(const Trie& trie) {
-  uint64_t seen[4] = {0, 0, 0, 0};
+  // By first byte, the last group of siblings that has a child with it;
+  // the root is in group 1.
+  uint32_t groupOf[256];
+  std::memset(groupOf, 0, sizeof groupOf);
+  uint32_t group = 1;
   size_t node = 0;
   size_t last = 0;  // the position of the last one
   for (size_t w = 0; w < trie.louds.words.count; ++w) {
     for (uint64_t word = trie.louds.Word(w); word != 0; word &= word - 1) {
       const size_t position = w * 64 + LowestOne(word);
-      if (position > last + 1) std::memset(seen, 0, sizeof seen);
+      group += position > last + 1;
       last = position;
-      const uint8_t label = trie.firstBytes[node];
-      if (node++ == 0) continue;  // the root
-      const uint64_t bit = uint64_t{1} << (label % 64);
-      REJECT_IF((seen[label / 64] & bit) != 0);
-      seen[label / 64] |= bit;
+      const uint8_t label = trie.firstBytes[node++];
+      if (groupOf[label] == group) return false;
+      groupOf[label] = group;
     }
   }
   return true;
@@ -510,43 +525,41 @@ bool CheckSiblingLabels(const Trie& trie) {
 // A cache entry is empty or caches one edge: its child, the child's parent
 // and the child's label (with the invalid extra) or link. The first trie
 // finds an entry by parent and first byte, the others by child.
-bool CheckCache(const std::vector<Trie>& tries, size_t i) {
-  const Trie& trie = tries[i];
+bool CheckCache(const Trie& trie, bool first) {
   const size_t count = trie.cache.count;
-  REJECT_IF(count == 0 || (count & (count - 1)) != 0);
-  REJECT_IF(i == 0 && count < kTopCacheMin);
+  if (count == 0 || (count & (count - 1)) != 0) return false;
+  if (first && count < kTopCacheMin) return false;
   for (size_t id = 0; id < count; ++id) {
     const uint8_t* entry = trie.cache.At(id);
     const uint32_t parent = LoadU32(entry);
     const uint32_t child = LoadU32(entry + 4);
     const uint32_t link = LoadU32(entry + 8);
     if (parent == kEmptyCacheNode && child == kEmptyCacheNode) continue;
-    REJECT_IF(child == 0 || child >= trie.NodeCount() || parent != trie.Parent(child));
+    if (child == 0 || child >= trie.NodeCount() || parent != trie.Parent(child))
+      return false;
     const uint32_t extra = trie.links.Bit(child)
                                ? trie.extras.Get(trie.links.Rank1(child))
                                : kInvalidExtra;
-    REJECT_IF(link != (trie.bases.U8(child) | extra << 8));
-    if (i == 0) {
-      const size_t hash = parent ^ (size_t{parent} << 5) ^ trie.firstBytes[child];
-      REJECT_IF((hash & (count - 1)) != id);
-    }
+    if (link != (trie.bases.U8(child) | extra << 8)) return false;
+    const size_t hash = parent ^ (size_t{parent} << 5) ^ trie.firstBytes[child];
+    if (first && (hash & (count - 1)) != id) return false;
   }
   return true;
 }
 
 // Each trie records the number of tries from it down, the tail mode of the
-// last one, a cache level and a node order.
+// last one, a cache level (not written: 0) and a node order.
 bool CheckConfig(const std::vector<Trie>& tries, size_t i) {
   const uint32_t flags = tries[i].config;
-  REJECT_IF((flags & ~kConfigMask) != 0);
-  REJECT_IF((flags & kNumTriesMask) != tries.size() - i);
-  const uint32_t cacheLevel = flags & kCacheLevelMask;  // not written: 0
-  REJECT_IF((cacheLevel & (cacheLevel - 1)) != 0);
-  REJECT_IF((flags & kTailModeMask) !=
-      (tries.back().tailEnds.Absent() ? kTextTail : kBinaryTail));
+  const uint32_t cacheLevel = flags & kCacheLevelMask;
+  const uint32_t tailMode =
+      tries.back().tailEnds.Absent() ? kTextTail : kBinaryTail;
   const uint32_t nodeOrder = flags & kNodeOrderMask;
-  REJECT_IF(nodeOrder != kLabelOrder && nodeOrder != kWeightOrder);
-  return true;
+  return (flags & ~kConfigMask) == 0 &&
+         (flags & kNumTriesMask) == tries.size() - i &&
+         (cacheLevel & (cacheLevel - 1)) == 0 &&
+         (flags & kTailModeMask) == tailMode &&
+         (nodeOrder == kLabelOrder || nodeOrder == kWeightOrder);
 }
 
 // Checks trie i once the tries after it are checked.
@@ -554,24 +567,29 @@ bool CheckTrie(std::vector<Trie>* tries, size_t i) {
   Trie& trie = (*tries)[i];
   const bool first = i == 0;
   const bool hasNextTrie = i + 1 < tries->size();
-  REJECT_IF(!CheckBitVector(trie.louds, first ? Index::kRankSelectBoth : Index::kRankSelect1) || !CheckLoudsShape(trie.louds));
+  // Only the first trie is walked down from a node to its children.
+  const Index loudsIndex = first ? Index::kRankSelectBoth : Index::kRankSelect1;
+  if (!CheckBitVector(trie.louds, loudsIndex) || !CheckLoudsShape(trie.louds))
+    return false;
   const size_t n = trie.NodeCount();
-  REJECT_IF(trie.bases.count != n);
-  REJECT_IF(!CheckBitVector(trie.links, Index::kRank) || trie.links.size != n ||
-      trie.links.Bit(0));
-  if (first) {
-    REJECT_IF(!CheckBitVector(trie.terminals, Index::kRankSelect1) ||
-        trie.terminals.size != n + 1 || trie.terminals.Bit(n));
-  } else {
-    REJECT_IF(!trie.terminals.Absent());
+  if (trie.bases.count != n || !CheckBitVector(trie.links, Index::kRank) ||
+      trie.links.size != n || trie.links.Bit(0)) {
+    return false;
   }
-  REJECT_IF(!CheckFlatVector(trie.extras, trie.links.ones));
-  REJECT_IF(!CheckTail(&trie, hasNextTrie) || !CheckLinks(tries, i) ||
-      !CheckCache(*tries, i) || (first && !CheckSiblingLabels(trie)));
+  // Key ids are ranks of terminal nodes of the first trie.
+  if (first ? !CheckBitVector(trie.terminals, Index::kRankSelect1) ||
+                  trie.terminals.size != n + 1 || trie.terminals.Bit(n)
+            : !trie.terminals.Absent()) {
+    return false;
+  }
+  if (!CheckFlatVector(trie.extras, trie.links.ones) ||
+      !CheckTail(&trie, hasNextTrie) || !CheckLinks(tries, i) ||
+      !CheckCache(trie, first) || (first && !CheckSiblingLabels(trie))) {
+    return false;
+  }
   size_t rootChildren = 0;
   while (trie.louds.Bit(2 + rootChildren)) ++rootChildren;
-  REJECT_IF(trie.numL1Nodes != rootChildren);
-  return CheckConfig(*tries, i);
+  return trie.numL1Nodes == rootChildren && CheckConfig(*tries, i);
 }
 
 }  // namespace
@@ -584,7 +602,6 @@ bool CheckTrieImage(const void* data, size_t size) {
     return false;
   try {
     std::vector<Trie> tries;
-    tries.reserve(kMaxTries);
     if (!ReadTries(&reader, &tries)) return false;
     for (size_t i = tries.size(); i-- > 0;) {
       if (!CheckTrie(&tries, i)) return false;
