@@ -99,7 +99,6 @@ struct KeySet {
 
 std::vector<KeySet> KeySets() {
   std::mt19937 random(1);
-  std::vector<std::string> binary = RandomKeys(&random, 500, 0, 3, 16);
   return {
       {"no key", {}},
       {"the empty key", {""}},
@@ -108,7 +107,7 @@ std::vector<KeySet> KeySets() {
       {"Japanese", Utf16Keys({u"東京", u"東京都", u"東北", u"行く", u"行きます", u"あ",
                               u"ア", u"東京都庁舎"})},
       {"many random keys", RandomKeys(&random, 3000, 'a', 'h', 12)},
-      {"keys with zero bytes", binary},
+      {"keys with zero bytes", RandomKeys(&random, 500, 0, 3, 16)},
   };
 }
 
