@@ -20,7 +20,6 @@
 #include <vector>
 
 #include "converter/accent/accent_phrase_record.h"
-#include "converter/analysis/connection_matrix.h"
 #include "converter/analysis/lattice_node.h"
 #include "converter/analysis/pos_table.h"
 #include "converter/core/lexicon.h"
@@ -31,7 +30,6 @@ namespace yomiran {
 // reading lexicon's query agent is the only part a build changes, so one
 // context serves one conversion at a time.
 struct PhraseBuilderContext {
-  ConnectionMatrix matrix;
   Lexicon readingLexicon;
   PosTable posTable;
 

@@ -99,7 +99,6 @@ int AttachImages(ConversionEngine* engine, ByteView system, ByteView user) {
       return 320 + code;
   }
   PhraseBuilderContext& builder = engine->phraseBuilder;
-  builder.matrix = analyzer.matrix;
   if (MapLexicon(mcgd.body, &builder.readingLexicon) != kLexiconOk)
     return YOMIRAN_ERR_READING_LEXICON;
   builder.posTable = PosTable(posd.body);

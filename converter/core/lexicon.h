@@ -23,7 +23,9 @@ enum LexiconCode {
   kLexiconOk = 0,
   kLexiconNoHeader = 1,   // the first frame is not "HDR1"
   kLexiconNoTrie = 2,     // the second frame is not "TRI1"
-  kLexiconBadTrie = 3,    // the trie library rejected the trie image
+  kLexiconBadTrie = 3,    // the trie image is not a sound marisa-trie image:
+                          // the check of images from files or the trie
+                          // library rejected it
   kLexiconNoKeyMap = 4,   // the third frame is not "MAP1", or it does not
                           // hold an offset for every key of the trie
   kLexiconNoTokens = 5,   // the fourth frame is not "TOK1"
