@@ -2,28 +2,10 @@
 
 #include <algorithm>
 
+#include "converter/core/byte_writer.h"
 #include "converter/core/token_record.h"
 
 namespace yomiran {
-namespace {
-
-void AppendU16(std::string* out, uint16_t value) {
-  out->push_back(static_cast<char>(value & 0xFF));
-  out->push_back(static_cast<char>(value >> 8));
-}
-
-void AppendU32(std::string* out, uint32_t value) {
-  AppendU16(out, static_cast<uint16_t>(value & 0xFFFF));
-  AppendU16(out, static_cast<uint16_t>(value >> 16));
-}
-
-void AppendFrame(std::string* out, const char* magic, const std::string& body) {
-  out->append(magic, 4);
-  AppendU32(out, static_cast<uint32_t>(body.size()));
-  out->append(body);
-}
-
-}  // namespace
 
 std::string EncodeTokenRecord(const TokenFields& fields) {
   const size_t codeCount = std::min<size_t>(fields.moraCodes.size(), 31);

@@ -5,20 +5,11 @@
 #include <cstdint>
 #include <sstream>
 
+#include "converter/core/byte_writer.h"
 #include "converter/core/token_record.h"
 
 namespace yomiran {
 namespace {
-
-void AppendU32(std::string* out, uint32_t value) {
-  for (int i = 0; i < 4; ++i) out->push_back(static_cast<char>(value >> (8 * i)));
-}
-
-void AppendFrame(std::string* out, const char* magic, const std::string& body) {
-  out->append(magic, 4);
-  AppendU32(out, static_cast<uint32_t>(body.size()));
-  out->append(body);
-}
 
 void PadToFour(std::string* bytes) {
   bytes->append((4 - bytes->size() % 4) % 4, '\0');

@@ -23,12 +23,18 @@ void Destroy(ConverterHandle* handle) {
   delete handle;
 }
 
-// Runs the conversion driver; an unexpected failure (exhaustion of memory)
-// becomes 100.
-int RunDriver(ConverterHandle* handle, const char16_t* input,
-              std::u16string* result) {
+// What the three convert functions share: the argument check, the emptied
+// output and the empty input; then convert() does the rest. An unexpected
+// failure (exhaustion of memory) becomes 100.
+template <typename Unit, typename Size, typename Conversion>
+int ConvertChecked(ConverterHandle* handle, const Unit* input, Unit* output, Size size,
+            Conversion convert) {
+  if (handle == nullptr || input == nullptr || output == nullptr || size == 0)
+    return YOMIRAN_ERR_ARGUMENT;
+  output[0] = 0;
+  if (input[0] == 0) return YOMIRAN_OK;
   try {
-    return yomiran::Convert(handle->engine, input, result);
+    return convert();
   } catch (...) {
     return YOMIRAN_ERR_INTERNAL;
   }
@@ -111,64 +117,50 @@ YOMIRAN_API void Yomiran_Release(ConverterHandle* handle) {
 
 YOMIRAN_API int Yomiran_Convert_utf16(ConverterHandle* handle, const char16_t* input,
                                       char16_t* output, uint32_t size) {
-  if (handle == nullptr || input == nullptr || output == nullptr || size == 0)
-    return YOMIRAN_ERR_ARGUMENT;
-  output[0] = 0;
-  if (input[0] == 0) return YOMIRAN_OK;
-  std::u16string result;
-  const int code = RunDriver(handle, input, &result);
-  if (code != YOMIRAN_OK) return code;
-  const size_t count = std::min<size_t>(result.size(), size - 1);
-  std::memcpy(output, result.data(), count * sizeof(char16_t));
-  output[count] = 0;
-  return YOMIRAN_OK;
+  return ConvertChecked(handle, input, output, size, [&]() {
+    std::u16string result;
+    const int code = yomiran::Convert(handle->engine, input, &result);
+    if (code != YOMIRAN_OK) return code;
+    const size_t count = std::min<size_t>(result.size(), size - 1);
+    std::memcpy(output, result.data(), count * sizeof(char16_t));
+    output[count] = 0;
+    return static_cast<int>(YOMIRAN_OK);
+  });
 }
 
 YOMIRAN_API int Yomiran_Convert_utf8(ConverterHandle* handle, const char* input,
                                      char* output, uint32_t size) {
-  if (handle == nullptr || input == nullptr || output == nullptr || size == 0)
-    return YOMIRAN_ERR_ARGUMENT;
-  output[0] = 0;
-  if (input[0] == 0) return YOMIRAN_OK;
-  try {
+  return ConvertChecked(handle, input, output, size, [&]() {
     std::u16string text;
     yomiran::AppendUtf16FromUtf8(input, &text);
     std::u16string result;
     // The driver sees the text up to its first zero unit.
-    const int code = RunDriver(handle, text.c_str(), &result);
+    const int code = yomiran::Convert(handle->engine, text.c_str(), &result);
     if (code != YOMIRAN_OK) return code;
     std::string bytes;
     yomiran::AppendUtf8FromUtf16(result.data(), result.size(), &bytes);
-    if (bytes.size() >= size) return YOMIRAN_ERR_NO_PATH_OR_SIZE;
+    if (bytes.size() >= size) return static_cast<int>(YOMIRAN_ERR_NO_PATH_OR_SIZE);
     std::memcpy(output, bytes.data(), bytes.size());
     output[bytes.size()] = 0;
-    return YOMIRAN_OK;
-  } catch (...) {
-    return YOMIRAN_ERR_INTERNAL;
-  }
+    return static_cast<int>(YOMIRAN_OK);
+  });
 }
 
 YOMIRAN_API int Yomiran_Convert_sjis(ConverterHandle* handle, const char* input,
                                      char* output, int32_t size) {
-  if (handle == nullptr || input == nullptr || output == nullptr || size == 0)
-    return YOMIRAN_ERR_ARGUMENT;
-  output[0] = 0;
-  if (input[0] == 0) return YOMIRAN_OK;
-  try {
+  return ConvertChecked(handle, input, output, size, [&]() {
     std::u16string text;
-    if (!yomiran::AnsiToUtf16(input, &text)) return YOMIRAN_ERR_CODE_PAGE;
+    if (!yomiran::AnsiToUtf16(input, &text)) return static_cast<int>(YOMIRAN_ERR_CODE_PAGE);
     std::u16string result;
-    const int code = RunDriver(handle, text.c_str(), &result);
+    const int code = yomiran::Convert(handle->engine, text.c_str(), &result);
     if (code != YOMIRAN_OK) return code;
     switch (yomiran::Utf16ToAnsi(result, output, size)) {
-      case yomiran::kAnsiFits: return YOMIRAN_OK;
-      case yomiran::kAnsiExactFit: return YOMIRAN_ERR_NO_PATH_OR_SIZE;
-      case yomiran::kAnsiDoesNotFit: return YOMIRAN_ERR_INTERNAL;
+      case yomiran::kAnsiFits: return static_cast<int>(YOMIRAN_OK);
+      case yomiran::kAnsiExactFit: return static_cast<int>(YOMIRAN_ERR_NO_PATH_OR_SIZE);
+      case yomiran::kAnsiDoesNotFit: break;
     }
-    return YOMIRAN_ERR_INTERNAL;
-  } catch (...) {
-    return YOMIRAN_ERR_INTERNAL;
-  }
+    return static_cast<int>(YOMIRAN_ERR_INTERNAL);
+  });
 }
 
 }  // extern "C"

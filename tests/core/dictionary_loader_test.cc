@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "Yomiran.h"
+#include "converter/core/byte_writer.h"
 #include "tests/support/test_dictionary.h"
 
 namespace yomiran {
@@ -16,10 +17,9 @@ using testing::TestDictionary;
 using testing::Token;
 
 std::string Framed(const char* magic, const std::string& body) {
-  std::string out(magic, 4);
-  const uint32_t length = static_cast<uint32_t>(body.size());
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(length >> (8 * i)));
-  return out + body;
+  std::string out;
+  AppendFrame(&out, magic, body);
+  return out;
 }
 
 // The five section bodies of a small valid dictionary, and a user image.
