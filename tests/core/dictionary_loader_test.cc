@@ -214,12 +214,32 @@ TEST(CreationTest, OneImageServesSeveralInstances) {
   Yomiran_Release(b);
 }
 
-// Every shortened file fails with a code; nothing is read outside it.
-TEST(CreationTest, EveryTruncationOfTheFilesFails) {
+ByteView View(const std::string& bytes, size_t length) {
+  return ByteView{reinterpret_cast<const uint8_t*>(bytes.data()), length};
+}
+
+// Every shortened image fails with a code; nothing is read outside it.
+TEST(CreationTest, EveryTruncationOfTheImagesFails) {
+  const Sections s = ValidSections();
+  const std::string system = s.System();
+  for (size_t length = 0; length < system.size(); ++length) {
+    ConversionEngine engine;
+    EXPECT_NE(AttachImages(&engine, View(system, length), ByteView{}), 0)
+        << "system length " << length;
+  }
+  for (size_t length = 0; length < s.user.size(); ++length) {
+    ConversionEngine engine;
+    const int code = AttachImages(&engine, View(system, system.size()), View(s.user, length));
+    EXPECT_GE(code, 321) << "user length " << length;
+    EXPECT_LE(code, 325) << "user length " << length;
+  }
+}
+
+TEST(CreationTest, ShortenedFilesFail) {
   const Sections s = ValidSections();
   const std::string system = s.System();
   TempFolder folder;
-  for (size_t length = 0; length < system.size(); ++length) {
+  for (size_t length : {size_t{0}, size_t{7}, system.size() / 2, system.size() - 1}) {
     folder.Write("ymdic.bin", system.substr(0, length));
     int code = 0;
     ConverterHandle* handle = Yomiran_Create(folder.path().c_str(), &code);
@@ -227,14 +247,10 @@ TEST(CreationTest, EveryTruncationOfTheFilesFails) {
     Yomiran_Release(handle);
   }
   folder.Write("ymdic.bin", system);
-  for (size_t length = 0; length < s.user.size(); ++length) {
-    folder.Write("ym_user.dic", s.user.substr(0, length));
-    int code = 0;
-    ConverterHandle* handle = Yomiran_Create(folder.path().c_str(), &code);
-    EXPECT_GE(code, 321) << "user length " << length;
-    EXPECT_LE(code, 325) << "user length " << length;
-    Yomiran_Release(handle);
-  }
+  folder.Write("ym_user.dic", s.user.substr(0, s.user.size() - 1));
+  int code = 0;
+  EXPECT_EQ(Yomiran_Create(folder.path().c_str(), &code), nullptr);
+  EXPECT_EQ(code, 325);
 }
 
 TEST(DictionaryPathTest, JoinsWithOneSeparator) {
