@@ -10,6 +10,29 @@ namespace yomiran {
 
 const uint8_t kBoundaryToken[7] = {0x00, 0x00, 0x00, 0x00, 0x60, 0x80, 0x80};
 
+namespace {
+
+// The index of the first of the predecessors (path costs and left ids, side
+// by side, at least one) with the lowest path cost plus connection cost from
+// its left id, and that sum.
+template <typename ConnectionFromLeft>
+size_t Cheapest(const std::vector<int64_t>& pathCosts, const std::vector<uint16_t>& leftIds,
+                ConnectionFromLeft connection, int64_t* cost) {
+  size_t best = 0;
+  int64_t bestCost = pathCosts[0] + connection(leftIds[0]);
+  for (size_t k = 1; k < pathCosts.size(); ++k) {
+    const int64_t sum = pathCosts[k] + connection(leftIds[k]);
+    if (sum < bestCost) {
+      best = k;
+      bestCost = sum;
+    }
+  }
+  *cost = bestCost;
+  return best;
+}
+
+}  // namespace
+
 Analyzer::Analyzer() = default;
 Analyzer::~Analyzer() = default;
 
@@ -19,6 +42,7 @@ LatticeNode* Analyzer::Analyze(const char16_t* text, size_t length) {
 
   CategoryRuns runs(text, length);
   LatticeNode* first = nodes_.NewNode();
+  first->endNext = nullptr;
   endLists_[0] = first;
   for (size_t j = 0; j < length; ++j) {
     if (endLists_[j] == nullptr) continue;  // no path reaches j
@@ -45,46 +69,79 @@ LatticeNode* Analyzer::CollectCandidates(CategoryRuns* text, size_t position) {
     return nullptr;
   LatticeNode* list = nullptr;
   size_t longest = 0;
-  for (const WordMatch& match : matches_) {
+  for (size_t i = 0; i < matches_.size(); ++i) {
+    const WordMatch& match = matches_[i];
     // A node cannot cover a longer key; only a damaged lexicon holds one.
     if (match.length > kMaxNodeLength) continue;
+    longest = std::max<size_t>(longest, match.length);
+    if (IsDominated(i)) continue;
     LatticeNode* node = nodes_.NewNode();
     node->start = static_cast<uint32_t>(position);
     node->length = static_cast<uint16_t>(match.length);
     node->token = match.record;
     node->beginNext = list;
     list = node;
-    longest = std::max<size_t>(longest, match.length);
   }
   return AddUnknownCandidates(unknownWords, &nodes_, text, position, list,
                               longest);
 }
 
+bool Analyzer::IsDominated(size_t i) const {
+  const TokenRecord token(matches_[i].record);
+  for (size_t k = i; k-- > 0 && matches_[k].length == matches_[i].length;) {
+    const TokenRecord before(matches_[k].record);
+    if (before.posId() == token.posId() && before.wordCost() <= token.wordCost()) return true;
+  }
+  return false;
+}
+
 bool Analyzer::ConnectNodes(size_t position, LatticeNode* list) {
-  for (LatticeNode* node = list; node != nullptr; node = node->beginNext) {
+  if (list == nullptr) return true;
+  // The predecessors in end-list order, with their left ids and path costs
+  // side by side, since every candidate scans them all. Candidates cover at
+  // least one code unit (only the sentence end, which comes alone, covers
+  // none), so none of them joins this end list while it is scanned.
+  predecessors_.clear();
+  leftIds_.clear();
+  pathCosts_.clear();
+  bool leftsInMatrix = true;
+  for (LatticeNode* before = endLists_[position]; before != nullptr; before = before->endNext) {
+    const uint16_t left = TokenRecord(before->token).posId();
+    leftsInMatrix = leftsInMatrix && left < matrix.columns;
+    predecessors_.push_back(before);
+    leftIds_.push_back(left);
+    pathCosts_.push_back(before->pathCost);
+  }
+  if (predecessors_.empty()) return false;
+
+  for (LatticeNode* node = list; node != nullptr;) {
+    // Filing the node among those that end where it ends takes its link.
+    LatticeNode* const following = node->beginNext;
     const TokenRecord token(node->token);
     const uint16_t right = token.posId();
-    // Path costs are summed in 64 bits: a long text can take them beyond
-    // the 32-bit range, and they never come near the 64-bit one.
-    LatticeNode* best = nullptr;
-    int64_t bestCost = INT64_MAX;
-    for (LatticeNode* before = endLists_[position]; before != nullptr;
-         before = before->endNext) {
-      const int64_t cost =
-          before->pathCost + token.wordCost() +
-          matrix.ConnectionCost(TokenRecord(before->token).posId(), right);
-      if (cost < bestCost) {
-        best = before;
-        bestCost = cost;
-      }
+    // The first predecessor with the lowest path cost plus connection cost;
+    // the node's own word cost is the same for all of them. Path costs are
+    // summed in 64 bits: a long text can take them beyond the 32-bit range,
+    // and they never come near the 64-bit one.
+    size_t best;
+    int64_t bestCost;
+    if (leftsInMatrix && right < matrix.rows) {
+      const uint8_t* row = matrix.Row(right);
+      best = Cheapest(pathCosts_, leftIds_,
+                      [row](uint16_t left) { return ConnectionMatrix::RowCost(row, left); },
+                      &bestCost);
+    } else {
+      best = Cheapest(pathCosts_, leftIds_,
+                      [this, right](uint16_t left) { return matrix.ConnectionCost(left, right); },
+                      &bestCost);
     }
-    if (best == nullptr) return false;
-    node->prev = best;
+    node->prev = predecessors_[best];
     node->next = nullptr;
-    node->pathCost = bestCost;
+    node->pathCost = bestCost + token.wordCost();
     LatticeNode*& ending = endLists_[position + node->length];
     node->endNext = ending;
     ending = node;
+    node = following;
   }
   return true;
 }

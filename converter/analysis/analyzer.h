@@ -66,12 +66,30 @@ class Analyzer {
   // the latest start first, nodes of one start in the order they were made.
   const LatticeNode* EndList(size_t position) const { return endLists_[position]; }
 
+  // The number of nodes the last analysis made.
+  size_t NodeCount() const { return nodes_.size(); }
+
+  // The bytes the lattice storage holds: node blocks and per-position lists,
+  // kept from one analysis to the next.
+  size_t LatticeBytes() const {
+    return nodes_.capacityBytes() + endLists_.capacity() * sizeof(LatticeNode*);
+  }
+
  private:
+  // Whether match i of the last lookup is dominated by an earlier record of
+  // the same key (see CollectCandidates).
+  bool IsDominated(size_t i) const;
+
   NodePool nodes_;
   // Heads of the lists of nodes that end at each text position, kept
   // between analyses.
   std::vector<LatticeNode*> endLists_;
   std::vector<WordMatch> matches_;  // the lexicon lookup at one position
+  // The nodes that end at the position being connected, their left
+  // part-of-speech ids and their path costs.
+  std::vector<LatticeNode*> predecessors_;
+  std::vector<uint16_t> leftIds_;
+  std::vector<int64_t> pathCosts_;
 };
 
 }  // namespace yomiran

@@ -27,8 +27,15 @@ struct ConnectionMatrix {
   // The cost of left followed by right (15-bit part-of-speech ids).
   int16_t ConnectionCost(uint16_t left, uint16_t right) const {
     if (left >= columns || right >= rows) return kOutsideMatrixCost;
-    return ReadI16(cells + 2 * (static_cast<int32_t>(right) * columns + left));
+    return RowCost(Row(right), left);
   }
+
+  // The row of right (below rows): the costs of every left id before it.
+  const uint8_t* Row(uint16_t right) const {
+    return cells + 2 * static_cast<size_t>(right) * static_cast<size_t>(columns);
+  }
+  // The cost of left (below columns) in a row.
+  static int16_t RowCost(const uint8_t* row, uint16_t left) { return ReadI16(row + 2 * left); }
 };
 
 enum MatrixCode {

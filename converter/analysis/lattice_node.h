@@ -14,8 +14,13 @@ extern const uint8_t kBoundaryToken[7];
 struct LatticeNode {
   LatticeNode* prev = nullptr;       // best predecessor; null at sentence start
   LatticeNode* next = nullptr;       // successor on the best path
-  LatticeNode* beginNext = nullptr;  // next node starting at the same position
-  LatticeNode* endNext = nullptr;    // next node ending at the same position
+  // A node is in the list of the candidates that start at its position until
+  // it is connected, and from then on in the list of the nodes that end
+  // where it ends: one link serves both lists.
+  union {
+    LatticeNode* beginNext = nullptr;  // next node starting at the same position
+    LatticeNode* endNext;              // next node ending at the same position
+  };
   const uint8_t* token = kBoundaryToken;  // a TokenRecord
   int64_t pathCost = 0;  // best path cost from the sentence start, inclusive
   uint32_t start = 0;    // first code unit in the normalized text

@@ -35,6 +35,9 @@ class NodePool {
   // The number of nodes handed out since the last Clear.
   size_t size() const { return used_; }
 
+  // The bytes of the blocks held.
+  size_t capacityBytes() const { return blocks_.size() * kBlockSize * sizeof(LatticeNode); }
+
  private:
   static constexpr size_t kBlockSize = 1024;
 
