@@ -28,11 +28,19 @@ bool FirstValueOffset(const Lexicon& lexicon, size_t id, size_t* offset) {
   return *offset < lexicon.tokenAreaSize;
 }
 
-// Appends the records of one key; false when the first record lacks the tag.
-bool AppendRecords(const Lexicon& lexicon, size_t id, uint32_t length,
+// Asks for the cache line at p ahead of its use.
+inline void Prefetch(const void* p) {
+#if defined(__GNUC__) || defined(__clang__)
+  __builtin_prefetch(p);
+#else
+  (void)p;
+#endif
+}
+
+// Appends the records of the key whose first record is at offset; false when
+// the first record lacks the tag.
+bool AppendRecords(const Lexicon& lexicon, size_t offset, uint32_t length,
                    std::vector<WordMatch>* matches) {
-  size_t offset;
-  if (!FirstValueOffset(lexicon, id, &offset)) return false;
   if (lexicon.tokenAreaSize - offset < 5 ||
       !TokenRecord(lexicon.tokenArea + offset).hasLexiconTag())
     return false;
@@ -47,18 +55,50 @@ bool AppendRecords(const Lexicon& lexicon, size_t id, uint32_t length,
   }
 }
 
+// A key that the common-prefix search found, before its records are read.
+struct KeyHit {
+  size_t id;
+  uint32_t length;  // in code units
+};
+constexpr size_t kKeyBatch = 32;
+
+// Appends the records of keys in order; false when one of them lacks a
+// valid first record (the lookup is then abandoned whatever the others
+// hold). The key map entries and the records lie far apart in a large
+// image: all records are asked for before the first is read.
+bool AppendKeys(const Lexicon& lexicon, const KeyHit* keys, size_t count,
+                std::vector<WordMatch>* matches) {
+  size_t offsets[kKeyBatch];
+  for (size_t i = 0; i < count; ++i) {
+    if (!FirstValueOffset(lexicon, keys[i].id, &offsets[i])) return false;
+    Prefetch(lexicon.tokenArea + offsets[i]);
+  }
+  for (size_t i = 0; i < count; ++i) {
+    if (!AppendRecords(lexicon, offsets[i], keys[i].length, matches)) return false;
+  }
+  return true;
+}
+
 bool LookupLexicon(Lexicon& lexicon, const char16_t* text, size_t length,
                    size_t start, std::vector<WordMatch>* matches) {
   SetQuery(&lexicon.agent, text, start, length);
+  KeyHit keys[kKeyBatch];
+  size_t count = 0;
   while (lexicon.trie.common_prefix_search(lexicon.agent)) {
     const marisa::Key& key = lexicon.agent.key();
     const uint32_t keyLength = static_cast<uint32_t>(key.length() / 2);
     // A key shorter than one code unit covers no text; only a damaged image
     // holds one.
     if (keyLength == 0) continue;
-    if (!AppendRecords(lexicon, key.id(), keyLength, matches)) return false;
+    // The key map entry is fetched while the search goes on.
+    if (key.id() < lexicon.keyCount) Prefetch(lexicon.keyMap + 4 * key.id());
+    keys[count++] = KeyHit{key.id(), keyLength};
+    if (count == kKeyBatch) {
+      if (!AppendKeys(lexicon, keys, count, matches)) return false;
+      count = 0;
+    }
   }
-  return true;
+  return AppendKeys(lexicon, keys, count, matches);
 }
 
 }  // namespace
