@@ -72,7 +72,7 @@ TEST_F(RealDictionaryTest, CommonWordsHaveTheirReadingsAccentsAndRules) {
   const Record* masu = Find(masuRecords, {39, 155});  // マ and a devoiced ス
   ASSERT_NE(masu, nullptr);
   EXPECT_EQ(masu->accent, 1);
-  EXPECT_EQ(masu->rules, (std::vector<uint8_t>{0xF1, 0xC4}));
+  EXPECT_EQ(masu->rules, (std::vector<uint8_t>{0xF1, 0xC4, 0x54}));
   EXPECT_EQ(engine().phraseBuilder.posTable.ClassOf(masu->id), 25);
   EXPECT_TRUE(engine().phraseBuilder.posTable.InRange(kRangeC1, masu->id));
 
@@ -96,6 +96,40 @@ TEST_F(RealDictionaryTest, CommonWordsHaveTheirReadingsAccentsAndRules) {
   EXPECT_TRUE(counter);
   EXPECT_TRUE(Lookup(u"十万").empty());
   EXPECT_FALSE(Lookup(u"十").empty());
+}
+
+TEST_F(RealDictionaryTest, ReadingsAndAccentsFollowTheSpokenForms) {
+  const PosTable& pos = engine().phraseBuilder.posTable;
+  // Long vowels as spoken: 議員 ギーン, the う of will ー.
+  EXPECT_NE(Find(Lookup(u"議員"), {55, 152, 150}), nullptr);
+  bool volitional = false;
+  for (const Record& record : Lookup(u"う"))
+    volitional |= pos.ClassOf(record.id) == 25 && record.codes == std::vector<uint8_t>{152};
+  EXPECT_TRUE(volitional);
+
+  // The nominalizer の joins like a suffix; its id connects like the source's.
+  bool nominalizer = false;
+  for (const Record& record : Lookup(u"の"))
+    nominalizer |= pos.ClassOf(record.id) == 57 && record.codes == std::vector<uint8_t>{34};
+  EXPECT_TRUE(nominalizer);
+
+  // The verb 落とし (連用形) falls where オト'ス does; the dependent verb しまっ
+  // of the flat しまう is flat.
+  int verbs = 0;
+  for (const Record& record : Lookup(u"落とし")) {
+    if (pos.ClassOf(record.id) != 31) continue;
+    ++verbs;
+    EXPECT_EQ(record.accent, 2);
+  }
+  EXPECT_GT(verbs, 0);
+  for (const Record& record : Lookup(u"しまっ"))
+    if (pos.ClassOf(record.id) == 33) EXPECT_EQ(record.accent, 0);
+
+  // The past た leaves a flat verb flat: no fall after a verb.
+  bool past = false;
+  for (const Record& record : Lookup(u"た"))
+    past |= pos.ClassOf(record.id) == 25 && record.rules == std::vector<uint8_t>{0xE0, 0xA2};
+  EXPECT_TRUE(past);
 }
 
 TEST_F(RealDictionaryTest, KanaAreCandidatesAndFragmentsRead) {

@@ -71,6 +71,9 @@ int CodeOf(const Rule& rule, int ownAccent, ChainRuleCounts* counts) {
         case 1:
           return kNoEffect;
         case 2: {  // if the phrase is flat, fall after mora a + n
+          // A fall inside a word that is itself unaccented (た, だら): its
+          // accent field wins, a flat phrase stays flat (カンジタ).
+          if (n >= 1 && ownAccent == 0) return kNoEffect;
           static constexpr int kCodes[] = {22, 21, 23, 24, 26, 27, 28, 29, 30};
           return n >= -2 && n <= 6 ? kCodes[n + 2] : kNoRule;
         }
@@ -110,10 +113,11 @@ int CodeOf(const Rule& rule, int ownAccent, ChainRuleCounts* counts) {
       }
     case 'P':
       switch (rule.number) {
-        case 1:
-          return ownAccent != 0 ? 2 : 6;
-        case 2:
-          return ownAccent != 0 ? 2 : 3;
+        // A prefix's rule decides the accent of the word after it.
+        case 1:  // that word's own accent, flat when it is flat or falls last
+          return 13;
+        case 2:  // its own accent, its first mora when it is flat or falls last
+          return 14;
         case 6:
           return 6;
         case 14:
@@ -194,6 +198,10 @@ std::vector<uint8_t> EncodeChainRule(std::string_view rule, int ownAccent,
     parts.push_back(part);
     if (condition == kAlways) break;
   }
+  // When no part applies, the converter's fallback lets an accented word
+  // show its own accent in a flat phrase; the rule means no change.
+  if (ownAccent != 0 && !parts.empty() && parts.size() < 3 && parts.back().condition != kAlways)
+    parts.push_back(Part{kAlways, kNoEffect});
   if (parts.size() > 3) {
     counts->beyondThree += static_cast<int>(parts.size() - 3);
     parts.resize(3);

@@ -27,9 +27,13 @@ struct ChainRuleCounts {
 };
 
 // The rule bytes (at most three) of rule for an entry whose own accent is
-// ownAccent (C1, P1, P2 and P14 depend on whether it is 0). "*" and parts
-// that say nothing give no byte; identical parts are written once, and
-// nothing after an unconditional part (which always decides) is written.
+// ownAccent (C1, F2 and P14 depend on whether it is 0). "*" and parts that
+// say nothing give no byte; identical parts are written once, and nothing
+// after an unconditional part (which always decides) is written. An
+// accented entry whose parts all have conditions gets a last part that
+// changes nothing, as the rule means when none of its conditions holds.
+// P1 and P2 become the codes (13, 14) by which a prefix decides for the
+// word after it.
 std::vector<uint8_t> EncodeChainRule(std::string_view rule, int ownAccent,
                                      ChainRuleCounts* counts);
 

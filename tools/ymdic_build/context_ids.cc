@@ -29,6 +29,19 @@ Status FindRun(const std::vector<std::vector<std::string>>& idFields, const std:
   return Status::Ok();
 }
 
+// The pos-id.def name of the class of an id with fields f. Two kinds of
+// words take the class of what they behave like:
+//   adverbial dependent nouns (名詞,非自立,副詞可能: うち, とき, ため, まま)
+//     head a clause before them and join it as the adverbial suffixes do
+//     (名詞,接尾,副詞可能);
+//   the dependent verb なる of obligation (なければならない, てはならない)
+//     is a predicate of its own after the particle (動詞,自立).
+std::string ClassName(const std::vector<std::string>& f) {
+  if (f[0] == "名詞" && f[1] == "非自立" && f[2] == "副詞可能") return "名詞,接尾,副詞可能,*";
+  if (f[0] == "動詞" && f[1] == "非自立" && f[6] == "なる") return "動詞,自立,*,*";
+  return f[0] + "," + f[1] + "," + f[2] + "," + f[3];
+}
+
 bool StartsWith(const std::string& text, const std::string& prefix) {
   return text.compare(0, prefix.size(), prefix) == 0;
 }
@@ -38,8 +51,9 @@ bool StartsWith(const std::string& text, const std::string& prefix) {
 Status ContextIds::Load(const std::vector<std::vector<std::string>>& idFields,
                         const std::map<std::string, int>& classNumbers) {
   source_.clear();
-  pairs_.clear();
-  pairIds_.clear();
+  derived_.clear();
+  derivedIds_.clear();
+  classNumbers_ = classNumbers;
   if (idFields.size() > kPosIdMask - kMaxPairIds) return Status::Error("too many context ids");
   for (const auto& [name, number] : classNumbers)
     if (number >= kOtherNounClass)
@@ -50,7 +64,7 @@ Status ContextIds::Load(const std::vector<std::vector<std::string>>& idFields,
     const std::vector<std::string>& f = idFields[id];
     IdInfo info;
     info.fields = f;
-    const auto number = classNumbers.find(f[0] + "," + f[1] + "," + f[2] + "," + f[3]);
+    const auto number = classNumbers.find(ClassName(f));
     if (number != classNumbers.end()) {
       info.posClass = static_cast<uint8_t>(number->second);
     } else if (id == 0) {
@@ -77,16 +91,34 @@ bool ContextIds::IdFor(uint16_t leftId, uint16_t rightId, uint16_t* id) {
     *id = leftId;
     return true;
   }
-  const auto found = pairIds_.find({leftId, rightId});
-  if (found != pairIds_.end()) {
+  return Derive({leftId, rightId, -1}, id);
+}
+
+bool ContextIds::ClassVariant(uint16_t id, uint8_t posClass, uint16_t* variant) {
+  if (ClassOf(id) == posClass) {
+    *variant = id;
+    return true;
+  }
+  const DerivedId base = id < source_.size() ? DerivedId{id, id, -1} : derived_[id - source_.size()];
+  return Derive({base.left, base.right, posClass}, variant);
+}
+
+bool ContextIds::Derive(const DerivedId& derived, uint16_t* id) {
+  const auto found = derivedIds_.find(derived);
+  if (found != derivedIds_.end()) {
     *id = found->second;
     return true;
   }
-  if (pairs_.size() >= kMaxPairIds) return false;
+  if (derived_.size() >= kMaxPairIds) return false;
   *id = static_cast<uint16_t>(size());
-  pairIds_.emplace(std::make_pair(leftId, rightId), *id);
-  pairs_.emplace_back(leftId, rightId);
+  derivedIds_.emplace(derived, *id);
+  derived_.push_back(derived);
   return true;
+}
+
+int ContextIds::ClassNumber(const std::string& pos) const {
+  const auto found = classNumbers_.find(pos);
+  return found == classNumbers_.end() ? -1 : found->second;
 }
 
 std::string ContextIds::EncodePosSection() const {
@@ -99,8 +131,8 @@ std::string ContextIds::EncodePosSection() const {
 std::vector<int16_t> ContextIds::MatrixCells(const MecabMatrix& matrix) const {
   const size_t n = size();
   const size_t sourceCount = source_.size();
-  auto leftOf = [&](size_t id) { return id < sourceCount ? id : pairs_[id - sourceCount].first; };
-  auto rightOf = [&](size_t id) { return id < sourceCount ? id : pairs_[id - sourceCount].second; };
+  auto leftOf = [&](size_t id) { return id < sourceCount ? id : derived_[id - sourceCount].left; };
+  auto rightOf = [&](size_t id) { return id < sourceCount ? id : derived_[id - sourceCount].right; };
   std::vector<int16_t> cells(n * n);
   for (size_t following = 0; following < n; ++following) {
     for (size_t preceding = 0; preceding < n; ++preceding) {

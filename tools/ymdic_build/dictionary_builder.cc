@@ -141,13 +141,18 @@ Status BuildSystemDictionary(const std::string& sourceFolder, std::string* image
   summary->unknownOut = unknown.entries.size();
   summary->unknownOmitted = unknown.omitted;
 
-  // The words, in source order.
+  // The base-form accents of the verbs, then the words in source order.
   const KanaReader reader;
-  WordMapper mapper(&reader, &ids);
+  VerbAccents verbAccents;
+  std::vector<std::string> fields;
+  for (const MecabToken& token : source.sys.tokens()) {
+    if (token.surface != kNoSurface && SplitFeature(token.feature, &fields))
+      verbAccents.Offer(fields);
+  }
+  WordMapper mapper(&reader, &ids, &verbAccents);
   ReadingFragments fragments(&reader);
   std::vector<MappedWord> words;
   words.reserve(source.sys.tokens().size());
-  std::vector<std::string> fields;
   std::u16string surface;
   uint32_t surfaceIndex = kNoSurface;
   for (size_t i = 0; i < source.sys.tokens().size(); ++i) {
@@ -283,7 +288,8 @@ void BuildSummary::Print(std::FILE* out) const {
   std::fprintf(out, "unknown words   %zu in, %zu out", unknownIn, unknownOut);
   for (const auto& [category, count] : unknownOmitted)
     std::fprintf(out, ", %s %d omitted", category.c_str(), count);
-  std::fprintf(out, "\ncontext ids     %zu + %zu for differing left and right ids\n",
+  std::fprintf(out, "\ncontext ids     %zu + %zu of their own (differing left and right ids, "
+               "class variants)\n",
                sourceIds, pairIds);
   std::fprintf(out, "fragments       %zu keys: kana %zu, letters %zu, digits %zu, symbols "
                "%zu, kanji %zu by vote + %zu with names + %zu alone\n",

@@ -5,6 +5,8 @@
 #include "converter/accent/number_char_table.h"
 #include "converter/analysis/normalizer.h"
 #include "converter/core/utf8.h"
+#include "tools/ymdic_build/long_vowels.h"
+#include "tools/ymdic_build/word_rules.h"
 
 namespace yomiran {
 namespace dicbuild {
@@ -13,7 +15,18 @@ namespace {
 constexpr size_t kFieldCount = 11;
 constexpr size_t kMaxCodes = 31;
 
-enum Field { kPos = 0, kPos1 = 1, kPos2 = 2, kPronunciation = 8, kAccent = 9, kChainRule = 10 };
+// The class of the nominalizer's variant id.
+constexpr const char* kNominalizerClass = "名詞,接尾,特殊,*";
+
+enum Field {
+  kPos = 0,
+  kPos1 = 1,
+  kPos2 = 2,
+  kBase = 6,
+  kReading = 7,
+  kPronunciation = 8,
+  kAccent = 9,
+};
 
 // Mora codes of the marks that punctuation folds into.
 constexpr uint8_t kSpaceCode = 4;
@@ -21,6 +34,7 @@ constexpr uint8_t kSilentCode = 5;
 constexpr uint8_t kCommaCode = 7;
 constexpr uint8_t kPeriodCode = 8;
 constexpr uint8_t kQuestionCode = 9;
+constexpr uint8_t kLongVowelMark = 152;
 
 std::u16string Utf16(std::string_view utf8) {
   std::u16string text;
@@ -40,6 +54,8 @@ uint8_t PunctuationCode(const std::u16string& surface, const std::vector<std::st
     if (fields[kPos1] == "空白") return kSpaceCode;
     if (surface == u"？") return kQuestionCode;
     if (surface == u"！") return kPeriodCode;
+    // Between the words of a foreign name or of a list, read as a pause.
+    if (surface == u"・") return kCommaCode;
   } else if (fields[kPos] == "名詞" && fields[kPos1] == "数") {
     // Separators inside numbers: class 48 keeps them out of the punctuation
     // merge; they need a code so that the number is not split.
@@ -47,6 +63,21 @@ uint8_t PunctuationCode(const std::u16string& surface, const std::vector<std::st
     if (surface == u"．" || surface == u"・") return kSilentCode;
   }
   return 0;
+}
+
+// The auxiliary う of will and conjecture (行こう, でしょう): it follows
+// only the volitional forms, which end in an o-column mora, and lengthens
+// that vowel.
+bool IsVolitionalU(const std::vector<std::string>& fields) {
+  return fields[kPos] == "助動詞" && fields[kBase] == "う" && fields[kPronunciation] == "ウ";
+}
+
+// The nominalizer の (ん, its contraction): a dependent noun in the source,
+// a particle (準体助詞) in other descriptions of the language; it always
+// joins the word before it.
+bool IsNominalizer(const std::vector<std::string>& fields) {
+  return fields[kPos] == "名詞" && fields[kPos1] == "非自立" && fields[kPos2] == "一般" &&
+         (fields[kReading] == "ノ" || fields[kReading] == "ン");
 }
 
 // The accent of the first part of "n/m[:n/m...]"; 0 for "*" or no number.
@@ -68,7 +99,7 @@ const char* DropReasonText(DropReason reason) {
     case DropReason::kUnreadablePronunciation: return "pronunciation with unknown kana";
     case DropReason::kTooManyMorae: return "more than 31 morae";
     case DropReason::kEmptyKey: return "empty key after normalization";
-    case DropReason::kTooManyIdPairs: return "left and right ids differ beyond the pair limit";
+    case DropReason::kTooManyIdPairs: return "ids of their own beyond the limit";
     case DropReason::kDuplicate: return "duplicates of a record with the same key";
   }
   return "";
@@ -96,6 +127,12 @@ bool WordMapper::Map(const std::u16string& text, const MecabToken& token,
     *reason = DropReason::kTooManyIdPairs;
     return false;
   }
+  if (const int suffixClass = ids_->ClassNumber(kNominalizerClass);
+      suffixClass >= 0 && IsNominalizer(fields) &&
+      !ids_->ClassVariant(out.posId, static_cast<uint8_t>(suffixClass), &out.posId)) {
+    *reason = DropReason::kTooManyIdPairs;
+    return false;
+  }
   out.wordCost = token.cost;
 
   const std::u16string pronunciation = Utf16(fields[kPronunciation]);
@@ -110,6 +147,8 @@ bool WordMapper::Map(const std::u16string& text, const MecabToken& token,
       ++counts_.punctuationCodes;
     }
   }
+  MarkLongVowels(&out.moraCodes);
+  if (IsVolitionalU(fields)) out.moraCodes.assign(1, kLongVowelMark);
   if (out.moraCodes.size() > kMaxCodes) {
     *reason = DropReason::kTooManyMorae;
     return false;
@@ -126,8 +165,10 @@ bool WordMapper::Map(const std::u16string& text, const MecabToken& token,
     accent = 0;
     ++counts_.countersUnaccented;
   }
+  accent = verbAccents_->Accent(fields, accent, static_cast<int>(out.moraCodes.size()));
   out.accent = static_cast<uint8_t>(accent);
-  out.ruleBytes = EncodeChainRule(fields[kChainRule], accent, &counts_.rules);
+  out.ruleBytes =
+      WordRuleBytes(fields, accent, static_cast<int>(out.moraCodes.size()), &counts_.rules);
   out.countByteFlag = ids_->CountByteFlag(out.posId);
   out.accentByteMark = ids_->AccentByteMark(out.posId);
 

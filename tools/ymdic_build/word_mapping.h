@@ -4,16 +4,21 @@
 // type, conjugation form, base form, reading, pronunciation, accent/morae
 // (the parts of compound entries separated by ":"), chain rule.
 //   key      the surface, normalized as the analysis normalizes text
-//   id       the word's context id (ContextIds::IdFor)
+//   id       the word's context id (ContextIds::IdFor); the nominalizer
+//            の (ん) takes a variant of its id in the class of the special
+//            noun suffixes: it never opens an accent phrase
 //   cost     the source cost
-//   codes    the pronunciation read by KanaReader; punctuation without kana
-//            gets the code of its mark (。 ． ！ 8, 、 ， 7, ？ 9, the space
-//            4; as number words 、 ， 7 and ． ・ the silent 5); other
-//            symbols get none and are read by fragments or dropped later
-//   accent   the first part's accent, at most the number of codes; counters
-//            read ニン, ニチ or テン are unaccented, so that the number tag
-//            writes them in hiragana
-//   rules    the chain rule (EncodeChainRule)
+//   codes    the pronunciation read by KanaReader, long vowels written as
+//            spoken (MarkLongVowels; the auxiliary う of will is ー);
+//            punctuation without kana gets the code of its mark (。 ． ！ 8,
+//            、 ， and the word-separating ・ 7, ？ 9, the space 4; as number
+//            words 、 ， 7 and ． ・ the silent 5); other symbols get none
+//            and are read by fragments or dropped later
+//   accent   the first part's accent, at most the number of codes; verb
+//            forms take the accent of their base form (VerbAccents);
+//            counters read ニン, ニチ or テン are unaccented, so that the
+//            number tag writes them in hiragana
+//   rules    WordRuleBytes
 //   flags    by id (ContextIds)
 #ifndef YOMIRAN_TOOLS_YMDIC_BUILD_WORD_MAPPING_H_
 #define YOMIRAN_TOOLS_YMDIC_BUILD_WORD_MAPPING_H_
@@ -26,6 +31,7 @@
 #include "tools/ymdic_build/context_ids.h"
 #include "tools/ymdic_build/kana_reader.h"
 #include "tools/ymdic_build/mecab_dictionary.h"
+#include "tools/ymdic_build/verb_accents.h"
 
 namespace yomiran {
 namespace dicbuild {
@@ -36,7 +42,7 @@ enum class DropReason {
   kUnreadablePronunciation,  // kana the reader does not know
   kTooManyMorae,             // more than 31 codes
   kEmptyKey,                 // nothing left after normalization
-  kTooManyIdPairs,           // left and right ids differ beyond the pair limit
+  kTooManyIdPairs,           // left and right ids or classes differ beyond the limit
   kDuplicate,                // same key and record as another, not cheaper
 };
 constexpr int kDropReasonCount = 7;
@@ -60,8 +66,10 @@ struct MappingCounts {
 
 class WordMapper {
  public:
-  // reader and ids must outlive the mapper; ids gains the pair ids.
-  WordMapper(const KanaReader* reader, ContextIds* ids) : reader_(reader), ids_(ids) {}
+  // reader, ids and verbAccents must outlive the mapper; ids gains the pair
+  // ids and class variants.
+  WordMapper(const KanaReader* reader, ContextIds* ids, const VerbAccents* verbAccents)
+      : reader_(reader), ids_(ids), verbAccents_(verbAccents) {}
 
   // Maps one word of the given surface, source token and feature fields
   // into word. Returns false, with *reason, when it is dropped.
@@ -73,6 +81,7 @@ class WordMapper {
  private:
   const KanaReader* reader_;
   ContextIds* ids_;
+  const VerbAccents* verbAccents_;
   MappingCounts counts_;
 };
 

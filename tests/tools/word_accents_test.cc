@@ -1,0 +1,114 @@
+// The spoken forms the builder writes: long vowels, verb form accents and the
+// accent rules adjusted by part of speech.
+#include <gtest/gtest.h>
+
+#include "converter/core/mora_code_table.h"
+#include "tools/ymdic_build/kana_reader.h"
+#include "tools/ymdic_build/long_vowels.h"
+#include "tools/ymdic_build/verb_accents.h"
+#include "tools/ymdic_build/word_rules.h"
+
+namespace yomiran {
+namespace dicbuild {
+namespace {
+
+std::u16string Spoken(const std::u16string& pronunciation) {
+  const KanaReader reader;
+  std::vector<uint8_t> codes;
+  EXPECT_TRUE(reader.Read(pronunciation, &codes));
+  MarkLongVowels(&codes);
+  std::u16string text;
+  for (uint8_t code : codes) text += MoraText(code);
+  return text;
+}
+
+TEST(LongVowelsTest, AVowelRepeatingTheOneBeforeItIsLong) {
+  const struct {
+    const char16_t* pronunciation;
+    const char16_t* spoken;
+  } kCases[] = {
+      {u"ギイン", u"ギーン"},       {u"キイタ", u"キータ"},
+      {u"ユウ", u"ユー"},           {u"アタラシイ", u"アタラシー"},
+      {u"バアイ", u"バーイ"},       {u"チュウ", u"チュー"},      // palatal mora
+      {u"キ’イ", u"_キー"},         // a devoiced mora keeps its vowel
+      {u"オモウ", u"オモウ"},       {u"ケイサン", u"ケイサン"},  // other vowels stay
+      {u"イイイ", u"イーイ"},       // ー ends no vowel of its own
+      {u"ンン", u"ンン"},           {u"イ", u"イ"},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(Spoken(c.pronunciation), c.spoken) << c.spoken;
+}
+
+// Fields of a source feature: pos, pos1, pos2, pos3, type, form, base,
+// reading, pronunciation, accent, rule.
+std::vector<std::string> Verb(const char* type, const char* form, const char* base,
+                              const char* reading, const char* accent, const char* pos1 = "自立") {
+  return {"動詞", pos1, "*", "*", type, form, base, reading, reading, accent, "*"};
+}
+
+TEST(VerbAccentsTest, FormsFallWhereTheirBaseFormSays) {
+  VerbAccents accents;
+  accents.Offer(Verb("五段・サ行", "基本形", "落とす", "オトス", "2/3"));
+  accents.Offer(Verb("一段", "基本形", "食べる", "タベル", "2/3"));
+  accents.Offer(Verb("五段・ラ行", "基本形", "帰る", "カエル", "1/3"));
+  accents.Offer(Verb("五段・ワ行促音便", "基本形", "しまう", "シマウ", "0/3", "非自立"));
+  // Two base forms that disagree decide nothing.
+  accents.Offer(Verb("一段", "基本形", "あげる", "アゲル", "0/3"));
+  accents.Offer(Verb("一段", "基本形", "あげる", "アゲル", "2/3"));
+  const struct {
+    std::vector<std::string> fields;
+    int sourceAccent;
+    int moraCount;
+    int accent;
+  } kCases[] = {
+      {Verb("五段・サ行", "連用形", "落とす", "オトシ", "3/3"), 3, 3, 2},       // オト'シ
+      {Verb("一段", "連用形", "食べる", "タベ", "2/2"), 2, 2, 1},               // タ'ベ
+      {Verb("一段", "仮定形", "食べる", "タベレ", "2/3"), 2, 3, 2},             // タベ'レ
+      {Verb("五段・ラ行", "連用タ接続", "帰る", "カエッ", "1/3"), 1, 3, 1},
+      {Verb("五段・ラ行", "連用形", "帰る", "カエリ", "3/3"), 3, 3, 1},         // カ'エリ
+      {Verb("五段・ワ行促音便", "連用タ接続", "しまう", "シマッ", "2/3", "非自立"), 2, 3, 0},
+      {Verb("一段", "連用形", "あげる", "アゲ", "2/2"), 2, 2, 2},               // undecided
+      {Verb("一段", "未然形", "食べる", "タベ", "2/2"), 2, 2, 2},               // other forms
+      {Verb("一段", "連用形", "見る", "ミ", "1/1"), 1, 1, 1},                   // no base form
+      {Verb("一段", "連用形", "食べる", "タベ", "2/2", "非自立"), 2, 2, 2},     // other subclass
+  };
+  for (const auto& c : kCases)
+    EXPECT_EQ(accents.Accent(c.fields, c.sourceAccent, c.moraCount), c.accent) << c.fields[7];
+}
+
+std::vector<std::string> Word(const char* pos, const char* pos1, const char* type,
+                              const char* form, const char* rule) {
+  return {pos, pos1, "*", "*", type, form, "*", "*", "*", "*", rule};
+}
+
+TEST(WordRulesTest, PartsOfSpeechAdjustTheChainRule) {
+  const struct {
+    std::vector<std::string> fields;
+    int accent;
+    int moraCount;
+    std::vector<uint8_t> bytes;
+  } kCases[] = {
+      // A dependent noun's compound rule: own accent in a flat phrase (1).
+      {Word("名詞", "非自立", "*", "*", "C3"), 2, 2, {0x41}},
+      {Word("名詞", "非自立", "*", "*", "動詞%F2@0/形容詞%F2@-1"), 0, 1, {0xE3, 0xA1}},
+      {Word("名詞", "一般", "*", "*", "C3"), 2, 2, {0x45}},
+      // Suffix verbs of the 一段 type without a rule: F3 on their last but one.
+      {Word("動詞", "接尾", "一段", "連用形", "*"), 0, 1, {0xEC}},   // (5, 32)
+      {Word("動詞", "接尾", "一段", "連用形", "*"), 2, 2, {0xED}},   // (5, 33)
+      {Word("動詞", "接尾", "一段", "基本形", "動詞%F3@2"), 0, 3, {0xEE}},
+      {Word("動詞", "接尾", "五段・サ行", "連用形", "*"), 1, 1, {}},
+      // Auxiliary forms before た, て, ば: own accent in a flat phrase (49).
+      {Word("助動詞", "*", "特殊・ナイ", "連用タ接続", "動詞%F3@0"), 1, 3, {0xFD, 0x54}},
+      {Word("助動詞", "*", "特殊・ナイ", "基本形", "動詞%F3@0/形容詞%F2@1"), 1, 2,
+       {0xEC, 0xA4, 0x54}},
+      {Word("助動詞", "*", "下二・タ行", "仮定形", "動詞%F3@0"), 0, 2, {0xEC}},
+  };
+  for (const auto& c : kCases) {
+    ChainRuleCounts counts;
+    EXPECT_EQ(WordRuleBytes(c.fields, c.accent, c.moraCount, &counts), c.bytes)
+        << c.fields[0] << " " << c.fields[5] << " " << c.fields[10];
+  }
+}
+
+}  // namespace
+}  // namespace dicbuild
+}  // namespace yomiran

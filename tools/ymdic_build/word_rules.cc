@@ -1,0 +1,54 @@
+#include "tools/ymdic_build/word_rules.h"
+
+namespace yomiran {
+namespace dicbuild {
+namespace {
+
+enum Field {
+  kPos = 0,
+  kPos1 = 1,
+  kConjugationType = 4,
+  kConjugationForm = 5,
+  kChainRule = 10
+};
+
+// Condition kinds of a rule byte and the codes used here.
+constexpr int kAlways = 0;
+constexpr int kAfterVerbOrAuxiliary = 5;
+constexpr int kFlatTakesOwnAccent = 1;          // if flat: a + own accent
+constexpr int kAccentedFallsBefore = 32;        // if accented: a (F3@0)
+constexpr int kFallsBeforeOrOwnAccent = 49;     // accented: a; flat: a + own
+
+uint8_t RuleByte(int condition, int code) {
+  return static_cast<uint8_t>(((condition + 2) << 5) | (condition == kAlways ? code : code - 20));
+}
+int ConditionOf(uint8_t byte) { return (byte >> 5) - 2; }
+int CodeOf(uint8_t byte) { return (byte & 0x1F) + (ConditionOf(byte) == kAlways ? 0 : 20); }
+
+bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+
+}  // namespace
+
+std::vector<uint8_t> WordRuleBytes(const std::vector<std::string>& fields, int accent,
+                                   int moraCount, ChainRuleCounts* counts) {
+  std::vector<uint8_t> bytes = EncodeChainRule(fields[kChainRule], accent, counts);
+  const std::string& form = fields[kConjugationForm];
+  if (fields[kPos] == "名詞" && fields[kPos1] == "非自立") {
+    if (bytes.size() == 1 && ConditionOf(bytes[0]) == kAlways)
+      bytes[0] = RuleByte(kAlways, kFlatTakesOwnAccent);
+  } else if (fields[kPos] == "動詞" && fields[kPos1] == "接尾") {
+    // F3@0 to F3@2 are codes 32 to 34.
+    if (bytes.empty() && StartsWith(fields[kConjugationType], "一段") && moraCount >= 1 &&
+        moraCount <= 3)
+      bytes.push_back(RuleByte(kAfterVerbOrAuxiliary, kAccentedFallsBefore + moraCount - 1));
+  } else if (fields[kPos] == "助動詞" && accent != 0 &&
+             (form == "連用タ接続" || form == "連用テ接続" || form == "仮定形")) {
+    for (uint8_t& byte : bytes)
+      if (ConditionOf(byte) != kAlways && CodeOf(byte) == kAccentedFallsBefore)
+        byte = RuleByte(ConditionOf(byte), kFallsBeforeOrOwnAccent);
+  }
+  return bytes;
+}
+
+}  // namespace dicbuild
+}  // namespace yomiran
