@@ -1,0 +1,49 @@
+// The inputs every benchmark shares: the sentences, the long line and the
+// dictionary folders, chosen on the command line.
+#ifndef YOMIRAN_BENCH_BENCH_INPUTS_H_
+#define YOMIRAN_BENCH_BENCH_INPUTS_H_
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace yomiran {
+
+// The sentences are repeated until there are at least this many.
+constexpr size_t kMinimumSentences = 20000;
+
+struct BenchInputs {
+  std::string dictionaryFolder;       // holds ymdic.bin
+  std::string mecabDictionaryFolder;  // a MeCab dictionary with its dicrc
+
+  // Column 2 of the sentence file, repeated to kMinimumSentences or more,
+  // and the characters (code points) they hold.
+  std::vector<std::string> sentences;
+  size_t sentenceChars = 0;
+  // Every distinct sentence once, joined without line breaks.
+  std::string longLine;
+  size_t longLineChars = 0;
+};
+
+// Reads the options --sentences FILE, --dic DIR and --mecab-dic DIR (the
+// defaults are those of the build) and loads the sentences. Returns false, with a message on the standard error stream, for
+// an unknown option or an unreadable sentence file.
+bool LoadBenchInputs(int argc, char** argv, BenchInputs* inputs);
+
+// The inputs loaded by the program's main.
+const BenchInputs& Inputs();
+BenchInputs* MutableInputs();
+
+// The bytes of ymdic.bin in the dictionary folder, read once (empty when it
+// cannot be read). Instances of several threads share it.
+const std::string& SystemImage();
+
+// The number of code points of UTF-8 text.
+size_t CountChars(const std::string& text);
+
+// The whole content of a file; false when it cannot be read.
+bool ReadFile(const std::string& path, std::string* bytes);
+
+}  // namespace yomiran
+
+#endif  // YOMIRAN_BENCH_BENCH_INPUTS_H_

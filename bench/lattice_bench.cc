@@ -1,0 +1,46 @@
+// The word analysis alone on the long line: its speed and the memory its
+// lattice takes per input character.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench/bench_inputs.h"
+#include "converter/analysis/normalizer.h"
+#include "converter/core/dictionary_loader.h"
+#include "converter/core/utf8.h"
+
+namespace yomiran {
+namespace {
+
+void BM_Lattice_LongLine(benchmark::State& state) {
+  const BenchInputs& inputs = Inputs();
+  const std::string& image = SystemImage();
+  // A fresh instance: the lattice storage it keeps is exactly what the long
+  // line needed.
+  ConversionEngine engine;
+  const ByteView system{reinterpret_cast<const uint8_t*>(image.data()), image.size()};
+  if (AttachImages(&engine, system, ByteView{}) != 0) {
+    state.SkipWithError("the dictionary does not attach");
+    return;
+  }
+  std::u16string input;
+  AppendUtf16FromUtf8(inputs.longLine.data(), inputs.longLine.size(), &input);
+  std::u16string text;
+  NormalizeText(input.c_str(), &text);
+  for (auto _ : state) {
+    if (engine.analyzer.Analyze(text.data(), text.size()) == nullptr) {
+      state.SkipWithError("no path through the long line");
+      break;
+    }
+  }
+  const double chars = static_cast<double>(inputs.longLineChars);
+  state.counters["chars/s"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * chars, benchmark::Counter::kIsRate);
+  state.counters["nodes/char"] = static_cast<double>(engine.analyzer.NodeCount()) / chars;
+  state.counters["lattice_bytes/char"] =
+      static_cast<double>(engine.analyzer.LatticeBytes()) / chars;
+}
+BENCHMARK(BM_Lattice_LongLine)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace yomiran
