@@ -11,9 +11,11 @@ void ConvertNumbers(const PhraseBuilderContext& context,
   size_t i = 0;
   while (i < words.size()) {
     const NumberRun run = FindNumberRun(words, i);
+    // No run from i on: none from any later word either.
+    if (run.length == 0) break;
     // A lone digit keeps its dictionary reading.
     if (run.length > 1) ConvertRun(&words, run.start, run.length);
-    i = run.length != 0 ? run.start + run.length : i + 1;
+    i = run.start + run.length;
   }
   RemoveMarkedRecords(records);
 }

@@ -26,8 +26,9 @@ bool EndsWithPause(const AccentPhraseRecord& record) {
 NumberRun FindNumberRun(const NumberWords& words, size_t from) {
   size_t start = from;
   for (; start < words.size(); ++start) {
+    if (!words.IsNumber(start)) continue;
     const NumberChar* c = words.Char(start);
-    if (words.IsNumber(start) && c != nullptr && c->kind == NumberCharKind::kDigit) break;
+    if (c != nullptr && c->kind == NumberCharKind::kDigit) break;
   }
   if (start == words.size()) return {words.size(), 0};
 

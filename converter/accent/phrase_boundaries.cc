@@ -256,7 +256,14 @@ void InsertPauses(const PhraseBuilderContext& context, AccentPhraseRecords* reco
       total += record.moraCount();
       if (record.separator >= kSeparatorSemicolon) break;
     }
-    if (total > kLongStretch) c = PlacePause(context, *records, a, c, total);
+    // After a pause the rest of the stretch is judged on its own; its end
+    // stays where it was.
+    while (total > kLongStretch) {
+      const size_t next = PlacePause(context, *records, a, c, total);
+      if (next == c) break;
+      for (; a < next; ++a) total -= (*records)[a]->moraCount();
+      if (a + 1 >= n) return;
+    }
     a = c;
   }
 }
