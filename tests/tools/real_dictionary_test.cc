@@ -122,8 +122,11 @@ TEST_F(RealDictionaryTest, ReadingsAndAccentsFollowTheSpokenForms) {
     EXPECT_EQ(record.accent, 2);
   }
   EXPECT_GT(verbs, 0);
-  for (const Record& record : Lookup(u"しまっ"))
-    if (pos.ClassOf(record.id) == 33) EXPECT_EQ(record.accent, 0);
+  for (const Record& record : Lookup(u"しまっ")) {
+    if (pos.ClassOf(record.id) == 33) {
+      EXPECT_EQ(record.accent, 0);
+    }
+  }
 
   // The past た leaves a flat verb flat: no fall after a verb.
   bool past = false;
