@@ -4,8 +4,7 @@
 // compile to the same dictionary again (unless a reading had no morae).
 //
 // Input: the bytes of ym_user.csv for Goiroku_Import, and the same bytes as
-// ym_user.dic for Goiroku_Export; also split at its first zero byte into the
-// surface and the reading for Goiroku_Check.
+// ym_user.dic for Goiroku_Export. (Goiroku_Check has a target of its own.)
 #include <unistd.h>
 
 #include <cstdint>
@@ -86,22 +85,11 @@ void ExportDictionary(const std::string& folder, const uint8_t* data, size_t siz
   if (code == GOIROKU_OK) Goiroku_Import(dic.c_str(), csv.c_str());
 }
 
-void CheckTexts(const uint8_t* data, size_t size) {
-  const std::string bytes(reinterpret_cast<const char*>(data), size);
-  const size_t split = bytes.find('\0');
-  const std::string surface = bytes.substr(0, split);
-  const std::string reading = split == std::string::npos ? "" : bytes.substr(split + 1);
-  const int32_t pos = size > 0 ? static_cast<int8_t>(data[size - 1]) : 0;
-  ExpectOneOf(Goiroku_Check(surface.c_str(), reading.c_str(), pos),
-              {GOIROKU_OK, 301, 303, 310, 311, 312, 313, 314, 315});
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const std::string folder = MakeFolder();
   ImportList(folder, data, size);
   ExportDictionary(folder, data, size);
-  CheckTexts(data, size);
   return 0;
 }
