@@ -69,12 +69,11 @@ LatticeNode* Analyzer::CollectCandidates(CategoryRuns* text, size_t position) {
     return nullptr;
   LatticeNode* list = nullptr;
   size_t longest = 0;
-  for (size_t i = 0; i < matches_.size(); ++i) {
-    const WordMatch& match = matches_[i];
+  for (const WordMatch& match : matches_) {
     // A node cannot cover a longer key; only a damaged lexicon holds one.
     if (match.length > kMaxNodeLength) continue;
     longest = std::max<size_t>(longest, match.length);
-    if (IsDominated(i)) continue;
+    if (CoveredByEarlier(list, static_cast<uint16_t>(match.length), match.record)) continue;
     LatticeNode* node = nodes_.NewNode();
     node->start = static_cast<uint32_t>(position);
     node->length = static_cast<uint16_t>(match.length);
@@ -84,15 +83,6 @@ LatticeNode* Analyzer::CollectCandidates(CategoryRuns* text, size_t position) {
   }
   return AddUnknownCandidates(unknownWords, &nodes_, text, position, list,
                               longest);
-}
-
-bool Analyzer::IsDominated(size_t i) const {
-  const TokenRecord token(matches_[i].record);
-  for (size_t k = i; k-- > 0 && matches_[k].length == matches_[i].length;) {
-    const TokenRecord before(matches_[k].record);
-    if (before.posId() == token.posId() && before.wordCost() <= token.wordCost()) return true;
-  }
-  return false;
 }
 
 bool Analyzer::ConnectNodes(size_t position, LatticeNode* list) {

@@ -53,7 +53,8 @@ class Analyzer {
   // The candidates that start at position of text, front to back: unknown
   // words (last made first), then user words, then system words (longest
   // key and last record first). Empty when the lexicon lookup there is
-  // abandoned.
+  // abandoned. No node is made where an earlier candidate covers it
+  // (CoveredByEarlier): such a node could never be chosen.
   LatticeNode* CollectCandidates(CategoryRuns* text, size_t position);
 
   // Connects every node of list (along beginNext) to its cheapest
@@ -76,10 +77,6 @@ class Analyzer {
   }
 
  private:
-  // Whether match i of the last lookup is dominated by an earlier record of
-  // the same key (see CollectCandidates).
-  bool IsDominated(size_t i) const;
-
   NodePool nodes_;
   // Heads of the lists of nodes that end at each text position, kept
   // between analyses.

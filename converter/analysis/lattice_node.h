@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "converter/core/token_record.h"
+
 namespace yomiran {
 
 // The token record of both sentence boundary nodes: part-of-speech id 0, word
@@ -26,6 +28,22 @@ struct LatticeNode {
   uint32_t start = 0;    // first code unit in the normalized text
   uint16_t length = 0;   // code units covered
 };
+
+// Whether list, the candidates made so far at one position (along
+// beginNext), holds a node of length whose token has the part-of-speech id
+// of token and a word cost no higher. Such a node ends where a node of token
+// would end, comes before it in that end list (candidates of one position
+// keep their creation order there) and has a path cost no higher, so a node
+// of token could never be chosen as a predecessor: it is not made.
+inline bool CoveredByEarlier(const LatticeNode* list, uint16_t length, const uint8_t* token) {
+  const TokenRecord record(token);
+  for (const LatticeNode* node = list; node != nullptr; node = node->beginNext) {
+    if (node->length != length) continue;
+    const TokenRecord earlier(node->token);
+    if (earlier.posId() == record.posId() && earlier.wordCost() <= record.wordCost()) return true;
+  }
+  return false;
+}
 
 }  // namespace yomiran
 

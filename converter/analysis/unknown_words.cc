@@ -9,6 +9,7 @@ LatticeNode* AddUnknownWords(const UnknownWordTable& table, NodePool* pool,
                              LatticeNode* list) {
   for (size_t i = 0; i < table.entryCount; ++i) {
     if ((table.categoryMask(i) & mask) == 0) continue;
+    if (CoveredByEarlier(list, length, table.token(i))) continue;
     LatticeNode* node = pool->NewNode();
     node->start = start;
     node->length = length;
@@ -42,7 +43,8 @@ LatticeNode* AddUnknownCandidates(const UnknownWordTable& table, NodePool* pool,
                            static_cast<uint16_t>(end - position), list);
   }
 
-  // Kana and kanji also make words of one and of two characters.
+  // Kana and kanji also make words of one and of two characters (where a
+  // run of one or two made the same words already, they are covered).
   constexpr uint16_t kKanaOrKanji =
       kKanjiCategory | kHiraganaCategory | kKatakanaCategory;
   if ((categories & kKanaOrKanji) != 0) {

@@ -18,8 +18,9 @@ namespace yomiran {
 constexpr size_t kMaxNodeLength = UINT16_MAX;
 
 // For each entry of table, in table order, whose category mask shares a bit
-// with mask: takes a node from pool with start, length and the entry's token
-// record and pushes it at the front of list. Returns the new head.
+// with mask and that no node of list covers (CoveredByEarlier): takes a node
+// from pool with start, length and the entry's token record and pushes it at
+// the front of list. Returns the new head.
 LatticeNode* AddUnknownWords(const UnknownWordTable& table, NodePool* pool,
                              uint16_t mask, uint32_t start, uint16_t length,
                              LatticeNode* list);
@@ -30,7 +31,9 @@ LatticeNode* AddUnknownWords(const UnknownWordTable& table, NodePool* pool,
 // In order: nothing when a lexicon word starts at a space, or one of two or
 // more characters at a kanji; the category run (cut at kMaxNodeLength); for
 // kana and kanji the single character and the pair; and, when the list is
-// still empty, the single character.
+// still empty, the single character. Words that an earlier candidate covers
+// are left out (AddUnknownWords): a run of one or two characters covers the
+// single character or the pair.
 LatticeNode* AddUnknownCandidates(const UnknownWordTable& table, NodePool* pool,
                                   CategoryRuns* runs, size_t position,
                                   LatticeNode* list, size_t longestLexiconLength);

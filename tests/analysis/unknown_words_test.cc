@@ -98,11 +98,13 @@ TEST_F(UnknownWordsTest, Rules) {
       {u"東京都", 2, {}, "1:1"},
       {u"東。", 0, {}, "1:1"},
       // Runs narrow their mask to what all their characters share; kana
-      // add the single character and the pair on top of the run.
+      // add the single character and the pair on top of the run, except
+      // the span and entries that a run of one or two already covers.
       {u"カーテン。", 0, {}, "2:9 2:3 1:9 1:3 4:9 4:3"},
-      {u"ーあア", 0, {}, "2:9 2:2 1:9 1:3 1:2 2:9 2:2"},
+      {u"ーあア", 0, {}, "1:9 1:3 1:2 2:9 2:2"},
       {u"〇一二", 0, {}, "2:1 1:5 1:1 3:1"},
-      {u"あい", 0, {2}, "2:9 2:2 1:9 1:2 2:9 2:2 2:99"},
+      {u"あい", 0, {2}, "1:9 1:2 2:9 2:2 2:99"},
+      {u"あ。", 0, {}, "1:9 1:2"},
       {u"  a", 0, {}, "2:6"},
       // Other categories make only the run, and a run may be one character.
       {u"１２３", 0, {}, "3:4"},
