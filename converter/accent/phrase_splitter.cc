@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 #include "converter/core/token_record.h"
 
@@ -25,6 +26,19 @@ bool Inseparable(int left, int right) {
          right != kAdjectivalNounClass;
 }
 
+// Whether the joint between records k and k + 1 may be cut, and its score:
+// the connection cost the analysis paid between the two words (the right
+// word's path cost less its own word cost and the left word's path cost).
+bool CutScore(const PhraseBuilderContext& context, const AccentPhraseRecords& records, size_t k,
+              int64_t* score) {
+  const AccentPhraseRecord& left = *records[k];
+  const AccentPhraseRecord& right = *records[k + 1];
+  if (context.posTable.present() && Inseparable(context.PosClass(left), context.PosClass(right)))
+    return false;
+  *score = right.node->pathCost - TokenRecord(right.node->token).wordCost() - left.node->pathCost;
+  return *score > std::numeric_limits<int32_t>::min();
+}
+
 }  // namespace
 
 int FindSplitPoint(const PhraseBuilderContext& context, const AccentPhraseRecords& records,
@@ -32,22 +46,13 @@ int FindSplitPoint(const PhraseBuilderContext& context, const AccentPhraseRecord
   const size_t last = first + count - 1;
   if (first >= last) return -1;
   int sum = 0;
-  int64_t best = std::numeric_limits<int32_t>::min();
+  int64_t best = 0;
   int result = -1;
   for (size_t k = first; k < last; ++k) {
-    const AccentPhraseRecord& left = *records[k];
-    const AccentPhraseRecord& right = *records[k + 1];
-    sum += left.moraCount();
+    sum += records[k]->moraCount();
     if (sum > totalMorae - kMinMoraeAfterCut) return result;
-    if (context.posTable.present() &&
-        Inseparable(context.PosClass(left), context.PosClass(right))) {
-      continue;
-    }
-    // The connection cost paid between the two words: the right word's path
-    // cost less its own word cost and the left word's path cost.
-    const int64_t score = right.node->pathCost -
-                          TokenRecord(right.node->token).wordCost() - left.node->pathCost;
-    if (score > best) {
+    int64_t score;
+    if (CutScore(context, records, k, &score) && (result < 0 || score > best)) {
       best = score;
       result = static_cast<int>(k);
     }
@@ -56,25 +61,45 @@ int FindSplitPoint(const PhraseBuilderContext& context, const AccentPhraseRecord
 }
 
 void SplitLongPhrases(const PhraseBuilderContext& context, AccentPhraseRecords* records) {
+  AccentPhraseRecords& r = *records;
+  // Cutting a phrase leaves the part after the cut to be examined again,
+  // which would scan that part once per cut. All searches in a phrase share
+  // their end, since a joint qualifies by the morae after it, so one pass
+  // from the phrase's end gives, for every record, the cut that a search
+  // from it would find.
+  std::vector<int> bestFrom;
+  std::vector<int64_t> moraeFrom;  // the morae of the records from k to the phrase's end
   size_t first = 0;
-  while (first < records->size()) {
-    size_t count = 0;
-    int total = 0;
-    for (size_t k = first; k < records->size(); ++k) {
-      ++count;
-      total += (*records)[k]->moraCount();
-      if ((*records)[k]->separator != kSeparatorNone) break;
+  while (first < r.size()) {
+    size_t last = first;
+    while (last + 1 < r.size() && r[last]->separator == kSeparatorNone) ++last;
+
+    bestFrom.assign(last - first + 1, -1);
+    moraeFrom.assign(last - first + 1, 0);
+    moraeFrom[last - first] = r[last]->moraCount();
+    int best = -1;
+    int64_t bestScore = 0;
+    for (size_t k = last; k-- > first;) {
+      moraeFrom[k - first] = moraeFrom[k + 1 - first] + r[k]->moraCount();
+      int64_t score;
+      // Equal scores: the earlier joint wins.
+      if (moraeFrom[k + 1 - first] >= kMinMoraeAfterCut && CutScore(context, r, k, &score) &&
+          (best < 0 || score >= bestScore)) {
+        best = static_cast<int>(k);
+        bestScore = score;
+      }
+      bestFrom[k - first] = best;
     }
-    const int cut = total < kSplitMinMorae
-                        ? -1
-                        : FindSplitPoint(context, *records, first, count, total);
-    if (cut < 0) {
-      first += count;
-    } else {
-      // The cut record now ends a phrase of its own; the scan goes on from it.
-      (*records)[cut]->separator = kSeparatorPhrase;
-      first = static_cast<size_t>(cut);
+
+    // The cut record ends a phrase of its own; the part after it is
+    // examined again.
+    for (size_t from = first; from < last && moraeFrom[from - first] >= kSplitMinMorae;) {
+      const int cut = bestFrom[from - first];
+      if (cut < 0) break;
+      r[cut]->separator = kSeparatorPhrase;
+      from = static_cast<size_t>(cut) + 1;
     }
+    first = last + 1;
   }
 }
 
