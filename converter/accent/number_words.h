@@ -30,11 +30,14 @@ class NumberWords {
   bool IsNumber(size_t k) const { return context_.PosClass(record(k)) == kNumberClass; }
   bool IsCounter(size_t k) const { return context_.PosClass(record(k)) == kCounterClass; }
 
-  // The table entry of the first code unit of word k, or null. Only that
-  // code unit counts, however long the word is.
+  // The table entry of the character of word k, or null. A number word of
+  // several code units (an unknown word made of a run of digits that no
+  // lexicon split) has no single character: it joins no run and keeps its
+  // reading, since a tag would keep only one of its digits.
   const NumberChar* Char(size_t k) const {
-    const uint32_t start = record(k).node->start;
-    return start < text_.size() ? FindNumberChar(text_[start]) : nullptr;
+    const LatticeNode& node = *record(k).node;
+    return node.length == 1 && node.start < text_.size() ? FindNumberChar(text_[node.start])
+                                                          : nullptr;
   }
 
  private:

@@ -159,6 +159,11 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"DigitOfAnotherClass",
                 std::vector<Word>{Noun(u"１", {11, 92})} + Digits(u"２"), 0, 1, 1},
         RunCase{"CharacterOutsideTheTable", Digits(u"１２Ｘ３"), 0, 0, 2},
+        // A word of several digits would lend the tag only its first one.
+        RunCase{"WordOfSeveralDigitsEndsTheRun",
+                Digits(u"１") + Number(u"２３") + Digits(u"４５"), 0, 0, 1},
+        RunCase{"WordOfSeveralDigitsStartsNoRun",
+                std::vector<Word>{Number(u"２３")} + Digits(u"４５"), 0, 1, 2},
         RunCase{"SmallUnitsOutOfOrder", Digits(u"二千三百四千"), 0, 0, 4},
         RunCase{"BigUnitsOutOfOrder", Digits(u"二万三万"), 0, 0, 2},
         RunCase{"SmallUnitsStartAgainAfterABigUnit", Digits(u"二千三万四千五百六千"), 0,
