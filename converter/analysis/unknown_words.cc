@@ -54,8 +54,14 @@ LatticeNode* AddUnknownCandidates(const UnknownWordTable& table, NodePool* pool,
     if (shared != 0) list = AddUnknownWords(table, pool, shared, start, 2, list);
   }
 
-  // The last resort: the single character.
-  if (list == nullptr) list = AddUnknownWords(table, pool, categories, start, 1, list);
+  // The last resort: the single character. A character of no category
+  // (a surrogate, a control character, a script without a category) is
+  // taken as a symbol: a character nothing covered would end the path
+  // there and leave the rest of the text out of the result.
+  if (list == nullptr) {
+    list = AddUnknownWords(table, pool, categories != 0 ? categories : kSymbolCategory, start,
+                           1, list);
+  }
   return list;
 }
 

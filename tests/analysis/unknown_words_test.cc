@@ -117,9 +117,13 @@ TEST_F(UnknownWordsTest, Rules) {
       {u"１", 0, {}, "1:4"},
       {u"あ。", 1, {}, "1:5"},
       {u"あ。", 1, {1}, "1:99"},
-      // No category, or no entry for the category: no candidates.
-      {u"\u3100", 0, {}, ""},
-      {u"\u3100\u3101", 0, {}, ""},
+      // A character of no category is a symbol to the last resort, so that
+      // the path goes on after it; it forms no run.
+      {u"\u3100", 0, {}, "1:5"},
+      {u"\u3100\u3101", 0, {}, "1:5"},
+      {u"\xD83D\xDE00", 0, {}, "1:5"},
+      {u"\u3100", 0, {1}, "1:99"},
+      // No entry for the category: no candidates.
       {u"αβ", 0, {}, ""},
       {u"α", 0, {1}, "1:99"},
   };
