@@ -1,0 +1,89 @@
+// yomiran-long-inputs: converts each pathological text at a quarter, half
+// and full size, each in a process of its own with a fresh instance, and
+// prints per conversion the result code, the result length, the time, the
+// time per code unit and the peak memory that the conversion added to the
+// process (input and output buffers excluded). Time and memory per unit that
+// stay flat from a quarter to the full size show linear growth.
+//
+//   yomiran-long-inputs DICTIONARY_FOLDER
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Yomiran.h"
+#include "tools/reliability/reliability_texts.h"
+
+namespace {
+
+// A figure of /proc/self/status in kilobytes, such as "VmRSS" or "VmHWM".
+long StatusKb(const char* field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  const size_t length = std::strlen(field);
+  while (std::getline(status, line))
+    if (line.compare(0, length, field) == 0 && line[length] == ':')
+      return std::stol(line.substr(length + 1));
+  return -1;
+}
+
+// Starts a new peak of the resident memory (VmHWM) at the current size.
+void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+// Converts text on a fresh instance in a child process, so that the peak
+// memory is that of this conversion alone, and prints the figures. Returns
+// whether the conversion succeeded and its result fitted.
+bool Measure(const char* folder, const char* name, const std::u16string& text) {
+  std::fflush(stdout);
+  const pid_t child = fork();
+  if (child < 0) return false;
+  if (child > 0) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+  int code = 0;
+  ConverterHandle* handle = Yomiran_Create(folder, &code);
+  if (handle == nullptr) {
+    std::fprintf(stderr, "yomiran-long-inputs: Yomiran_Create(%s) gives %d\n", folder, code);
+    _exit(2);
+  }
+  // Room for every result: a unit becomes a few morae or a number tag.
+  std::vector<char16_t> output(16 * text.size() + 64);
+  const long before = StatusKb("VmRSS");
+  ResetPeak();
+  const auto start = std::chrono::steady_clock::now();
+  code = Yomiran_Convert_utf16(handle, text.c_str(), output.data(),
+                               static_cast<uint32_t>(output.size()));
+  const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+  const long peak = StatusKb("VmHWM") - before;
+  const size_t resultLength = std::char_traits<char16_t>::length(output.data());
+  std::printf("%8zu %4d %9zu %9.1f %8.0f %8.1f  %s\n", text.size(), code, resultLength,
+              seconds.count() * 1e3, seconds.count() * 1e9 / text.size(), peak / 1024.0, name);
+  std::fflush(stdout);
+  Yomiran_Release(handle);
+  _exit(code == YOMIRAN_OK && resultLength + 1 < output.size() ? 0 : 1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: yomiran-long-inputs DICTIONARY_FOLDER\n");
+    return 2;
+  }
+  std::printf("%8s %4s %9s %9s %8s %8s  %s\n", "units", "code", "result", "ms", "ns/unit",
+              "peak MB", "case");
+  int failures = 0;
+  for (const yomiran::PathologicalCase& c : yomiran::PathologicalCases()) {
+    for (size_t divisor : {4, 2, 1}) {
+      if (!Measure(argv[1], c.name, c.make(c.fullLength / divisor))) ++failures;
+    }
+  }
+  return failures == 0 ? 0 : 1;
+}
