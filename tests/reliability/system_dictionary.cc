@@ -1,0 +1,27 @@
+#include "tests/reliability/system_dictionary.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "converter/core/utf8.h"
+
+namespace yomiran {
+namespace testing {
+
+bool ReadSystemDictionary(std::string* image) {
+  std::ifstream in(std::string(kSystemDictionaryFolder) + "/ymdic.bin", std::ios::binary);
+  if (!in) return false;
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  *image = bytes.str();
+  return !image->empty();
+}
+
+std::string Utf8(const std::u16string& text) {
+  std::string out;
+  AppendUtf8FromUtf16(text.data(), text.size(), &out);
+  return out;
+}
+
+}  // namespace testing
+}  // namespace yomiran
