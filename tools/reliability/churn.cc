@@ -66,7 +66,9 @@ class Folders {
       std::exit(2);
     }
     root_ = pattern;
-    system_ = dictionaryFolder + "/ymdic.bin";
+    char* folder = realpath(dictionaryFolder.c_str(), nullptr);
+    system_ = std::string(folder != nullptr ? folder : dictionaryFolder.c_str()) + "/ymdic.bin";
+    std::free(folder);
     for (const char* name : {"/plain", "/user", "/damaged"}) {
       const std::string folder = root_ + name;
       mkdir(folder.c_str(), 0700);
@@ -74,6 +76,11 @@ class Folders {
     }
     WriteFile(user() + "/ym_user.csv", "吉野家,ヨシノヤ’,6\n鰻,う'なぎ,0\nＡＩ,エーアイ,25\n");
     WriteFile(damaged() + "/ym_user.dic", std::string("HDR1\x04\0\0\0abcdTRI1", 16));
+  }
+
+  // Compiles the user folder's word list into its ym_user.dic.
+  int CompileUserDictionary() const {
+    return Goiroku_Import((user() + "/ym_user.dic").c_str(), (user() + "/ym_user.csv").c_str());
   }
   ~Folders() {
     for (const char* file : {"/plain/ymdic.bin", "/user/ymdic.bin", "/user/ym_user.dic",
@@ -141,9 +148,8 @@ bool RunCycles(const Folders& folders, long count) {
   const std::u16string sentence = u"吉野家で鰻を食べた。";
   const std::string dic = folders.user() + "/ym_user.dic";
   const std::string exported = folders.user() + "/exported.csv";
-  int code = Goiroku_Import(dic.c_str(), (folders.user() + "/ym_user.csv").c_str());
-  if (code != GOIROKU_OK) return Fail("Goiroku_Import", code);
   const std::string userImage = ReadFile(dic);
+  int code = 0;
   for (long i = 0; i < count; ++i) {
     ConverterHandle* handle = nullptr;
     switch (i % 4) {
@@ -186,6 +192,11 @@ int main(int argc, char** argv) {
   const long cycles = argc > 3 ? std::atol(argv[3]) : 1000;
   setvbuf(stdout, nullptr, _IOLBF, 0);
   const Folders folders(argv[1]);
+  const int code = folders.CompileUserDictionary();
+  if (code != GOIROKU_OK) {
+    Fail("Goiroku_Import", code);
+    return 1;
+  }
   std::printf("start  resident %7ld KB\n", ResidentKb());
   if (!RunConversions(folders, conversions) || !RunCycles(folders, cycles)) return 1;
   std::printf("end  resident %7ld KB\n", ResidentKb());
