@@ -31,7 +31,8 @@ LatticeNode* AddUnknownWords(const UnknownWordTable& table, NodePool* pool,
 // In order: nothing when a lexicon word starts at a space, or one of two or
 // more characters at a kanji; the category run (cut at kMaxNodeLength); for
 // kana and kanji the single character and the pair; and, when the list is
-// still empty, the single character. Words that an earlier candidate covers
+// still empty, the single character (one of no category as a symbol, so
+// that the path does not end before it). Words that an earlier candidate covers
 // are left out (AddUnknownWords): a run of one or two characters covers the
 // single character or the pair.
 LatticeNode* AddUnknownCandidates(const UnknownWordTable& table, NodePool* pool,
