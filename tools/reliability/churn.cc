@@ -17,7 +17,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -66,9 +65,10 @@ class Folders {
       std::exit(2);
     }
     root_ = pattern;
-    char* folder = realpath(dictionaryFolder.c_str(), nullptr);
-    system_ = std::string(folder != nullptr ? folder : dictionaryFolder.c_str()) + "/ymdic.bin";
-    std::free(folder);
+    // The links need the full path.
+    char* real = realpath(dictionaryFolder.c_str(), nullptr);
+    system_ = std::string(real != nullptr ? real : dictionaryFolder.c_str()) + "/ymdic.bin";
+    std::free(real);
     for (const char* name : {"/plain", "/user", "/damaged"}) {
       const std::string folder = root_ + name;
       mkdir(folder.c_str(), 0700);
