@@ -375,7 +375,7 @@ TEST(BuildNumkTagTest, UnitValues) {
 TEST(BuildNumTagTest, AppendsToTheFirstRecord) {
   NumberSentence sentence(Digits(u"９８７６５"));
   NumberWords words = sentence.Words();
-  sentence.records()[0]->verbatim = u"x";
+  sentence.records()[0]->verbatim.assign(1, u'x');
   BuildNumTag(&words, 0, 5);
   EXPECT_EQ(sentence.records()[0]->verbatim, u"x<NUM VAL=\"98765\">");
 }

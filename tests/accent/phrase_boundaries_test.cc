@@ -63,7 +63,7 @@ struct Word {
   }
 
   uint16_t posId;
-  std::vector<uint8_t> codes = {kA, kA, kA};
+  std::vector<uint8_t> codes = std::vector<uint8_t>(3, kA);
   int accent = 0;
   bool countByteFlag = false;
   int accentByteMark = 0;
