@@ -101,6 +101,11 @@ TEST(WordRulesTest, PartsOfSpeechAdjustTheChainRule) {
       {Word("助動詞", "*", "特殊・ナイ", "基本形", "動詞%F3@0/形容詞%F2@1"), 1, 2,
        {0xEC, 0xA4, 0x54}},
       {Word("助動詞", "*", "下二・タ行", "仮定形", "動詞%F3@0"), 0, 2, {0xEC}},
+      // The copula's past and the ある of である: after a flat phrase, a + 1
+      // (24); the continuative で still changes nothing.
+      {Word("助動詞", "*", "特殊・ダ", "連用タ接続", "名詞%F1"), 0, 2, {0x64}},
+      {Word("助動詞", "*", "五段・ラ行アル", "基本形", "動詞%F1"), 1, 2, {0xE4, 0x54}},
+      {Word("助動詞", "*", "特殊・ダ", "連用形", "名詞%F1"), 1, 1, {0x60, 0x54}},
   };
   for (const auto& c : kCases) {
     ChainRuleCounts counts;

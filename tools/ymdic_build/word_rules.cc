@@ -18,6 +18,8 @@ constexpr int kAfterVerbOrAuxiliary = 5;
 constexpr int kFlatTakesOwnAccent = 1;          // if flat: a + own accent
 constexpr int kAccentedFallsBefore = 32;        // if accented: a (F3@0)
 constexpr int kFallsBeforeOrOwnAccent = 49;     // accented: a; flat: a + own
+constexpr int kNoEffect = 20;
+constexpr int kFlatFallsOnNext = 24;            // if flat: a + 1 (F2@1)
 
 uint8_t RuleByte(int condition, int code) {
   return static_cast<uint8_t>(((condition + 2) << 5) | (condition == kAlways ? code : code - 20));
@@ -26,6 +28,16 @@ int ConditionOf(uint8_t byte) { return (byte >> 5) - 2; }
 int CodeOf(uint8_t byte) { return (byte & 0x1F) + (ConditionOf(byte) == kAlways ? 0 : 20); }
 
 bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+
+// The copula's past form だっ (だった) and the ある of である (with its
+// forms): the source lets them change nothing after a noun or an
+// auxiliary, but after a flat phrase they fall on their first mora, as
+// です does after a noun (ムダダ'ッタ, ジューヨーデア'ル).
+bool IsCopulaFallingInFlatPhrase(const std::vector<std::string>& fields) {
+  return fields[kPos] == "助動詞" &&
+         (fields[kConjugationType] == "五段・ラ行アル" ||
+          (fields[kConjugationType] == "特殊・ダ" && fields[kConjugationForm] == "連用タ接続"));
+}
 
 }  // namespace
 
@@ -41,6 +53,10 @@ std::vector<uint8_t> WordRuleBytes(const std::vector<std::string>& fields, int a
     if (bytes.empty() && StartsWith(fields[kConjugationType], "一段") && moraCount >= 1 &&
         moraCount <= 3)
       bytes.push_back(RuleByte(kAfterVerbOrAuxiliary, kAccentedFallsBefore + moraCount - 1));
+  } else if (IsCopulaFallingInFlatPhrase(fields)) {
+    for (uint8_t& byte : bytes)
+      if (ConditionOf(byte) != kAlways && CodeOf(byte) == kNoEffect)
+        byte = RuleByte(ConditionOf(byte), kFlatFallsOnNext);
   } else if (fields[kPos] == "助動詞" && accent != 0 &&
              (form == "連用タ接続" || form == "連用テ接続" || form == "仮定形")) {
     for (uint8_t& byte : bytes)

@@ -9,6 +9,10 @@
 //     no rule: the fall of an accented phrase moves onto the form's last
 //     but one mora, as the base forms' F3 rules say for the whole verb
 //     (トラ'レテ, トラレ'ル); a flat phrase stays flat
+//   the copula's past だっ and the ある of である, whose rule changes
+//     nothing after a noun or an auxiliary: after a flat phrase they fall
+//     on their first mora, as です does after a noun (ムダダ'ッタ,
+//     ジューヨーデア'ル) (code 24)
 //   the forms of auxiliaries before た, て and ば (なかっ, なく, なけれ)
 //     whose rule falls before them only in an accented phrase (F3@0): in a
 //     flat phrase they carry their own accent, as flat adjectives do in
