@@ -89,10 +89,17 @@ bool IsProgressiveEnd(const std::vector<std::string>& fields) {
          fields[kConjugationForm] == "基本形";
 }
 
+// The dependent verb いける of prohibition (してはいけない): a predicate of
+// its own after the particle, as the なる of obligation is (ContextIds).
+bool IsProhibitive(const std::vector<std::string>& fields) {
+  return fields[kPos] == "動詞" && fields[kPos1] == "非自立" && fields[kBase] == "いける";
+}
+
 // The class that a word takes instead of its id's, or null.
 const char* VariantClass(const std::vector<std::string>& fields) {
   if (IsNominalizer(fields)) return "名詞,接尾,特殊,*";
   if (IsProgressiveEnd(fields)) return "動詞,接尾,*,*";
+  if (IsProhibitive(fields)) return "動詞,自立,*,*";
   return nullptr;
 }
 
