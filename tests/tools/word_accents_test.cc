@@ -101,6 +101,9 @@ TEST(WordRulesTest, PartsOfSpeechAdjustTheChainRule) {
       {Word("助動詞", "*", "特殊・ナイ", "基本形", "動詞%F3@0/形容詞%F2@1"), 1, 2,
        {0xEC, 0xA4, 0x54}},
       {Word("助動詞", "*", "下二・タ行", "仮定形", "動詞%F3@0"), 0, 2, {0xEC}},
+      // The suffix そう of appearance: on its first mora (3), not before it.
+      {{"名詞", "接尾", "助動詞語幹", "*", "*", "*", "そう", "ソウ", "ソー", "0/2", "C1"}, 0, 2,
+       {0x43}},
       // The copula's past and the ある of である: after a flat phrase, a + 1
       // (24); the continuative で still changes nothing.
       {Word("助動詞", "*", "特殊・ダ", "連用タ接続", "名詞%F1"), 0, 2, {0x64}},

@@ -7,6 +7,7 @@ namespace {
 enum Field {
   kPos = 0,
   kPos1 = 1,
+  kPos2 = 2,
   kConjugationType = 4,
   kConjugationForm = 5,
   kChainRule = 10
@@ -16,6 +17,7 @@ enum Field {
 constexpr int kAlways = 0;
 constexpr int kAfterVerbOrAuxiliary = 5;
 constexpr int kFlatTakesOwnAccent = 1;          // if flat: a + own accent
+constexpr int kFallsOnNext = 3;                 // a + 1
 constexpr int kAccentedFallsBefore = 32;        // if accented: a (F3@0)
 constexpr int kFallsBeforeOrOwnAccent = 49;     // accented: a; flat: a + own
 constexpr int kNoEffect = 20;
@@ -45,7 +47,9 @@ std::vector<uint8_t> WordRuleBytes(const std::vector<std::string>& fields, int a
                                    int moraCount, ChainRuleCounts* counts) {
   std::vector<uint8_t> bytes = EncodeChainRule(fields[kChainRule], accent, counts);
   const std::string& form = fields[kConjugationForm];
-  if (fields[kPos] == "名詞" && fields[kPos1] == "非自立") {
+  if (fields[kPos] == "名詞" && fields[kPos1] == "接尾" && fields[kPos2] == "助動詞語幹") {
+    if (!bytes.empty()) bytes.assign(1, RuleByte(kAlways, kFallsOnNext));
+  } else if (fields[kPos] == "名詞" && fields[kPos1] == "非自立") {
     if (bytes.size() == 1 && ConditionOf(bytes[0]) == kAlways)
       bytes[0] = RuleByte(kAlways, kFlatTakesOwnAccent);
   } else if (fields[kPos] == "動詞" && fields[kPos1] == "接尾") {

@@ -1,6 +1,9 @@
 // The accent-rule bytes of a source word: its chain rule (EncodeChainRule),
 // adjusted where the word's part of speech says more than the rule.
 //
+//   the suffix そう of appearance (名詞,接尾,助動詞語幹), whose compound
+//     rule falls on the mora before it: it falls on its own first mora
+//     (オチソ'ーナ, ヤリソ'ーナ) (code 3)
 //   dependent nouns (名詞,非自立: こと, ため, とき) with an unconditional
 //     compound rule (C1-C5): the rules describe the noun as the second part
 //     of a compound, but a dependent noun follows a clause; its own accent
