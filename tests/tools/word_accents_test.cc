@@ -104,6 +104,12 @@ TEST(WordRulesTest, PartsOfSpeechAdjustTheChainRule) {
       // The suffix そう of appearance: on its first mora (3), not before it.
       {{"名詞", "接尾", "助動詞語幹", "*", "*", "*", "そう", "ソウ", "ソー", "0/2", "C1"}, 0, 2,
        {0x43}},
+      // The suffix 的: its compounds are flat (6); other adjectival suffixes
+      // keep their rule.
+      {{"名詞", "接尾", "形容動詞語幹", "*", "*", "*", "的", "テキ", "テキ", "0/2", "C3"}, 0, 2,
+       {0x46}},
+      {{"名詞", "接尾", "形容動詞語幹", "*", "*", "*", "気", "ゲ", "ゲ", "0/1", "C3"}, 0, 1,
+       {0x45}},
       // The copula's past and the ある of である: after a flat phrase, a + 1
       // (24); the continuative で still changes nothing.
       {Word("助動詞", "*", "特殊・ダ", "連用タ接続", "名詞%F1"), 0, 2, {0x64}},

@@ -10,6 +10,7 @@ enum Field {
   kPos2 = 2,
   kConjugationType = 4,
   kConjugationForm = 5,
+  kBase = 6,
   kChainRule = 10
 };
 
@@ -18,6 +19,7 @@ constexpr int kAlways = 0;
 constexpr int kAfterVerbOrAuxiliary = 5;
 constexpr int kFlatTakesOwnAccent = 1;          // if flat: a + own accent
 constexpr int kFallsOnNext = 3;                 // a + 1
+constexpr int kFlat = 6;                        // 0
 constexpr int kAccentedFallsBefore = 32;        // if accented: a (F3@0)
 constexpr int kFallsBeforeOrOwnAccent = 49;     // accented: a; flat: a + own
 constexpr int kNoEffect = 20;
@@ -30,6 +32,13 @@ int ConditionOf(uint8_t byte) { return (byte >> 5) - 2; }
 int CodeOf(uint8_t byte) { return (byte & 0x1F) + (ConditionOf(byte) == kAlways ? 0 : 20); }
 
 bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+
+// The suffix 的 of adjectival nouns (効果的, 現実的): the compounds are
+// flat, while the source's rule falls on the mora before it.
+bool IsAdjectivalTeki(const std::vector<std::string>& fields) {
+  return fields[kPos] == "名詞" && fields[kPos1] == "接尾" && fields[kPos2] == "形容動詞語幹" &&
+         fields[kBase] == "的";
+}
 
 // The copula's past form だっ (だった) and the ある of である (with its
 // forms): the source lets them change nothing after a noun or an
@@ -49,6 +58,8 @@ std::vector<uint8_t> WordRuleBytes(const std::vector<std::string>& fields, int a
   const std::string& form = fields[kConjugationForm];
   if (fields[kPos] == "名詞" && fields[kPos1] == "接尾" && fields[kPos2] == "助動詞語幹") {
     if (!bytes.empty()) bytes.assign(1, RuleByte(kAlways, kFallsOnNext));
+  } else if (IsAdjectivalTeki(fields)) {
+    bytes.assign(1, RuleByte(kAlways, kFlat));
   } else if (fields[kPos] == "名詞" && fields[kPos1] == "非自立") {
     if (bytes.size() == 1 && ConditionOf(bytes[0]) == kAlways)
       bytes[0] = RuleByte(kAlways, kFlatTakesOwnAccent);

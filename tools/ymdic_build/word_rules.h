@@ -4,6 +4,8 @@
 //   the suffix そう of appearance (名詞,接尾,助動詞語幹), whose compound
 //     rule falls on the mora before it: it falls on its own first mora
 //     (オチソ'ーナ, ヤリソ'ーナ) (code 3)
+//   the suffix 的 of adjectival nouns, whose compound rule falls on the
+//     mora before it: its compounds are flat (コーカテキナ) (code 6)
 //   dependent nouns (名詞,非自立: こと, ため, とき) with an unconditional
 //     compound rule (C1-C5): the rules describe the noun as the second part
 //     of a compound, but a dependent noun follows a clause; its own accent
