@@ -110,6 +110,11 @@ TEST(WordRulesTest, PartsOfSpeechAdjustTheChainRule) {
        {0x46}},
       {{"名詞", "接尾", "形容動詞語幹", "*", "*", "*", "気", "ゲ", "ゲ", "0/1", "C3"}, 0, 1,
        {0x45}},
+      // The suffix 者 シャ after a noun: the last but one mora of the noun
+      // (35), flat after anything else; 者 モノ keeps its rule.
+      {{"名詞", "接尾", "一般", "*", "*", "*", "者", "シャ", "シャ", "1/1", "C4"}, 1, 1,
+       {0x6F, 0x46}},
+      {{"名詞", "接尾", "一般", "*", "*", "*", "者", "モノ", "モノ", "2/2", "C4"}, 2, 2, {0x46}},
       // The copula's past and the ある of である: after a flat phrase, a + 1
       // (24); the continuative で still changes nothing.
       {Word("助動詞", "*", "特殊・ダ", "連用タ接続", "名詞%F1"), 0, 2, {0x64}},

@@ -11,15 +11,18 @@ enum Field {
   kConjugationType = 4,
   kConjugationForm = 5,
   kBase = 6,
+  kPronunciation = 8,
   kChainRule = 10
 };
 
 // Condition kinds of a rule byte and the codes used here.
 constexpr int kAlways = 0;
+constexpr int kAfterNoun = 1;
 constexpr int kAfterVerbOrAuxiliary = 5;
 constexpr int kFlatTakesOwnAccent = 1;          // if flat: a + own accent
 constexpr int kFallsOnNext = 3;                 // a + 1
 constexpr int kFlat = 6;                        // 0
+constexpr int kFallsTwoBefore = 35;             // a - 1 (F4@-1)
 constexpr int kAccentedFallsBefore = 32;        // if accented: a (F3@0)
 constexpr int kFallsBeforeOrOwnAccent = 49;     // accented: a; flat: a + own
 constexpr int kNoEffect = 20;
@@ -40,6 +43,14 @@ bool IsAdjectivalTeki(const std::vector<std::string>& fields) {
          fields[kBase] == "的";
 }
 
+// The suffix 者 read シャ (研究者, 運転者): its compounds with a noun fall on
+// the last but one mora of the noun (ケンキュ'ーシャ, ウンテ'ンシャ), while
+// the source's rule makes them flat.
+bool IsPersonSha(const std::vector<std::string>& fields) {
+  return fields[kPos] == "名詞" && fields[kPos1] == "接尾" && fields[kBase] == "者" &&
+         fields[kPronunciation] == "シャ";
+}
+
 // The copula's past form だっ (だった) and the ある of である (with its
 // forms): the source lets them change nothing after a noun or an
 // auxiliary, but after a flat phrase they fall on their first mora, as
@@ -58,6 +69,8 @@ std::vector<uint8_t> WordRuleBytes(const std::vector<std::string>& fields, int a
   const std::string& form = fields[kConjugationForm];
   if (fields[kPos] == "名詞" && fields[kPos1] == "接尾" && fields[kPos2] == "助動詞語幹") {
     if (!bytes.empty()) bytes.assign(1, RuleByte(kAlways, kFallsOnNext));
+  } else if (IsPersonSha(fields)) {
+    bytes.insert(bytes.begin(), RuleByte(kAfterNoun, kFallsTwoBefore));
   } else if (IsAdjectivalTeki(fields)) {
     bytes.assign(1, RuleByte(kAlways, kFlat));
   } else if (fields[kPos] == "名詞" && fields[kPos1] == "非自立") {

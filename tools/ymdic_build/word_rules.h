@@ -4,6 +4,9 @@
 //   the suffix そう of appearance (名詞,接尾,助動詞語幹), whose compound
 //     rule falls on the mora before it: it falls on its own first mora
 //     (オチソ'ーナ, ヤリソ'ーナ) (code 3)
+//   the suffix 者 read シャ, whose compound rule makes the compound flat:
+//     after a noun it falls on the noun's last but one mora (ウンテ'ンシャ)
+//     (condition 1, code 35)
 //   the suffix 的 of adjectival nouns, whose compound rule falls on the
 //     mora before it: its compounds are flat (コーカテキナ) (code 6)
 //   dependent nouns (名詞,非自立: こと, ため, とき) with an unconditional
