@@ -112,6 +112,17 @@ TEST_F(RealDictionaryTest, ReadingsAndAccentsFollowTheSpokenForms) {
   for (const Record& record : Lookup(u"の"))
     nominalizer |= pos.ClassOf(record.id) == 57 && record.codes == std::vector<uint8_t>{34};
   EXPECT_TRUE(nominalizer);
+  // So does the end form of the progressive いる, in the suffix verbs' class;
+  // its continuative い stays a dependent verb.
+  bool progressive = false;
+  for (const Record& record : Lookup(u"いる"))
+    progressive |= pos.ClassOf(record.id) == 32 && record.codes == std::vector<uint8_t>{11, 46};
+  EXPECT_TRUE(progressive);
+  for (const Record& record : Lookup(u"い")) EXPECT_NE(pos.ClassOf(record.id), 32);
+  // The いける of prohibition (してはいけない) is a predicate of its own.
+  const std::vector<Record> ikeru = Lookup(u"いける");
+  EXPECT_FALSE(ikeru.empty());
+  for (const Record& record : ikeru) EXPECT_EQ(pos.ClassOf(record.id), 31);
 
   // The verb 落とし (連用形) falls where オト'ス does; the dependent verb しまっ
   // of the flat しまう is flat.

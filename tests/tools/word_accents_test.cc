@@ -101,6 +101,25 @@ TEST(WordRulesTest, PartsOfSpeechAdjustTheChainRule) {
       {Word("助動詞", "*", "特殊・ナイ", "基本形", "動詞%F3@0/形容詞%F2@1"), 1, 2,
        {0xEC, 0xA4, 0x54}},
       {Word("助動詞", "*", "下二・タ行", "仮定形", "動詞%F3@0"), 0, 2, {0xEC}},
+      // The suffix そう of appearance: on its first mora (3), not before it.
+      {{"名詞", "接尾", "助動詞語幹", "*", "*", "*", "そう", "ソウ", "ソー", "0/2", "C1"}, 0, 2,
+       {0x43}},
+      // The suffix 的: its compounds are flat (6); other adjectival suffixes
+      // keep their rule.
+      {{"名詞", "接尾", "形容動詞語幹", "*", "*", "*", "的", "テキ", "テキ", "0/2", "C3"}, 0, 2,
+       {0x46}},
+      {{"名詞", "接尾", "形容動詞語幹", "*", "*", "*", "気", "ゲ", "ゲ", "0/1", "C3"}, 0, 1,
+       {0x45}},
+      // The suffix 者 シャ after a noun: the last but one mora of the noun
+      // (35), flat after anything else; 者 モノ keeps its rule.
+      {{"名詞", "接尾", "一般", "*", "*", "*", "者", "シャ", "シャ", "1/1", "C4"}, 1, 1,
+       {0x6F, 0x46}},
+      {{"名詞", "接尾", "一般", "*", "*", "*", "者", "モノ", "モノ", "2/2", "C4"}, 2, 2, {0x46}},
+      // The copula's past and the ある of である: after a flat phrase, a + 1
+      // (24); the continuative で still changes nothing.
+      {Word("助動詞", "*", "特殊・ダ", "連用タ接続", "名詞%F1"), 0, 2, {0x64}},
+      {Word("助動詞", "*", "五段・ラ行アル", "基本形", "動詞%F1"), 1, 2, {0xE4, 0x54}},
+      {Word("助動詞", "*", "特殊・ダ", "連用形", "名詞%F1"), 1, 1, {0x60, 0x54}},
   };
   for (const auto& c : kCases) {
     ChainRuleCounts counts;

@@ -15,13 +15,12 @@ namespace {
 constexpr size_t kFieldCount = 11;
 constexpr size_t kMaxCodes = 31;
 
-// The class of the nominalizer's variant id.
-constexpr const char* kNominalizerClass = "名詞,接尾,特殊,*";
 
 enum Field {
   kPos = 0,
   kPos1 = 1,
   kPos2 = 2,
+  kConjugationForm = 5,
   kBase = 6,
   kReading = 7,
   kPronunciation = 8,
@@ -80,6 +79,30 @@ bool IsNominalizer(const std::vector<std::string>& fields) {
          (fields[kReading] == "ノ" || fields[kReading] == "ン");
 }
 
+// The end form of the dependent verb いる of the progressive (している,
+// してる): the sentence or clause goes on in the phrase of the verb before
+// it, as after a suffix verb. (Its other forms, before ない, た or ます,
+// keep the dependent verbs' class: the phrase often breaks before them.)
+bool IsProgressiveEnd(const std::vector<std::string>& fields) {
+  return fields[kPos] == "動詞" && fields[kPos1] == "非自立" &&
+         (fields[kBase] == "いる" || fields[kBase] == "てる") &&
+         fields[kConjugationForm] == "基本形";
+}
+
+// The dependent verb いける of prohibition (してはいけない): a predicate of
+// its own after the particle, as the なる of obligation is (ContextIds).
+bool IsProhibitive(const std::vector<std::string>& fields) {
+  return fields[kPos] == "動詞" && fields[kPos1] == "非自立" && fields[kBase] == "いける";
+}
+
+// The class that a word takes instead of its id's, or null.
+const char* VariantClass(const std::vector<std::string>& fields) {
+  if (IsNominalizer(fields)) return "名詞,接尾,特殊,*";
+  if (IsProgressiveEnd(fields)) return "動詞,接尾,*,*";
+  if (IsProhibitive(fields)) return "動詞,自立,*,*";
+  return nullptr;
+}
+
 // The accent of the first part of "n/m[:n/m...]"; 0 for "*" or no number.
 int FirstAccent(const std::string& field) {
   int accent = 0;
@@ -127,11 +150,13 @@ bool WordMapper::Map(const std::u16string& text, const MecabToken& token,
     *reason = DropReason::kTooManyIdPairs;
     return false;
   }
-  if (const int suffixClass = ids_->ClassNumber(kNominalizerClass);
-      suffixClass >= 0 && IsNominalizer(fields) &&
-      !ids_->ClassVariant(out.posId, static_cast<uint8_t>(suffixClass), &out.posId)) {
-    *reason = DropReason::kTooManyIdPairs;
-    return false;
+  if (const char* variant = VariantClass(fields); variant != nullptr) {
+    const int posClass = ids_->ClassNumber(variant);
+    if (posClass >= 0 &&
+        !ids_->ClassVariant(out.posId, static_cast<uint8_t>(posClass), &out.posId)) {
+      *reason = DropReason::kTooManyIdPairs;
+      return false;
+    }
   }
   out.wordCost = token.cost;
 

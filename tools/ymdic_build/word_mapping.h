@@ -6,7 +6,10 @@
 //   key      the surface, normalized as the analysis normalizes text
 //   id       the word's context id (ContextIds::IdFor); the nominalizer
 //            の (ん) takes a variant of its id in the class of the special
-//            noun suffixes: it never opens an accent phrase
+//            noun suffixes, and the end form of the progressive いる one in
+//            the class of the suffix verbs: they never open an accent phrase;
+//            the いける of prohibition takes one in the class of the
+//            independent verbs: it always opens one
 //   cost     the source cost
 //   codes    the pronunciation read by KanaReader, long vowels written as
 //            spoken (MarkLongVowels; the auxiliary う of will is ー);

@@ -7,17 +7,26 @@ namespace {
 enum Field {
   kPos = 0,
   kPos1 = 1,
+  kPos2 = 2,
   kConjugationType = 4,
   kConjugationForm = 5,
+  kBase = 6,
+  kPronunciation = 8,
   kChainRule = 10
 };
 
 // Condition kinds of a rule byte and the codes used here.
 constexpr int kAlways = 0;
+constexpr int kAfterNoun = 1;
 constexpr int kAfterVerbOrAuxiliary = 5;
 constexpr int kFlatTakesOwnAccent = 1;          // if flat: a + own accent
+constexpr int kFallsOnNext = 3;                 // a + 1
+constexpr int kFlat = 6;                        // 0
+constexpr int kFallsTwoBefore = 35;             // a - 1 (F4@-1)
 constexpr int kAccentedFallsBefore = 32;        // if accented: a (F3@0)
 constexpr int kFallsBeforeOrOwnAccent = 49;     // accented: a; flat: a + own
+constexpr int kNoEffect = 20;
+constexpr int kFlatFallsOnNext = 24;            // if flat: a + 1 (F2@1)
 
 uint8_t RuleByte(int condition, int code) {
   return static_cast<uint8_t>(((condition + 2) << 5) | (condition == kAlways ? code : code - 20));
@@ -27,13 +36,44 @@ int CodeOf(uint8_t byte) { return (byte & 0x1F) + (ConditionOf(byte) == kAlways 
 
 bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
+// The suffix 的 of adjectival nouns (効果的, 現実的): the compounds are
+// flat, while the source's rule falls on the mora before it.
+bool IsAdjectivalTeki(const std::vector<std::string>& fields) {
+  return fields[kPos] == "名詞" && fields[kPos1] == "接尾" && fields[kPos2] == "形容動詞語幹" &&
+         fields[kBase] == "的";
+}
+
+// The suffix 者 read シャ (研究者, 運転者): its compounds with a noun fall on
+// the last but one mora of the noun (ケンキュ'ーシャ, ウンテ'ンシャ), while
+// the source's rule makes them flat.
+bool IsPersonSha(const std::vector<std::string>& fields) {
+  return fields[kPos] == "名詞" && fields[kPos1] == "接尾" && fields[kBase] == "者" &&
+         fields[kPronunciation] == "シャ";
+}
+
+// The copula's past form だっ (だった) and the ある of である (with its
+// forms): the source lets them change nothing after a noun or an
+// auxiliary, but after a flat phrase they fall on their first mora, as
+// です does after a noun (ムダダ'ッタ, ジューヨーデア'ル).
+bool IsCopulaFallingInFlatPhrase(const std::vector<std::string>& fields) {
+  return fields[kPos] == "助動詞" &&
+         (fields[kConjugationType] == "五段・ラ行アル" ||
+          (fields[kConjugationType] == "特殊・ダ" && fields[kConjugationForm] == "連用タ接続"));
+}
+
 }  // namespace
 
 std::vector<uint8_t> WordRuleBytes(const std::vector<std::string>& fields, int accent,
                                    int moraCount, ChainRuleCounts* counts) {
   std::vector<uint8_t> bytes = EncodeChainRule(fields[kChainRule], accent, counts);
   const std::string& form = fields[kConjugationForm];
-  if (fields[kPos] == "名詞" && fields[kPos1] == "非自立") {
+  if (fields[kPos] == "名詞" && fields[kPos1] == "接尾" && fields[kPos2] == "助動詞語幹") {
+    if (!bytes.empty()) bytes.assign(1, RuleByte(kAlways, kFallsOnNext));
+  } else if (IsPersonSha(fields)) {
+    bytes.insert(bytes.begin(), RuleByte(kAfterNoun, kFallsTwoBefore));
+  } else if (IsAdjectivalTeki(fields)) {
+    bytes.assign(1, RuleByte(kAlways, kFlat));
+  } else if (fields[kPos] == "名詞" && fields[kPos1] == "非自立") {
     if (bytes.size() == 1 && ConditionOf(bytes[0]) == kAlways)
       bytes[0] = RuleByte(kAlways, kFlatTakesOwnAccent);
   } else if (fields[kPos] == "動詞" && fields[kPos1] == "接尾") {
@@ -41,6 +81,10 @@ std::vector<uint8_t> WordRuleBytes(const std::vector<std::string>& fields, int a
     if (bytes.empty() && StartsWith(fields[kConjugationType], "一段") && moraCount >= 1 &&
         moraCount <= 3)
       bytes.push_back(RuleByte(kAfterVerbOrAuxiliary, kAccentedFallsBefore + moraCount - 1));
+  } else if (IsCopulaFallingInFlatPhrase(fields)) {
+    for (uint8_t& byte : bytes)
+      if (ConditionOf(byte) != kAlways && CodeOf(byte) == kNoEffect)
+        byte = RuleByte(ConditionOf(byte), kFlatFallsOnNext);
   } else if (fields[kPos] == "助動詞" && accent != 0 &&
              (form == "連用タ接続" || form == "連用テ接続" || form == "仮定形")) {
     for (uint8_t& byte : bytes)

@@ -1,6 +1,14 @@
 // The accent-rule bytes of a source word: its chain rule (EncodeChainRule),
 // adjusted where the word's part of speech says more than the rule.
 //
+//   the suffix そう of appearance (名詞,接尾,助動詞語幹), whose compound
+//     rule falls on the mora before it: it falls on its own first mora
+//     (オチソ'ーナ, ヤリソ'ーナ) (code 3)
+//   the suffix 者 read シャ, whose compound rule makes the compound flat:
+//     after a noun it falls on the noun's last but one mora (ウンテ'ンシャ)
+//     (condition 1, code 35)
+//   the suffix 的 of adjectival nouns, whose compound rule falls on the
+//     mora before it: its compounds are flat (コーカテキナ) (code 6)
 //   dependent nouns (名詞,非自立: こと, ため, とき) with an unconditional
 //     compound rule (C1-C5): the rules describe the noun as the second part
 //     of a compound, but a dependent noun follows a clause; its own accent
@@ -9,6 +17,10 @@
 //     no rule: the fall of an accented phrase moves onto the form's last
 //     but one mora, as the base forms' F3 rules say for the whole verb
 //     (トラ'レテ, トラレ'ル); a flat phrase stays flat
+//   the copula's past だっ and the ある of である, whose rule changes
+//     nothing after a noun or an auxiliary: after a flat phrase they fall
+//     on their first mora, as です does after a noun (ムダダ'ッタ,
+//     ジューヨーデア'ル) (code 24)
 //   the forms of auxiliaries before た, て and ば (なかっ, なく, なけれ)
 //     whose rule falls before them only in an accented phrase (F3@0): in a
 //     flat phrase they carry their own accent, as flat adjectives do in
