@@ -8,10 +8,8 @@ namespace yomiran {
 namespace dicbuild {
 namespace {
 
+// The vowel morae ア イ ウ エ オ have the codes kA to kO in that order.
 constexpr uint8_t kA = 10;
-constexpr uint8_t kI = 11;
-constexpr uint8_t kU = 12;
-constexpr uint8_t kE = 13;
 constexpr uint8_t kO = 14;
 constexpr uint8_t kLongVowelMark = 152;
 
