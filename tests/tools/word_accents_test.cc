@@ -120,6 +120,12 @@ TEST(WordRulesTest, PartsOfSpeechAdjustTheChainRule) {
       {Word("助動詞", "*", "特殊・ダ", "連用タ接続", "名詞%F1"), 0, 2, {0x64}},
       {Word("助動詞", "*", "五段・ラ行アル", "基本形", "動詞%F1"), 1, 2, {0xE4, 0x54}},
       {Word("助動詞", "*", "特殊・ダ", "連用形", "名詞%F1"), 1, 1, {0x60, 0x54}},
+      // The quotative と after a verb or an auxiliary: a flat phrase falls on
+      // the mora before it (23); the conditional と keeps its rule.
+      {{"助詞", "格助詞", "引用", "*", "*", "*", "と", "ト", "ト", "0/1", "形容詞%F1/動詞%F1"}, 0, 1,
+       {0xA0, 0xE3}},
+      {{"助詞", "接続助詞", "*", "*", "*", "*", "と", "ト", "ト", "0/1", "形容詞%F1/動詞%F1"}, 0, 1,
+       {0xA0, 0xE0}},
   };
   for (const auto& c : kCases) {
     ChainRuleCounts counts;

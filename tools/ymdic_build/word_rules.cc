@@ -27,6 +27,7 @@ constexpr int kAccentedFallsBefore = 32;        // if accented: a (F3@0)
 constexpr int kFallsBeforeOrOwnAccent = 49;     // accented: a; flat: a + own
 constexpr int kNoEffect = 20;
 constexpr int kFlatFallsOnNext = 24;            // if flat: a + 1 (F2@1)
+constexpr int kFlatFallsBefore = 23;            // if flat: a (F2@0)
 
 uint8_t RuleByte(int condition, int code) {
   return static_cast<uint8_t>(((condition + 2) << 5) | (condition == kAlways ? code : code - 20));
@@ -61,6 +62,14 @@ bool IsCopulaFallingInFlatPhrase(const std::vector<std::string>& fields) {
           (fields[kConjugationType] == "特殊・ダ" && fields[kConjugationForm] == "連用タ接続"));
 }
 
+// The quotative particle と (と言う, と思う, という): the source lets it
+// change nothing after a verb or an auxiliary, but a flat predicate before
+// it falls on its last mora (セーコーシタ'トユー, オボレル'トユー).
+bool IsQuotativeTo(const std::vector<std::string>& fields) {
+  return fields[kPos] == "助詞" && fields[kPos1] == "格助詞" && fields[kPos2] == "引用" &&
+         fields[kBase] == "と";
+}
+
 }  // namespace
 
 std::vector<uint8_t> WordRuleBytes(const std::vector<std::string>& fields, int accent,
@@ -81,6 +90,10 @@ std::vector<uint8_t> WordRuleBytes(const std::vector<std::string>& fields, int a
     if (bytes.empty() && StartsWith(fields[kConjugationType], "一段") && moraCount >= 1 &&
         moraCount <= 3)
       bytes.push_back(RuleByte(kAfterVerbOrAuxiliary, kAccentedFallsBefore + moraCount - 1));
+  } else if (IsQuotativeTo(fields)) {
+    for (uint8_t& byte : bytes)
+      if (ConditionOf(byte) == kAfterVerbOrAuxiliary && CodeOf(byte) == kNoEffect)
+        byte = RuleByte(kAfterVerbOrAuxiliary, kFlatFallsBefore);
   } else if (IsCopulaFallingInFlatPhrase(fields)) {
     for (uint8_t& byte : bytes)
       if (ConditionOf(byte) != kAlways && CodeOf(byte) == kNoEffect)

@@ -21,6 +21,9 @@
 //     nothing after a noun or an auxiliary: after a flat phrase they fall
 //     on their first mora, as です does after a noun (ムダダ'ッタ,
 //     ジューヨーデア'ル) (code 24)
+//   the quotative particle と, whose rule changes nothing after a verb or
+//     an auxiliary: a flat predicate before it falls on its last mora
+//     (セーコーシタ'ト, オボレル'ト) (code 23)
 //   the forms of auxiliaries before た, て and ば (なかっ, なく, なけれ)
 //     whose rule falls before them only in an accented phrase (F3@0): in a
 //     flat phrase they carry their own accent, as flat adjectives do in
