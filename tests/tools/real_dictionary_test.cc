@@ -139,6 +139,14 @@ TEST_F(RealDictionaryTest, ReadingsAndAccentsFollowTheSpokenForms) {
     }
   }
 
+  // The dependent noun 時 (トキ) falls where its kana spelling とき does (the
+  // suffix 時 of the same class keeps its own accent).
+  bool time = false;
+  for (const Record& record : Lookup(u"時"))
+    time |= pos.ClassOf(record.id) == 58 && record.codes == std::vector<uint8_t>{27, 16} &&
+            record.accent == 1;
+  EXPECT_TRUE(time);
+
   // The past た leaves a flat verb flat: no fall after a verb.
   bool past = false;
   for (const Record& record : Lookup(u"た"))

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "converter/core/mora_code_table.h"
+#include "tools/ymdic_build/dependent_noun_accents.h"
 #include "tools/ymdic_build/kana_reader.h"
 #include "tools/ymdic_build/long_vowels.h"
 #include "tools/ymdic_build/verb_accents.h"
@@ -78,6 +79,34 @@ TEST(VerbAccentsTest, FormsFallWhereTheirBaseFormSays) {
 std::vector<std::string> Word(const char* pos, const char* pos1, const char* type,
                               const char* form, const char* rule) {
   return {pos, pos1, "*", "*", type, form, "*", "*", "*", "*", rule};
+}
+
+std::vector<std::string> Noun(const char* pos1, const char* pos2, const char* reading,
+                              const char* accent) {
+  return {"名詞", pos1, pos2, "*", "*", "*", "*", reading, reading, accent, "C3"};
+}
+
+TEST(DependentNounAccentsTest, KanjiSpellingsTakeTheAccentOfTheKanaSpelling) {
+  DependentNounAccents accents;
+  accents.Offer(u"とき", Noun("非自立", "副詞可能", "トキ", "1/2"));
+  accents.Offer(u"もの", Noun("非自立", "一般", "モノ", "2/2"));
+  accents.Offer(u"モノ", Noun("非自立", "一般", "モノ", "0/2"));  // kana that disagree
+  accents.Offer(u"時", Noun("非自立", "副詞可能", "トキ", "2/2"));  // kanji is no evidence
+  accents.Offer(u"ひと", Noun("一般", "*", "ヒト", "2/2"));        // not a dependent noun
+  const struct {
+    const char16_t* surface;
+    std::vector<std::string> fields;
+    int sourceAccent;
+    int accent;
+  } kCases[] = {
+      {u"時", Noun("非自立", "副詞可能", "トキ", "2/2"), 2, 1},
+      {u"とき", Noun("非自立", "副詞可能", "トキ", "1/2"), 1, 1},
+      {u"時", Noun("非自立", "一般", "トキ", "2/2"), 2, 2},  // no kana spelling of it
+      {u"物", Noun("非自立", "一般", "モノ", "2/2"), 2, 2},
+      {u"人", Noun("一般", "*", "ヒト", "0/2"), 0, 0},
+  };
+  for (const auto& c : kCases)
+    EXPECT_EQ(accents.Accent(c.surface, c.fields, c.sourceAccent), c.accent) << c.fields[7];
 }
 
 TEST(WordRulesTest, PartsOfSpeechAdjustTheChainRule) {

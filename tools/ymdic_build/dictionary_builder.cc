@@ -141,19 +141,25 @@ Status BuildSystemDictionary(const std::string& sourceFolder, std::string* image
   summary->unknownOut = unknown.entries.size();
   summary->unknownOmitted = unknown.omitted;
 
-  // The base-form accents of the verbs, then the words in source order.
+  // The base-form accents of the verbs and the kana-spelled accents of the
+  // dependent nouns, then the words in source order.
   const KanaReader reader;
   VerbAccents verbAccents;
+  DependentNounAccents nounAccents;
   std::vector<std::string> fields;
+  std::u16string surface;
   for (const MecabToken& token : source.sys.tokens()) {
-    if (token.surface != kNoSurface && SplitFeature(token.feature, &fields))
-      verbAccents.Offer(fields);
+    if (token.surface == kNoSurface || !SplitFeature(token.feature, &fields)) continue;
+    verbAccents.Offer(fields);
+    const std::string& utf8 = source.sys.surfaces()[token.surface];
+    surface.clear();
+    AppendUtf16FromUtf8(utf8.data(), utf8.size(), &surface);
+    nounAccents.Offer(surface, fields);
   }
-  WordMapper mapper(&reader, &ids, &verbAccents);
+  WordMapper mapper(&reader, &ids, &verbAccents, &nounAccents);
   ReadingFragments fragments(&reader);
   std::vector<MappedWord> words;
   words.reserve(source.sys.tokens().size());
-  std::u16string surface;
   uint32_t surfaceIndex = kNoSurface;
   for (size_t i = 0; i < source.sys.tokens().size(); ++i) {
     const MecabToken& token = source.sys.tokens()[i];

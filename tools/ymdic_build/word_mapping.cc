@@ -180,7 +180,7 @@ bool WordMapper::Map(const std::u16string& text, const MecabToken& token,
   }
   if (out.moraCodes.empty()) ++counts_.withoutReading;
 
-  int accent = FirstAccent(fields[kAccent]);
+  int accent = nounAccents_->Accent(text, fields, FirstAccent(fields[kAccent]));
   if (accent > static_cast<int>(out.moraCodes.size())) {
     accent = static_cast<int>(out.moraCodes.size());
     ++counts_.accentsClamped;

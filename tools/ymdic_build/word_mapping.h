@@ -18,7 +18,9 @@
 //            words 、 ， 7 and ． ・ the silent 5); other symbols get none
 //            and are read by fragments or dropped later
 //   accent   the first part's accent, at most the number of codes; verb
-//            forms take the accent of their base form (VerbAccents);
+//            forms take the accent of their base form (VerbAccents),
+//            dependent nouns in kanji that of their kana spelling
+//            (DependentNounAccents);
 //            counters read ニン, ニチ or テン are unaccented, so that the
 //            number tag writes them in hiragana
 //   rules    WordRuleBytes
@@ -32,6 +34,7 @@
 #include "converter/core/dictionary_writer.h"
 #include "tools/ymdic_build/chain_rule.h"
 #include "tools/ymdic_build/context_ids.h"
+#include "tools/ymdic_build/dependent_noun_accents.h"
 #include "tools/ymdic_build/kana_reader.h"
 #include "tools/ymdic_build/mecab_dictionary.h"
 #include "tools/ymdic_build/verb_accents.h"
@@ -69,10 +72,11 @@ struct MappingCounts {
 
 class WordMapper {
  public:
-  // reader, ids and verbAccents must outlive the mapper; ids gains the pair
-  // ids and class variants.
-  WordMapper(const KanaReader* reader, ContextIds* ids, const VerbAccents* verbAccents)
-      : reader_(reader), ids_(ids), verbAccents_(verbAccents) {}
+  // reader, ids and the accent tables must outlive the mapper; ids gains
+  // the pair ids and class variants.
+  WordMapper(const KanaReader* reader, ContextIds* ids, const VerbAccents* verbAccents,
+             const DependentNounAccents* nounAccents)
+      : reader_(reader), ids_(ids), verbAccents_(verbAccents), nounAccents_(nounAccents) {}
 
   // Maps one word of the given surface, source token and feature fields
   // into word. Returns false, with *reason, when it is dropped.
@@ -85,6 +89,7 @@ class WordMapper {
   const KanaReader* reader_;
   ContextIds* ids_;
   const VerbAccents* verbAccents_;
+  const DependentNounAccents* nounAccents_;
   MappingCounts counts_;
 };
 
