@@ -149,6 +149,12 @@ TEST(WordRulesTest, PartsOfSpeechAdjustTheChainRule) {
       {Word("助動詞", "*", "特殊・ダ", "連用タ接続", "名詞%F1"), 0, 2, {0x64}},
       {Word("助動詞", "*", "五段・ラ行アル", "基本形", "動詞%F1"), 1, 2, {0xE4, 0x54}},
       {Word("助動詞", "*", "特殊・ダ", "連用形", "名詞%F1"), 1, 1, {0x60, 0x54}},
+      // Prefixes that single out what the noun names open a phrase before
+      // it (15); other prefixes keep their rule (14).
+      {{"接頭詞", "名詞接続", "*", "*", "*", "*", "本", "ホン", "ホン", "1/2", "P2"}, 1, 2, {0x4F}},
+      {{"接頭詞", "名詞接続", "*", "*", "*", "*", "元", "モト", "モト", "2/2", "P2"}, 2, 2, {0x4F}},
+      {{"接頭詞", "名詞接続", "*", "*", "*", "*", "再", "サイ", "サイ", "1/2", "P2"}, 1, 2, {0x4E}},
+      {{"接頭詞", "数接続", "*", "*", "*", "*", "前", "ゼン", "ゼン", "1/2", "P2"}, 1, 2, {0x4E}},
       // The quotative と after a verb or an auxiliary: a flat phrase falls on
       // the mora before it (23); the conditional と keeps its rule.
       {{"助詞", "格助詞", "引用", "*", "*", "*", "と", "ト", "ト", "0/1", "形容詞%F1/動詞%F1"}, 0, 1,

@@ -28,6 +28,7 @@ constexpr int kFallsBeforeOrOwnAccent = 49;     // accented: a; flat: a + own
 constexpr int kNoEffect = 20;
 constexpr int kFlatFallsOnNext = 24;            // if flat: a + 1 (F2@1)
 constexpr int kFlatFallsBefore = 23;            // if flat: a (F2@0)
+constexpr int kNextOpensPhrase = 15;            // the next word opens a phrase
 
 uint8_t RuleByte(int condition, int code) {
   return static_cast<uint8_t>(((condition + 2) << 5) | (condition == kAlways ? code : code - 20));
@@ -70,6 +71,20 @@ bool IsQuotativeTo(const std::vector<std::string>& fields) {
          fields[kBase] == "と";
 }
 
+// The prefixes that single out what the noun after them names (本論文,
+// 当事務所, 現段階, 元会長, 前首相, 故山田氏, 某連盟, 各部署, 両首脳, 同会社):
+// they stand as a phrase of their own before the noun (ホ'ン/ロンブン,
+// ゲ'ン/ダンカイ), unlike the prefixes that make one word with it
+// (新製品, 再検討, 不確実).
+bool IsDeterminerPrefix(const std::vector<std::string>& fields) {
+  static const char* const kPrefixes[] = {"本", "当", "現", "元", "前",
+                                          "故", "某", "各", "両", "同"};
+  if (fields[kPos] != "接頭詞" || fields[kPos1] != "名詞接続") return false;
+  for (const char* prefix : kPrefixes)
+    if (fields[kBase] == prefix) return true;
+  return false;
+}
+
 }  // namespace
 
 std::vector<uint8_t> WordRuleBytes(const std::vector<std::string>& fields, int accent,
@@ -90,6 +105,8 @@ std::vector<uint8_t> WordRuleBytes(const std::vector<std::string>& fields, int a
     if (bytes.empty() && StartsWith(fields[kConjugationType], "一段") && moraCount >= 1 &&
         moraCount <= 3)
       bytes.push_back(RuleByte(kAfterVerbOrAuxiliary, kAccentedFallsBefore + moraCount - 1));
+  } else if (IsDeterminerPrefix(fields)) {
+    bytes.assign(1, RuleByte(kAlways, kNextOpensPhrase));
   } else if (IsQuotativeTo(fields)) {
     for (uint8_t& byte : bytes)
       if (ConditionOf(byte) == kAfterVerbOrAuxiliary && CodeOf(byte) == kNoEffect)

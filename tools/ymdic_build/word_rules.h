@@ -21,6 +21,10 @@
 //     nothing after a noun or an auxiliary: after a flat phrase they fall
 //     on their first mora, as です does after a noun (ムダダ'ッタ,
 //     ジューヨーデア'ル) (code 24)
+//   the prefixes that single out what the noun after them names (本, 当,
+//     現, 元, 前, 故, 某, 各, 両, 同 before a noun), whose rules make one
+//     word of prefix and noun: they stand as a phrase of their own
+//     (ホ'ン/ロンブン, ゲ'ン/ダンカイ) (code 15 for the next word)
 //   the quotative particle と, whose rule changes nothing after a verb or
 //     an auxiliary: a flat predicate before it falls on its last mora
 //     (セーコーシタ'ト, オボレル'ト) (code 23)
