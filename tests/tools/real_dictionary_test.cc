@@ -139,6 +139,18 @@ TEST_F(RealDictionaryTest, ReadingsAndAccentsFollowTheSpokenForms) {
     }
   }
 
+  // The end form of the verb いう is spoken ユー; its other forms keep イ.
+  for (const char16_t* iu : {u"いう", u"言う"}) {
+    bool spoken = false;
+    for (const Record& record : Lookup(iu)) {
+      if (pos.ClassOf(record.id) != 31) continue;
+      spoken = true;
+      EXPECT_EQ(record.codes, (std::vector<uint8_t>{80, 152}));
+    }
+    EXPECT_TRUE(spoken);
+  }
+  EXPECT_NE(Find(Lookup(u"言っ"), {11, 151}), nullptr);
+
   // The dependent noun 時 (トキ) falls where its kana spelling とき does (the
   // suffix 時 of the same class keeps its own accent).
   bool time = false;

@@ -115,6 +115,11 @@ int FirstAccent(const std::string& field) {
 
 }  // namespace
 
+bool IsEndFormOfIu(const std::vector<std::string>& fields) {
+  return fields.size() >= kFieldCount && fields[kPos] == "動詞" &&
+         fields[kConjugationForm] == "基本形" && fields[kPronunciation] == "イウ";
+}
+
 const char* DropReasonText(DropReason reason) {
   switch (reason) {
     case DropReason::kMalformedFeature: return "malformed feature (fewer than 11 fields)";
@@ -160,7 +165,8 @@ bool WordMapper::Map(const std::u16string& text, const MecabToken& token,
   }
   out.wordCost = token.cost;
 
-  const std::u16string pronunciation = Utf16(fields[kPronunciation]);
+  const std::u16string pronunciation =
+      IsEndFormOfIu(fields) ? std::u16string(u"ユウ") : Utf16(fields[kPronunciation]);
   if (!reader_->Read(pronunciation, &out.moraCodes)) {
     out.moraCodes.clear();
     if (std::any_of(pronunciation.begin(), pronunciation.end(), IsKatakanaLetter)) {

@@ -12,7 +12,8 @@
 //            independent verbs: it always opens one
 //   cost     the source cost
 //   codes    the pronunciation read by KanaReader, long vowels written as
-//            spoken (MarkLongVowels; the auxiliary う of will is ー);
+//            spoken (MarkLongVowels; the auxiliary う of will is ー; the end
+//            form of いう is ユー, IsEndFormOfIu);
 //            punctuation without kana gets the code of its mark (。 ． ！ 8,
 //            、 ， and the word-separating ・ 7, ？ 9, the space 4; as number
 //            words 、 ， 7 and ． ・ the silent 5); other symbols get none
@@ -92,6 +93,12 @@ class WordMapper {
   const DependentNounAccents* nounAccents_;
   MappingCounts counts_;
 };
+
+// Whether a source word is the verb いう (言う) in its end form, which also
+// stands before nouns: spelled イウ, spoken ユー (という, 言うこと), as the
+// source itself writes it in そういう and こういう. Its other forms keep
+// their イ (言った, 言えば).
+bool IsEndFormOfIu(const std::vector<std::string>& fields);
 
 // Whether a multi-character number word (名詞,数) starting with a character
 // of the number reader would hide the single number characters that the
