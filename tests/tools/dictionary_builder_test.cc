@@ -191,6 +191,42 @@ TEST_F(DictionaryBuilderTest, DifferingLeftAndRightIdsGetAnIdOfTheirOwn) {
   EXPECT_EQ(engine_.phraseBuilder.posTable.ClassOf(11), 31);
 }
 
+TEST_F(DictionaryBuilderTest, TheQuotativeToAndTheEndFormOfIuBecomeOneWord) {
+  MecabSource source;
+  source.Word("と", 2, 4000, "助詞,格助詞,引用,*,*,*,と,ト,ト,0/1,形容詞%F1/動詞%F1")
+      .Word("と", 2, 4500, "助詞,接続助詞,*,*,*,*,と,ト,ト,0/1,形容詞%F1/動詞%F1")
+      .Word("いう", 4, 6000, "動詞,自立,*,*,五段・ワ行促音便,基本形,いう,イウ,イウ,0/2,*")
+      .Word("いっ", 4, 6100, "動詞,自立,*,*,五段・ワ行促音便,連用タ接続,いう,イッ,イッ,0/2,*")
+      .Word("言う", 4, 6200, "動詞,自立,*,*,五段・ワ行促音便,基本形,言う,イウ,イウ,0/2,*");
+  ASSERT_TRUE(Build(source.Files()).ok());
+  EXPECT_EQ(summary_.compounds, 2u);
+  // The end form is spoken ユー, the other forms keep イ.
+  EXPECT_EQ(Lookup(u"いう")[0].codes, (std::vector<uint8_t>{80, 152}));
+  EXPECT_EQ(Lookup(u"いっ")[0].codes, (std::vector<uint8_t>{11, 151}));
+  const std::vector<Record> to = Lookup(u"と");
+  ASSERT_EQ(to.size(), 2u);
+
+  const ConnectionMatrix& matrix = engine_.analyzer.matrix;
+  const struct {
+    const char16_t* key;
+    int verbCost;
+  } kCases[] = {{u"という", 6000}, {u"と言う", 6200}};
+  for (const auto& c : kCases) {
+    const std::vector<Record> records = Lookup(c.key);
+    ASSERT_EQ(records.size(), 1u);
+    const Record& compound = records[0];
+    EXPECT_EQ(compound.codes, (std::vector<uint8_t>{27, 80, 152}));  // トユー
+    EXPECT_EQ(compound.accent, 0);
+    EXPECT_EQ(compound.rules, to[0].rules);
+    // One less than the two words and their connection, so that it wins
+    // exactly where they would; seen as と before it and as いう after it.
+    EXPECT_EQ(compound.cost, 4000 + MecabSource::Cell(2, 4) + c.verbCost - 1);
+    EXPECT_EQ(matrix.ConnectionCost(1, compound.id), MecabSource::Cell(1, 2));
+    EXPECT_EQ(matrix.ConnectionCost(compound.id, 1), MecabSource::Cell(4, 1));
+  }
+  EXPECT_TRUE(Lookup(u"といっ").empty());
+}
+
 TEST_F(DictionaryBuilderTest, PosTableHasClassesAndRanges) {
   ASSERT_TRUE(Build(SmallSource().Files()).ok());
   const PosTable& table = engine_.phraseBuilder.posTable;

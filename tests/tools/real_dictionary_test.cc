@@ -150,6 +150,13 @@ TEST_F(RealDictionaryTest, ReadingsAndAccentsFollowTheSpokenForms) {
     EXPECT_TRUE(spoken);
   }
   EXPECT_NE(Find(Lookup(u"言っ"), {11, 151}), nullptr);
+  // The quotative と with it is one word that joins the phrase before it.
+  for (const char16_t* toiu : {u"という", u"と言う"}) {
+    const std::vector<Record> records = Lookup(toiu);
+    const Record* compound = Find(records, {27, 80, 152});
+    ASSERT_NE(compound, nullptr);
+    EXPECT_EQ(pos.ClassOf(compound->id), 32);
+  }
 
   // The dependent noun 時 (トキ) falls where its kana spelling とき does (the
   // suffix 時 of the same class keeps its own accent).

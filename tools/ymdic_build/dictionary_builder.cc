@@ -15,6 +15,7 @@
 #include "tools/ymdic_build/mecab_dictionary.h"
 #include "tools/ymdic_build/mecab_matrix.h"
 #include "tools/ymdic_build/output_checks.h"
+#include "tools/ymdic_build/quotative_compounds.h"
 #include "tools/ymdic_build/unknown_words.h"
 
 namespace yomiran {
@@ -158,6 +159,7 @@ Status BuildSystemDictionary(const std::string& sourceFolder, std::string* image
   }
   WordMapper mapper(&reader, &ids, &verbAccents, &nounAccents);
   ReadingFragments fragments(&reader);
+  QuotativeCompounds quotatives;
   std::vector<MappedWord> words;
   words.reserve(source.sys.tokens().size());
   uint32_t surfaceIndex = kNoSurface;
@@ -184,9 +186,14 @@ Status BuildSystemDictionary(const std::string& sourceFolder, std::string* image
       continue;
     }
     fragments.Offer(surface, fields, word.fields);
+    quotatives.Offer(token, fields, word);
     words.push_back(std::move(word));
   }
   summary->mapping = mapper.counts();
+  const size_t wordsBeforeCompounds = words.size();
+  if (!quotatives.AppendTo(source.matrix, &ids, &words))
+    return Status::Error("no context ids left for the quotative compounds");
+  summary->compounds = words.size() - wordsBeforeCompounds;
 
   // One-character words for the kana that nothing else covers.
   std::set<char16_t> oneCharacterKeys;
@@ -288,6 +295,7 @@ void BuildSummary::Print(std::FILE* out) const {
                "without code %d, unencodable %d, beyond three %d\n",
                rules.approximated, rules.unreadable, rules.noCondition, rules.unencodable,
                rules.beyondThree);
+  if (compounds != 0) std::fprintf(out, "  quotative compounds (という) added %zu\n", compounds);
   if (!fallbackWords.empty())
     std::fprintf(out, "  kana words added %zu: %s\n", fallbackWords.size(),
                  utf8(fallbackWords).c_str());

@@ -44,6 +44,7 @@ struct BuildSummary {
   std::array<long, kDropReasonCount> dropped = {};
   MappingCounts mapping;
   std::u16string fallbackWords;
+  size_t compounds = 0;  // quotative と + いう made one word
   size_t unknownIn = 0;
   size_t unknownOut = 0;
   std::map<std::string, int> unknownOmitted;

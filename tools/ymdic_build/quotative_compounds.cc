@@ -1,0 +1,60 @@
+#include "tools/ymdic_build/quotative_compounds.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace yomiran {
+namespace dicbuild {
+namespace {
+
+constexpr size_t kMaxCodes = 31;
+
+bool IsQuotativeTo(const std::vector<std::string>& fields, const std::u16string& key) {
+  return fields[0] == "助詞" && fields[1] == "格助詞" && fields[2] == "引用" && key == u"と";
+}
+
+}  // namespace
+
+void QuotativeCompounds::Offer(const MecabToken& token, const std::vector<std::string>& fields,
+                               const MappedWord& word) {
+  if (IsQuotativeTo(fields, word.key)) {
+    particles_.push_back({token, word});
+  } else if (IsEndFormOfIu(fields)) {
+    verbs_.push_back({token, word});
+  }
+}
+
+bool QuotativeCompounds::AppendTo(const MecabMatrix& matrix, ContextIds* ids,
+                                  std::vector<MappedWord>* words) const {
+  const int suffixVerb = ids->ClassNumber("動詞,接尾,*,*");
+  for (const Part& to : particles_) {
+    for (const Part& iu : verbs_) {
+      const TokenFields& first = to.word.fields;
+      const TokenFields& second = iu.word.fields;
+      MappedWord compound;
+      compound.key = to.word.key + iu.word.key;
+      TokenFields& out = compound.fields;
+      if (!ids->IdFor(to.token.leftId, iu.token.rightId, &out.posId)) return false;
+      if (suffixVerb >= 0 &&
+          !ids->ClassVariant(out.posId, static_cast<uint8_t>(suffixVerb), &out.posId))
+        return false;
+      const int cost = to.token.cost + matrix.Cost(to.token.rightId, iu.token.leftId) +
+                       iu.token.cost - 1;
+      out.wordCost = static_cast<int16_t>(std::clamp<int>(cost, INT16_MIN, INT16_MAX));
+      out.moraCodes = first.moraCodes;
+      out.moraCodes.insert(out.moraCodes.end(), second.moraCodes.begin(), second.moraCodes.end());
+      if (out.moraCodes.size() > kMaxCodes) continue;
+      out.accent = first.accent;
+      if (out.accent == 0 && second.accent != 0)
+        out.accent = static_cast<uint8_t>(first.moraCodes.size() + second.accent);
+      out.ruleBytes = first.ruleBytes;
+      out.countByteFlag = second.countByteFlag;
+      out.accentByteMark = second.accentByteMark;
+      words->push_back(std::move(compound));
+    }
+  }
+  return true;
+}
+
+}  // namespace dicbuild
+}  // namespace yomiran
