@@ -3,19 +3,40 @@
 #include "converter/analysis/char_category.h"
 
 namespace yomiran {
+namespace {
+
+// The index of the lowest set bit of a nonzero word.
+inline size_t LowestBit(uint64_t word) {
+#if defined(__GNUC__) || defined(__clang__)
+  return static_cast<size_t>(__builtin_ctzll(word));
+#else
+  size_t bit = 0;
+  for (; (word & 1) == 0; word >>= 1) ++bit;
+  return bit;
+#endif
+}
+
+}  // namespace
 
 LatticeNode* AddUnknownWords(const UnknownWordTable& table, NodePool* pool,
                              uint16_t mask, uint32_t start, uint16_t length,
                              LatticeNode* list) {
-  for (size_t i = 0; i < table.entryCount; ++i) {
-    if ((table.categoryMask(i) & mask) == 0) continue;
-    if (CoveredByEarlier(list, length, table.token(i))) continue;
-    LatticeNode* node = pool->NewNode();
-    node->start = start;
-    node->length = length;
-    node->token = table.token(i);
-    node->beginNext = list;
-    list = node;
+  for (size_t word = 0; word < table.setWords; ++word) {
+    // The entries of this word that share a bit with mask, lowest first.
+    uint64_t entries = 0;
+    for (int bit = 0; bit < 16; ++bit) {
+      if ((mask >> bit & 1) != 0) entries |= table.entrySets[bit * table.setWords + word];
+    }
+    for (; entries != 0; entries &= entries - 1) {
+      const size_t i = 64 * word + LowestBit(entries);
+      if (CoveredByEarlier(list, length, table.token(i))) continue;
+      LatticeNode* node = pool->NewNode();
+      node->start = start;
+      node->length = length;
+      node->token = table.token(i);
+      node->beginNext = list;
+      list = node;
+    }
   }
   return list;
 }
