@@ -13,6 +13,10 @@ namespace yomiran {
 struct ConversionEngine {
   Analyzer analyzer;
   PhraseBuilderContext phraseBuilder;
+  // The records of the last conversion and the spare ones, kept so that the
+  // next conversion reuses them and their buffers.
+  AccentPhraseRecords records;
+  AccentPhraseRecords spareRecords;
 };
 
 // Runs one conversion of the zero-terminated input into result (emptied
