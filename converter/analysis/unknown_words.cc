@@ -24,9 +24,8 @@ LatticeNode* AddUnknownWords(const UnknownWordTable& table, NodePool* pool,
   for (size_t word = 0; word < table.setWords; ++word) {
     // The entries of this word that share a bit with mask, lowest first.
     uint64_t entries = 0;
-    for (int bit = 0; bit < 16; ++bit) {
-      if ((mask >> bit & 1) != 0) entries |= table.entrySets[bit * table.setWords + word];
-    }
+    for (uint64_t bits = mask; bits != 0; bits &= bits - 1)
+      entries |= table.entrySets[LowestBit(bits) * table.setWords + word];
     for (; entries != 0; entries &= entries - 1) {
       const size_t i = 64 * word + LowestBit(entries);
       if (CoveredByEarlier(list, length, table.token(i))) continue;
