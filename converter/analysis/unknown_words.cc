@@ -5,15 +5,12 @@
 namespace yomiran {
 namespace {
 
-// The index of the lowest set bit of a nonzero word.
-inline size_t LowestBit(uint64_t word) {
-#if defined(__GNUC__) || defined(__clang__)
-  return static_cast<size_t>(__builtin_ctzll(word));
-#else
-  size_t bit = 0;
-  for (; (word & 1) == 0; word >>= 1) ++bit;
-  return bit;
-#endif
+// Whether a node of list has length.
+bool HasLength(const LatticeNode* list, uint16_t length) {
+  for (const LatticeNode* node = list; node != nullptr; node = node->beginNext) {
+    if (node->length == length) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -21,14 +18,19 @@ inline size_t LowestBit(uint64_t word) {
 LatticeNode* AddUnknownWords(const UnknownWordTable& table, NodePool* pool,
                              uint16_t mask, uint32_t start, uint16_t length,
                              LatticeNode* list) {
+  // Without a node of length in list, the only nodes that can cover an
+  // entry are the ones made here, at the front of the list.
+  const bool lengthInList = HasLength(list, length);
   for (size_t word = 0; word < table.setWords; ++word) {
     // The entries of this word that share a bit with mask, lowest first.
     uint64_t entries = 0;
     for (uint64_t bits = mask; bits != 0; bits &= bits - 1)
-      entries |= table.entrySets[LowestBit(bits) * table.setWords + word];
+      entries |= table.entrySets[static_cast<size_t>(LowestBit(bits)) * table.setWords + word];
     for (; entries != 0; entries &= entries - 1) {
-      const size_t i = 64 * word + LowestBit(entries);
-      if (CoveredByEarlier(list, length, table.token(i))) continue;
+      const size_t i = 64 * word + static_cast<size_t>(LowestBit(entries));
+      if (lengthInList ? CoveredByEarlier(list, length, table.token(i))
+                       : CoveredAtFront(list, length, table.token(i)))
+        continue;
       LatticeNode* node = pool->NewNode();
       node->start = start;
       node->length = length;
