@@ -8,7 +8,7 @@ namespace yomiran {
 
 int Convert(ConversionEngine* engine, const char16_t* input,
             std::u16string* result) {
-  std::u16string text;
+  std::u16string& text = engine->normalized;
   NormalizeText(input, &text);
   LatticeNode* first;
   try {
