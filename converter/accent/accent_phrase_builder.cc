@@ -23,17 +23,33 @@ bool IsPunctuation(const PhraseBuilderContext& context,
          context.PosClass(record) != kNumberClass;
 }
 
+// A record with every field at its default: the last spare one, whose
+// buffers are kept, or a new one.
+std::unique_ptr<AccentPhraseRecord> FreshRecord(AccentPhraseRecords* spare) {
+  if (spare->empty()) return std::make_unique<AccentPhraseRecord>();
+  std::unique_ptr<AccentPhraseRecord> record = std::move(spare->back());
+  spare->pop_back();
+  AccentPhraseRecord fresh;
+  fresh.moraCodes.swap(record->moraCodes);
+  fresh.moraCodes.clear();
+  fresh.verbatim.swap(record->verbatim);
+  fresh.verbatim.clear();
+  *record = std::move(fresh);
+  return record;
+}
+
 }  // namespace
 
 int PhraseBuilderContext::PosClass(const AccentPhraseRecord& record) const {
   return posTable.ClassOf(TokenRecord(record.node->token).posId());
 }
 
-void MakeRecords(const LatticeNode* firstNode, AccentPhraseRecords* records) {
+void MakeRecords(const LatticeNode* firstNode, AccentPhraseRecords* records,
+                 AccentPhraseRecords* spare) {
   for (const LatticeNode* node = firstNode; node != nullptr; node = node->next) {
     const TokenRecord token(node->token);
     if (token.isBoundary()) continue;
-    auto record = std::make_unique<AccentPhraseRecord>();
+    std::unique_ptr<AccentPhraseRecord> record = FreshRecord(spare);
     record->node = node;
     record->moraCodes.assign(token.moraCodes(), token.moraCodes() + token.moraCount());
     record->accent = static_cast<int16_t>(token.accent());
@@ -91,10 +107,15 @@ void RemoveMarkedRecords(AccentPhraseRecords* records) {
                  records->end());
 }
 
+void RecycleRecords(AccentPhraseRecords* records, AccentPhraseRecords* spare) {
+  for (std::unique_ptr<AccentPhraseRecord>& record : *records) spare->push_back(std::move(record));
+  records->clear();
+}
+
 void BuildAccentPhrases(PhraseBuilderContext& context, const LatticeNode* firstNode,
                         const std::u16string& normalizedText,
-                        AccentPhraseRecords* records) {
-  MakeRecords(firstNode, records);
+                        AccentPhraseRecords* records, AccentPhraseRecords* spare) {
+  MakeRecords(firstNode, records, spare);
   MergePunctuation(context, records);
   SupplyReading(context, normalizedText, records);
   if (records->size() >= 2) DecideBoundaries(context, records);

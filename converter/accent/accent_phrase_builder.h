@@ -40,15 +40,24 @@ struct PhraseBuilderContext {
 // Fills records (empty on entry) in text order from the chain that starts at
 // firstNode; normalizedText is the text the analysis ran on, and every word's
 // start and length index it. The records point at the chain's nodes, which
-// must outlive them.
+// must outlive them. Records are taken from spare before new ones are made
+// (MakeRecords).
 void BuildAccentPhrases(PhraseBuilderContext& context, const LatticeNode* firstNode,
                         const std::u16string& normalizedText,
-                        AccentPhraseRecords* records);
+                        AccentPhraseRecords* records, AccentPhraseRecords* spare);
 
 // Step 1: appends one record per word of the chain, sentence boundaries
 // excepted, with the token's mora codes, accent and accent-combination
-// attributes.
-void MakeRecords(const LatticeNode* firstNode, AccentPhraseRecords* records);
+// attributes. Each record is taken from the back of spare while it has one
+// (every field set afresh, the buffers of its codes and verbatim text kept)
+// and made new otherwise.
+void MakeRecords(const LatticeNode* firstNode, AccentPhraseRecords* records,
+                 AccentPhraseRecords* spare);
+
+// Moves every record of records to the back of spare, for MakeRecords to
+// reuse, and leaves records empty: a conversion after the first allocates
+// nothing for the records of words.
+void RecycleRecords(AccentPhraseRecords* records, AccentPhraseRecords* spare);
 
 // Step 2: of every run of neighbouring punctuation records (first code 9 or
 // less, class not 48) only the earliest with the largest first code stays.

@@ -12,18 +12,18 @@ const uint8_t kBoundaryToken[7] = {0x00, 0x00, 0x00, 0x00, 0x60, 0x80, 0x80};
 
 namespace {
 
-// The index of the first of the predecessors (path costs and left ids, side
-// by side, at least one) with the lowest path cost plus connection cost from
-// its left id, and that sum.
+// The first of the predecessors (at least one) with the lowest path cost
+// plus connection cost from its left id, and that sum.
 template <typename ConnectionFromLeft>
-size_t Cheapest(const std::vector<int64_t>& pathCosts, const std::vector<uint16_t>& leftIds,
-                ConnectionFromLeft connection, int64_t* cost) {
-  size_t best = 0;
-  int64_t bestCost = pathCosts[0] + connection(leftIds[0]);
-  for (size_t k = 1; k < pathCosts.size(); ++k) {
-    const int64_t sum = pathCosts[k] + connection(leftIds[k]);
+const Analyzer::Predecessor* Cheapest(const std::vector<Analyzer::Predecessor>& predecessors,
+                                      ConnectionFromLeft connection, int64_t* cost) {
+  const Analyzer::Predecessor* best = predecessors.data();
+  int64_t bestCost = best->pathCost + connection(best->leftId);
+  const Analyzer::Predecessor* const end = best + predecessors.size();
+  for (const Analyzer::Predecessor* p = best + 1; p != end; ++p) {
+    const int64_t sum = p->pathCost + connection(p->leftId);
     if (sum < bestCost) {
-      best = k;
+      best = p;
       bestCost = sum;
     }
   }
@@ -69,14 +69,24 @@ LatticeNode* Analyzer::CollectCandidates(CategoryRuns* text, size_t position) {
     return nullptr;
   LatticeNode* list = nullptr;
   size_t longest = 0;
+  // The keys of one lexicon that start here are prefixes of one text, each
+  // longer than the one before. While the lengths have not fallen, the
+  // nodes of a match's length are the ones just made at the front of the
+  // list; after the fall to the user lexicon's keys, the whole list is
+  // looked at.
+  bool lengthsGrow = true;
   for (const WordMatch& match : matches_) {
     // A node cannot cover a longer key; only a damaged lexicon holds one.
     if (match.length > kMaxNodeLength) continue;
+    lengthsGrow = lengthsGrow && match.length >= longest;
     longest = std::max<size_t>(longest, match.length);
-    if (CoveredByEarlier(list, static_cast<uint16_t>(match.length), match.record)) continue;
+    const auto length = static_cast<uint16_t>(match.length);
+    if (lengthsGrow ? CoveredAtFront(list, length, match.record)
+                    : CoveredByEarlier(list, length, match.record))
+      continue;
     LatticeNode* node = nodes_.NewNode();
     node->start = static_cast<uint32_t>(position);
-    node->length = static_cast<uint16_t>(match.length);
+    node->length = length;
     node->token = match.record;
     node->beginNext = list;
     list = node;
@@ -92,15 +102,11 @@ bool Analyzer::ConnectNodes(size_t position, LatticeNode* list) {
   // least one code unit (only the sentence end, which comes alone, covers
   // none), so none of them joins this end list while it is scanned.
   predecessors_.clear();
-  leftIds_.clear();
-  pathCosts_.clear();
   bool leftsInMatrix = true;
   for (LatticeNode* before = endLists_[position]; before != nullptr; before = before->endNext) {
     const uint16_t left = TokenRecord(before->token).posId();
     leftsInMatrix = leftsInMatrix && left < matrix.columns;
-    predecessors_.push_back(before);
-    leftIds_.push_back(left);
-    pathCosts_.push_back(before->pathCost);
+    predecessors_.push_back(Predecessor{before->pathCost, before, left});
   }
   if (predecessors_.empty()) return false;
 
@@ -113,19 +119,19 @@ bool Analyzer::ConnectNodes(size_t position, LatticeNode* list) {
     // the node's own word cost is the same for all of them. Path costs are
     // summed in 64 bits: a long text can take them beyond the 32-bit range,
     // and they never come near the 64-bit one.
-    size_t best;
+    const Predecessor* best;
     int64_t bestCost;
     if (leftsInMatrix && right < matrix.rows) {
       const uint8_t* row = matrix.Row(right);
-      best = Cheapest(pathCosts_, leftIds_,
+      best = Cheapest(predecessors_,
                       [row](uint16_t left) { return ConnectionMatrix::RowCost(row, left); },
                       &bestCost);
     } else {
-      best = Cheapest(pathCosts_, leftIds_,
+      best = Cheapest(predecessors_,
                       [this, right](uint16_t left) { return matrix.ConnectionCost(left, right); },
                       &bestCost);
     }
-    node->prev = predecessors_[best];
+    node->prev = best->node;
     node->next = nullptr;
     node->pathCost = bestCost + token.wordCost();
     LatticeNode*& ending = endLists_[position + node->length];

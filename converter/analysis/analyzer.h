@@ -70,6 +70,14 @@ class Analyzer {
   // The number of nodes the last analysis made.
   size_t NodeCount() const { return nodes_.size(); }
 
+  // A node that ends at the position being connected, with what the
+  // search for the cheapest predecessor reads of it side by side.
+  struct Predecessor {
+    int64_t pathCost;
+    LatticeNode* node;
+    uint16_t leftId;
+  };
+
   // The bytes the lattice storage holds: node blocks and per-position lists,
   // kept from one analysis to the next.
   size_t LatticeBytes() const {
@@ -82,11 +90,8 @@ class Analyzer {
   // between analyses.
   std::vector<LatticeNode*> endLists_;
   std::vector<WordMatch> matches_;  // the lexicon lookup at one position
-  // The nodes that end at the position being connected, their left
-  // part-of-speech ids and their path costs.
-  std::vector<LatticeNode*> predecessors_;
-  std::vector<uint16_t> leftIds_;
-  std::vector<int64_t> pathCosts_;
+  // The nodes that end at the position being connected, in end-list order.
+  std::vector<Predecessor> predecessors_;
 };
 
 }  // namespace yomiran

@@ -11,15 +11,13 @@ size_t CategoryRuns::RunEnd(size_t position, size_t maxLength, uint16_t* shared)
   // their stretches ends, and keeps the categories whose stretches reach
   // that far. (The second lookup of a stretch is answered from memory.)
   size_t end = position + 1;
-  for (int bit = 0; bit < 16; ++bit) {
-    if ((categories >> bit & 1) != 0)
-      end = std::max(end, StretchEnd(bit, position + 1));
-  }
+  for (uint64_t bits = categories; bits != 0; bits &= bits - 1)
+    end = std::max(end, StretchEnd(LowestBit(bits), position + 1));
   end = std::min(end, position + maxLength);
   *shared = 0;
-  for (int bit = 0; bit < 16; ++bit) {
-    if ((categories >> bit & 1) != 0 && StretchEnd(bit, position + 1) >= end)
-      *shared |= static_cast<uint16_t>(1u << bit);
+  for (uint64_t bits = categories; bits != 0; bits &= bits - 1) {
+    const int bit = LowestBit(bits);
+    if (StretchEnd(bit, position + 1) >= end) *shared |= static_cast<uint16_t>(1u << bit);
   }
   return end;
 }

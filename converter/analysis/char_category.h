@@ -28,6 +28,18 @@ constexpr uint16_t kCyrillicCategory = 0x200;
 // The category mask of a code unit (0 for none).
 uint16_t CharCategories(char16_t unit);
 
+// The index of the lowest set bit of a nonzero mask: with mask &= mask - 1,
+// a walk over the bits that are set.
+inline int LowestBit(uint64_t mask) {
+#if defined(__GNUC__) || defined(__clang__)
+  return __builtin_ctzll(mask);
+#else
+  int bit = 0;
+  for (; (mask & 1) == 0; mask >>= 1) ++bit;
+  return bit;
+#endif
+}
+
 // One row of the table: an inclusive range of code units and its mask.
 struct CharCategoryRow {
   char16_t first;

@@ -35,7 +35,9 @@ struct ConnectionMatrix {
     return cells + 2 * static_cast<size_t>(right) * static_cast<size_t>(columns);
   }
   // The cost of left (below columns) in a row.
-  static int16_t RowCost(const uint8_t* row, uint16_t left) { return ReadI16(row + 2 * left); }
+  static int16_t RowCost(const uint8_t* row, uint16_t left) {
+    return ReadI16(row + 2 * static_cast<size_t>(left));
+  }
 };
 
 enum MatrixCode {

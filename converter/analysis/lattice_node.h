@@ -29,6 +29,14 @@ struct LatticeNode {
   uint16_t length = 0;   // code units covered
 };
 
+// Whether a node of the length of earlier and of token would be covered by
+// earlier (see CoveredByEarlier): the same part-of-speech id, a word cost no
+// lower.
+inline bool CoversToken(const LatticeNode& earlier, const TokenRecord& token) {
+  const TokenRecord own(earlier.token);
+  return own.posId() == token.posId() && own.wordCost() <= token.wordCost();
+}
+
 // Whether list, the candidates made so far at one position (along
 // beginNext), holds a node of length whose token has the part-of-speech id
 // of token and a word cost no higher. Such a node ends where a node of token
@@ -38,9 +46,18 @@ struct LatticeNode {
 inline bool CoveredByEarlier(const LatticeNode* list, uint16_t length, const uint8_t* token) {
   const TokenRecord record(token);
   for (const LatticeNode* node = list; node != nullptr; node = node->beginNext) {
-    if (node->length != length) continue;
-    const TokenRecord earlier(node->token);
-    if (earlier.posId() == record.posId() && earlier.wordCost() <= record.wordCost()) return true;
+    if (node->length == length && CoversToken(*node, record)) return true;
+  }
+  return false;
+}
+
+// CoveredByEarlier for a list whose nodes of length, if it has any, all lie
+// at its front: it stops at the first node of another length.
+inline bool CoveredAtFront(const LatticeNode* list, uint16_t length, const uint8_t* token) {
+  const TokenRecord record(token);
+  for (const LatticeNode* node = list; node != nullptr && node->length == length;
+       node = node->beginNext) {
+    if (CoversToken(*node, record)) return true;
   }
   return false;
 }

@@ -9,8 +9,9 @@
 #ifndef YOMIRAN_CONVERTER_ANALYSIS_UNKNOWN_WORD_TABLE_H_
 #define YOMIRAN_CONVERTER_ANALYSIS_UNKNOWN_WORD_TABLE_H_
 
+#include <cstddef>
 #include <cstdint>
-#include <cstring>
+#include <vector>
 
 #include "converter/core/byte_view.h"
 #include "converter/core/token_record.h"
@@ -19,6 +20,8 @@ namespace yomiran {
 
 constexpr size_t kUnknownEntrySize = 10;
 
+// The entries are a view into the section, which must outlive the table; the
+// index of entries by category is the table's own.
 struct UnknownWordTable {
   const uint8_t* entries = nullptr;
   uint16_t entryCount = 0;
@@ -29,23 +32,19 @@ struct UnknownWordTable {
   const uint8_t* token(size_t i) const {
     return entries + kUnknownEntrySize * i + 2;
   }
+
+  // The entries whose category mask has bit b, as a set of setWords 64-bit
+  // words at entrySets[b * setWords]: entry i is bit i % 64 of word i / 64.
+  // A union of these sets lists the entries that share a bit with a mask in
+  // table order, without a pass over the whole table.
+  size_t setWords = 0;
+  std::vector<uint64_t> entrySets;
 };
 
-// Checks the UNKD body and fills the table; false when the body does not
-// begin with "UNK1", its entries do not lie inside it, or an entry's token
-// record does not fit in the entry's 8 bytes.
-inline bool LoadUnknownWordTable(ByteView body, UnknownWordTable* table) {
-  if (!body.Has(0, 10) || std::memcmp(body.data, "UNK1", 4) != 0) return false;
-  const uint16_t count = ReadU16(body.data + 8);
-  if (!body.Has(10, kUnknownEntrySize * count)) return false;
-  table->entries = body.data + 10;
-  table->entryCount = count;
-  for (size_t i = 0; i < count; ++i) {
-    if (TokenRecordSize(table->token(i), kUnknownEntrySize - 2) == 0)
-      return false;
-  }
-  return true;
-}
+// Checks the UNKD body, fills the table and indexes its entries by category;
+// false when the body does not begin with "UNK1", its entries do not lie
+// inside it, or an entry's token record does not fit in the entry's 8 bytes.
+bool LoadUnknownWordTable(ByteView body, UnknownWordTable* table);
 
 }  // namespace yomiran
 

@@ -3,19 +3,41 @@
 #include "converter/analysis/char_category.h"
 
 namespace yomiran {
+namespace {
+
+// Whether a node of list has length.
+bool HasLength(const LatticeNode* list, uint16_t length) {
+  for (const LatticeNode* node = list; node != nullptr; node = node->beginNext) {
+    if (node->length == length) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 LatticeNode* AddUnknownWords(const UnknownWordTable& table, NodePool* pool,
                              uint16_t mask, uint32_t start, uint16_t length,
                              LatticeNode* list) {
-  for (size_t i = 0; i < table.entryCount; ++i) {
-    if ((table.categoryMask(i) & mask) == 0) continue;
-    if (CoveredByEarlier(list, length, table.token(i))) continue;
-    LatticeNode* node = pool->NewNode();
-    node->start = start;
-    node->length = length;
-    node->token = table.token(i);
-    node->beginNext = list;
-    list = node;
+  // Without a node of length in list, the only nodes that can cover an
+  // entry are the ones made here, at the front of the list.
+  const bool lengthInList = HasLength(list, length);
+  for (size_t word = 0; word < table.setWords; ++word) {
+    // The entries of this word that share a bit with mask, lowest first.
+    uint64_t entries = 0;
+    for (uint64_t bits = mask; bits != 0; bits &= bits - 1)
+      entries |= table.entrySets[static_cast<size_t>(LowestBit(bits)) * table.setWords + word];
+    for (; entries != 0; entries &= entries - 1) {
+      const size_t i = 64 * word + static_cast<size_t>(LowestBit(entries));
+      if (lengthInList ? CoveredByEarlier(list, length, table.token(i))
+                       : CoveredAtFront(list, length, table.token(i)))
+        continue;
+      LatticeNode* node = pool->NewNode();
+      node->start = start;
+      node->length = length;
+      node->token = table.token(i);
+      node->beginNext = list;
+      list = node;
+    }
   }
   return list;
 }

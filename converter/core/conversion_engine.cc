@@ -8,7 +8,7 @@ namespace yomiran {
 
 int Convert(ConversionEngine* engine, const char16_t* input,
             std::u16string* result) {
-  std::u16string text;
+  std::u16string& text = engine->normalized;
   NormalizeText(input, &text);
   LatticeNode* first;
   try {
@@ -18,10 +18,13 @@ int Convert(ConversionEngine* engine, const char16_t* input,
   }
   if (first == nullptr) return YOMIRAN_ERR_NO_PATH_OR_SIZE;
 
-  AccentPhraseRecords records;
-  BuildAccentPhrases(engine->phraseBuilder, first, text, &records);
+  // The records of the last conversion, or of one that an exception cut
+  // short, go back to the spares first.
+  RecycleRecords(&engine->records, &engine->spareRecords);
+  BuildAccentPhrases(engine->phraseBuilder, first, text, &engine->records,
+                     &engine->spareRecords);
   result->clear();
-  ComposePhonetic(records, result);
+  ComposePhonetic(engine->records, result);
   engine->analyzer.Reset();
   return YOMIRAN_OK;
 }

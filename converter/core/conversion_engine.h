@@ -13,10 +13,21 @@ namespace yomiran {
 struct ConversionEngine {
   Analyzer analyzer;
   PhraseBuilderContext phraseBuilder;
+  // The records of the last conversion and the spare ones, kept so that the
+  // next conversion reuses them and their buffers.
+  AccentPhraseRecords records;
+  AccentPhraseRecords spareRecords;
+  // The texts of a conversion, kept with their capacity for the next: the
+  // input in UTF-16 (for inputs in other encodings), its normalized form,
+  // the phonetic string and its bytes in the output encoding.
+  std::u16string input;
+  std::u16string normalized;
+  std::u16string result;
+  std::string outputBytes;
 };
 
 // Runs one conversion of the zero-terminated input into result (emptied
-// first). Returns 0, 105 when the analysis finds no path, or 100 when the
+// first; it may be engine->result, and input may be engine->input's). Returns 0, 105 when the analysis finds no path, or 100 when the
 // trie library fails during the analysis.
 int Convert(ConversionEngine* engine, const char16_t* input,
             std::u16string* result);

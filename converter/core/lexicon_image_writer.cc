@@ -40,7 +40,7 @@ std::string UserDictionaryHeader() {
 
 bool WriteLexiconImage(const std::vector<LexiconEntry>& entries,
                        const std::string& header, LexiconValueKind kind,
-                       std::string* image) {
+                       std::string* image, int trieConfig) {
   try {
     std::vector<std::string> keyBytes;
     keyBytes.reserve(entries.size());
@@ -50,7 +50,7 @@ bool WriteLexiconImage(const std::vector<LexiconEntry>& entries,
       keyset.push_back(keyBytes.back().data(), keyBytes.back().size(), 1.0F);
     }
     marisa::Trie trie;
-    trie.build(keyset, 0);
+    trie.build(keyset, trieConfig);
 
     // The entries of each key id, in entry order.
     const size_t keyCount = trie.num_keys();

@@ -28,13 +28,14 @@ std::string UserDictionaryHeader();
 
 // Builds the image "HDR1" header, "TRI1" trie, "MAP1" key map, "TOK1" values
 // from entries in their order. Every entry adds its key with weight 1.0 to a
-// marisa-trie built with the default configuration; entries with equal keys
-// share one key id, and their values lie back to back in entry order.
-// Returns false, with image untouched, when the trie library fails or the
-// image would exceed the 32-bit lengths of its frames.
+// marisa-trie built with trieConfig (marisa's configuration flags; 0 for its
+// defaults); entries with equal keys share one key id, and their values lie
+// back to back in entry order. Returns false, with image untouched, when the
+// trie library fails or the image would exceed the 32-bit lengths of its
+// frames.
 bool WriteLexiconImage(const std::vector<LexiconEntry>& entries,
                        const std::string& header, LexiconValueKind kind,
-                       std::string* image);
+                       std::string* image, int trieConfig = 0);
 
 }  // namespace yomiran
 

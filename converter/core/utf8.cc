@@ -18,27 +18,31 @@ void EmitUtf16(uint32_t value, std::u16string* out) {
   out->push_back(static_cast<char16_t>(value));
 }
 
-void EmitUtf8(uint32_t value, std::string* out) {
+// Writes the UTF-8 bytes of value (at most four) at out; returns their end.
+char* EmitUtf8(uint32_t value, char* out) {
   if (value < 0x80) {
-    out->push_back(static_cast<char>(value));
+    *out++ = static_cast<char>(value);
   } else if (value < 0x800) {
-    out->push_back(static_cast<char>(0xC0 | (value >> 6)));
-    out->push_back(static_cast<char>(0x80 | (value & 0x3F)));
+    *out++ = static_cast<char>(0xC0 | (value >> 6));
+    *out++ = static_cast<char>(0x80 | (value & 0x3F));
   } else if (value < 0x10000) {
-    out->push_back(static_cast<char>(0xE0 | (value >> 12)));
-    out->push_back(static_cast<char>(0x80 | ((value >> 6) & 0x3F)));
-    out->push_back(static_cast<char>(0x80 | (value & 0x3F)));
+    *out++ = static_cast<char>(0xE0 | (value >> 12));
+    *out++ = static_cast<char>(0x80 | ((value >> 6) & 0x3F));
+    *out++ = static_cast<char>(0x80 | (value & 0x3F));
   } else {
-    out->push_back(static_cast<char>(0xF0 | (value >> 18)));
-    out->push_back(static_cast<char>(0x80 | ((value >> 12) & 0x3F)));
-    out->push_back(static_cast<char>(0x80 | ((value >> 6) & 0x3F)));
-    out->push_back(static_cast<char>(0x80 | (value & 0x3F)));
+    *out++ = static_cast<char>(0xF0 | (value >> 18));
+    *out++ = static_cast<char>(0x80 | ((value >> 12) & 0x3F));
+    *out++ = static_cast<char>(0x80 | ((value >> 6) & 0x3F));
+    *out++ = static_cast<char>(0x80 | (value & 0x3F));
   }
+  return out;
 }
 
 }  // namespace
 
 void AppendUtf16FromUtf8(const char* bytes, size_t length, std::u16string* out) {
+  // Every value takes at least one byte, and one of two units at least three.
+  out->reserve(out->size() + length);
   uint32_t value = 0;
   for (size_t i = 0; i < length; ++i) {
     const unsigned char byte = static_cast<unsigned char>(bytes[i]);
@@ -64,6 +68,12 @@ void AppendUtf16FromUtf8(const char* text, std::u16string* out) {
 }
 
 void AppendUtf8FromUtf16(const char16_t* units, size_t length, std::string* out) {
+  // A unit makes at most three bytes (a pair of units makes four): the room
+  // for all of them is made first and the unused rest cut off at the end.
+  const size_t start = out->size();
+  out->resize(start + 3 * length);
+  char* const begin = &(*out)[0];
+  char* end = begin + start;
   uint32_t pending = 0;
   for (size_t i = 0; i < length; ++i) {
     const uint32_t unit = units[i];
@@ -72,12 +82,13 @@ void AppendUtf8FromUtf16(const char16_t* units, size_t length, std::string* out)
       continue;
     }
     if (unit >= 0xDC00 && unit <= 0xDFFF) {
-      EmitUtf8(pending + (unit - 0xDC00), out);
+      end = EmitUtf8(pending + (unit - 0xDC00), end);
     } else {
-      EmitUtf8(unit, out);
+      end = EmitUtf8(unit, end);
     }
     pending = 0;
   }
+  out->resize(static_cast<size_t>(end - begin));
 }
 
 }  // namespace yomiran

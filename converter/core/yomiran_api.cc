@@ -118,7 +118,7 @@ YOMIRAN_API void Yomiran_Release(ConverterHandle* handle) {
 YOMIRAN_API int Yomiran_Convert_utf16(ConverterHandle* handle, const char16_t* input,
                                       char16_t* output, uint32_t size) {
   return ConvertChecked(handle, input, output, size, [&]() {
-    std::u16string result;
+    std::u16string& result = handle->engine->result;
     const int code = yomiran::Convert(handle->engine, input, &result);
     if (code != YOMIRAN_OK) return code;
     const size_t count = std::min<size_t>(result.size(), size - 1);
@@ -131,13 +131,15 @@ YOMIRAN_API int Yomiran_Convert_utf16(ConverterHandle* handle, const char16_t* i
 YOMIRAN_API int Yomiran_Convert_utf8(ConverterHandle* handle, const char* input,
                                      char* output, uint32_t size) {
   return ConvertChecked(handle, input, output, size, [&]() {
-    std::u16string text;
+    std::u16string& text = handle->engine->input;
+    text.clear();
     yomiran::AppendUtf16FromUtf8(input, &text);
-    std::u16string result;
+    std::u16string& result = handle->engine->result;
     // The driver sees the text up to its first zero unit.
     const int code = yomiran::Convert(handle->engine, text.c_str(), &result);
     if (code != YOMIRAN_OK) return code;
-    std::string bytes;
+    std::string& bytes = handle->engine->outputBytes;
+    bytes.clear();
     yomiran::AppendUtf8FromUtf16(result.data(), result.size(), &bytes);
     if (bytes.size() >= size) return static_cast<int>(YOMIRAN_ERR_NO_PATH_OR_SIZE);
     std::memcpy(output, bytes.data(), bytes.size());

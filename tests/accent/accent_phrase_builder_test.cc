@@ -58,6 +58,48 @@ TEST(MakeRecordsTest, MakesOneRecordPerWordBetweenTheBoundaries) {
   EXPECT_EQ(records[2]->ruleCode[0], 23);
 }
 
+// A record reused from the spares carries nothing of its last use: every
+// field is what a new record of the same word gets.
+TEST(MakeRecordsTest, ReusedRecordsStartAfresh) {
+  WordChain first;
+  first.Add(Word(kNoun, u"カンジ", 1, {Rule(0, 5), Rule(2, 25), 0xFF}), 0, 3)
+      .Add(Word(kNoun, u"ニン", 2, {Rule(-2, 23)}), 3, 1);
+  AccentPhraseRecords records;
+  AccentPhraseRecords spare;
+  MakeRecords(first.First(), &records, &spare);
+  for (const std::unique_ptr<AccentPhraseRecord>& record : records) {
+    record->verbatim = u"ニジュー";
+    record->separator = kSeparatorPhrase;
+    record->joinKind = 3;
+    record->moraCodes.push_back(1);
+  }
+  RecycleRecords(&records, &spare);
+  EXPECT_TRUE(records.empty());
+  ASSERT_EQ(spare.size(), 2u);
+
+  WordChain second;
+  second.Add(Word(kNoun, u"ア"), 0, 1).Add(Word(kNoun, u"イヌ", 0), 1, 1).Add(Word(kNoun, u""), 2, 1);
+  MakeRecords(second.First(), &records, &spare);
+  EXPECT_TRUE(spare.empty());
+  const AccentPhraseRecords expected = second.Records();
+  ASSERT_EQ(records.size(), expected.size());
+  for (size_t i = 0; i < records.size(); ++i) {
+    const AccentPhraseRecord& got = *records[i];
+    const AccentPhraseRecord& want = *expected[i];
+    EXPECT_EQ(got.node, want.node) << i;
+    EXPECT_EQ(got.moraCodes, want.moraCodes) << i;
+    EXPECT_EQ(got.verbatim, want.verbatim) << i;
+    EXPECT_EQ(got.ruleCount, want.ruleCount) << i;
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_EQ(got.ruleCondition[k], want.ruleCondition[k]) << i;
+      EXPECT_EQ(got.ruleCode[k], want.ruleCode[k]) << i;
+    }
+    EXPECT_EQ(got.accent, want.accent) << i;
+    EXPECT_EQ(got.joinKind, want.joinKind) << i;
+    EXPECT_EQ(got.separator, want.separator) << i;
+  }
+}
+
 TEST(MakeRecordsTest, EmptyChainMakesNoRecords) {
   WordChain chain;
   EXPECT_TRUE(chain.Records().empty());
@@ -147,8 +189,9 @@ TEST(BuildAccentPhrasesTest, OnlyPunctuationCollapsesToOneBareSymbol) {
   WordChain chain;
   chain.Add(Word(kSymbol, u"、"), 0, 1).Add(Word(kSymbol, u"。"), 1, 1);
   AccentPhraseRecords records;
+  AccentPhraseRecords spare;
   const std::u16string text = u"、。";
-  BuildAccentPhrases(context.get(), chain.First(), text, &records);
+  BuildAccentPhrases(context.get(), chain.First(), text, &records, &spare);
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0]->separator, kSeparatorNone);
   EXPECT_EQ(Phonetic(records), "。");
@@ -161,8 +204,9 @@ TEST(BuildAccentPhrasesTest, SingleWordGetsNoSeparator) {
   // A katakana word without reading: read by fragments, default accent.
   chain.Add(Word(kNoun, u""), 0, 5);
   AccentPhraseRecords records;
+  AccentPhraseRecords spare;
   const std::u16string text = u"カタカナン";
-  BuildAccentPhrases(context.get(), chain.First(), text, &records);
+  BuildAccentPhrases(context.get(), chain.First(), text, &records, &spare);
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0]->separator, kSeparatorNone);
   EXPECT_EQ(Phonetic(records), "カタカ'ナン");

@@ -110,7 +110,8 @@ const LatticeNode* WordChain::First() {
 
 AccentPhraseRecords WordChain::Records() {
   AccentPhraseRecords records;
-  MakeRecords(First(), &records);
+  AccentPhraseRecords spare;
+  MakeRecords(First(), &records, &spare);
   return records;
 }
 

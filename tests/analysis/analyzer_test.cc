@@ -125,6 +125,25 @@ TEST_F(AnalyzerTest, CandidatesComeUnknownThenUserThenSystemLastFoundFirst) {
             "1:1:6 1:1:7 0:2:2 0:2:3 0:2:6 0:2:7");
 }
 
+// A word is not made where an earlier candidate of its span has its
+// part-of-speech id and a cost no higher: among the system words of one
+// span, and for user words against the system words of any length.
+TEST_F(AnalyzerTest, CoveredCandidatesAreNotMade) {
+  TestDictionary dictionary;
+  dictionary.Word(u"あ", Token(1, 0))
+      .Word(u"あ", Token(1, 3))
+      .Word(u"あい", Token(2, 0))
+      .Word(u"あい", Token(2, -1));  // cheaper: made as well
+  Load(dictionary, BuildUserDictionary({{u"あ", Token(1, 5)},
+                                        {u"あ", Token(3, 0)},
+                                        {u"あい", Token(2, 0)},
+                                        {u"あいう", Token(1, 0)}}));
+  const std::u16string text = u"あいう";
+  CategoryRuns runs(text.data(), text.size());
+  EXPECT_EQ(Nodes(analyzer().CollectCandidates(&runs, 0), &LatticeNode::beginNext),
+            "0:3:1 0:1:3 0:2:2 0:2:2 0:1:1");
+}
+
 TEST_F(AnalyzerTest, EqualCostsKeepTheShorterWordBeforeTheJoin) {
   TestDictionary dictionary;
   dictionary.Word(u"あ", Token(1, 0))

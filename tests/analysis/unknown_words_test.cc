@@ -145,5 +145,31 @@ TEST_F(UnknownWordsTest, EmptyMaskAddsNothing) {
   EXPECT_EQ(pool.size(), 1u);
 }
 
+// A table of more than 64 entries: the entries that share a bit with the
+// mask come in table order across the 64-entry words of the category index.
+TEST(UnknownWordTableTest, EntriesOfMaskComeInTableOrderPastSixtyFour) {
+  std::vector<UnknownWordEntryFields> entries;
+  std::string expected;
+  for (uint16_t i = 0; i < 130; ++i) {
+    const uint16_t mask = i % 3 == 0 ? kKanjiCategory : i % 3 == 1 ? kDigitCategory : kSymbolCategory;
+    entries.push_back({mask, Token(i, 0)});
+    // Pushed at the front of the list: the last match comes first.
+    if (mask != kDigitCategory) expected = std::to_string(i) + (expected.empty() ? "" : " ") + expected;
+  }
+  const std::string image = EncodeUnknownWordTable(entries);
+  UnknownWordTable table;
+  ASSERT_TRUE(LoadUnknownWordTable(
+      ByteView{reinterpret_cast<const uint8_t*>(image.data()), image.size()}, &table));
+  NodePool pool;
+  std::string ids;
+  for (const LatticeNode* n = AddUnknownWords(table, &pool, kKanjiCategory | kSymbolCategory, 0, 1,
+                                              nullptr);
+       n != nullptr; n = n->beginNext) {
+    if (!ids.empty()) ids += ' ';
+    ids += std::to_string(TokenRecord(n->token).posId());
+  }
+  EXPECT_EQ(ids, expected);
+}
+
 }  // namespace
 }  // namespace yomiran

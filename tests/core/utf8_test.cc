@@ -57,6 +57,10 @@ TEST(Utf8Test, EncoderJoinsPairsAndTakesLoneSurrogatesAsTheySay) {
     std::string out;
     AppendUtf8FromUtf16(c.units.data(), c.units.size(), &out);
     EXPECT_EQ(out, c.bytes) << c.name;
+    // Appending keeps what out held.
+    out = "<";
+    AppendUtf8FromUtf16(c.units.data(), c.units.size(), &out);
+    EXPECT_EQ(out, "<" + c.bytes) << c.name;
   }
 }
 

@@ -1,5 +1,7 @@
 #include "tools/ymdic_build/dictionary_builder.h"
 
+#include <marisa.h>
+
 #include <algorithm>
 #include <set>
 
@@ -21,6 +23,12 @@
 namespace yomiran {
 namespace dicbuild {
 namespace {
+
+// The trie of both lexicon images: one level, whose key tails lie in the tail
+// store and not in further tries, and the largest transition cache. A lookup
+// then takes about an eighth fewer instructions than with marisa's defaults,
+// for half a megabyte more.
+constexpr int kLexiconTrieConfig = MARISA_MIN_NUM_TRIES | MARISA_HUGE_CACHE;
 
 // The free header bytes of the two lexicon images.
 std::string LexiconHeader(const char* text) {
@@ -248,12 +256,12 @@ Status BuildSystemDictionary(const std::string& sourceFolder, std::string* image
   std::string mstd;
   std::string mcgd;
   if (!WriteLexiconImage(wordEntries, LexiconHeader("Yomiran system dictionary"),
-                         LexiconValueKind::kTokenRecords, &mstd))
+                         LexiconValueKind::kTokenRecords, &mstd, kLexiconTrieConfig))
     return Status::Error("the trie library could not build the word lexicon");
   for (size_t i = 0; i < wordEntries.size(); ++i)
     if (i == 0 || wordEntries[i].key != wordEntries[i - 1].key) ++summary->keys;
   if (!WriteLexiconImage(fragmentEntries, LexiconHeader("Yomiran reading fragments"),
-                         LexiconValueKind::kPlain, &mcgd))
+                         LexiconValueKind::kPlain, &mcgd, kLexiconTrieConfig))
     return Status::Error("the trie library could not build the fragment lexicon");
   summary->fragmentKeys = fragmentEntries.size();
   summary->sourceIds = ids.sourceCount();
