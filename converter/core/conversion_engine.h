@@ -27,8 +27,9 @@ struct ConversionEngine {
 };
 
 // Runs one conversion of the zero-terminated input into result (emptied
-// first; it may be engine->result, and input may be engine->input's). Returns 0, 105 when the analysis finds no path, or 100 when the
-// trie library fails during the analysis.
+// first; it may be engine->result, and input may be engine->input's).
+// Returns 0, 105 when the analysis finds no path, or 100 when the trie
+// library fails during the analysis.
 int Convert(ConversionEngine* engine, const char16_t* input,
             std::u16string* result);
 
