@@ -1,13 +1,12 @@
 #include "tools/ymdic_build/dependent_noun_accents.h"
 
 #include <algorithm>
-#include <cstdlib>
+
+#include "tools/ymdic_build/feature_fields.h"
 
 namespace yomiran {
 namespace dicbuild {
 namespace {
-
-enum Field { kPos = 0, kPos1 = 1, kPos2 = 2, kReading = 7, kAccent = 9 };
 
 bool IsDependentNoun(const std::vector<std::string>& fields) {
   return fields[kPos] == "名詞" && fields[kPos1] == "非自立";
@@ -17,12 +16,6 @@ bool IsKana(const std::u16string& text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](char16_t c) {
     return (c >= u'ぁ' && c <= u'ゖ') || (c >= u'ァ' && c <= u'ヺ') || c == u'ー';
   });
-}
-
-// The leading number of an "n/m" accent field, or -1.
-int LeadingNumber(const std::string& field) {
-  if (field.empty() || field[0] < '0' || field[0] > '9') return -1;
-  return std::atoi(field.c_str());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tools/ymdic_build/feature_fields.h"
 
+#include <cstdlib>
+
 namespace yomiran {
 namespace dicbuild {
 
@@ -36,6 +38,11 @@ bool SplitFeature(std::string_view feature, std::vector<std::string>* fields) {
   }
   fields->resize(count);
   return true;
+}
+
+int LeadingNumber(const std::string& field) {
+  if (field.empty() || field[0] < '0' || field[0] > '9') return -1;
+  return std::atoi(field.c_str());
 }
 
 }  // namespace dicbuild

@@ -15,6 +15,24 @@ namespace dicbuild {
 // for a quote that is never closed.
 bool SplitFeature(std::string_view feature, std::vector<std::string>* fields);
 
+// The fields of an OpenJTalk NAIST-jdic feature string, by index.
+enum FeatureField {
+  kPos = 0,
+  kPos1 = 1,
+  kPos2 = 2,
+  kConjugationType = 4,
+  kConjugationForm = 5,
+  kBase = 6,
+  kReading = 7,
+  kPronunciation = 8,
+  kAccent = 9,
+  kChainRule = 10,
+};
+
+// The leading number of an "n/m" accent field (the accent nucleus), or -1
+// when the field does not begin with a digit.
+int LeadingNumber(const std::string& field);
+
 }  // namespace dicbuild
 }  // namespace yomiran
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "tools/ymdic_build/feature_fields.h"
+
 namespace yomiran {
 namespace dicbuild {
 namespace {
@@ -10,7 +12,7 @@ namespace {
 constexpr size_t kMaxCodes = 31;
 
 bool IsQuotativeTo(const std::vector<std::string>& fields, const std::u16string& key) {
-  return fields[0] == "助詞" && fields[1] == "格助詞" && fields[2] == "引用" && key == u"と";
+  return fields[kPos] == "助詞" && fields[kPos1] == "格助詞" && fields[kPos2] == "引用" && key == u"と";
 }
 
 }  // namespace

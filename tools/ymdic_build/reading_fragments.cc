@@ -5,6 +5,7 @@
 
 #include "converter/analysis/char_category.h"
 #include "converter/analysis/normalizer.h"
+#include "tools/ymdic_build/feature_fields.h"
 
 namespace yomiran {
 namespace dicbuild {
@@ -58,11 +59,11 @@ void ReadingFragments::Offer(const std::u16string& surface,
   if (!IsMoraReading(token.moraCodes)) return;
   if (surface.size() == 1) {
     single_[surface[0]].push_back({token.wordCost, token.moraCodes,
-                                   fields[0] == "記号" && fields[1] == "アルファベット",
-                                   fields[0] == "名詞" && fields[1] == "数",
-                                   fields[0] == "名詞"});
+                                   fields[kPos] == "記号" && fields[kPos1] == "アルファベット",
+                                   fields[kPos] == "名詞" && fields[kPos1] == "数",
+                                   fields[kPos] == "名詞"});
   } else if (surface.size() == 2 && IsKanji(surface[0]) && IsKanji(surface[1])) {
-    twoKanji_.push_back({surface[0], surface[1], token.moraCodes, fields[1] == "固有名詞"});
+    twoKanji_.push_back({surface[0], surface[1], token.moraCodes, fields[kPos1] == "固有名詞"});
   }
 }
 

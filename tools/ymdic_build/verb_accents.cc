@@ -1,27 +1,12 @@
 #include "tools/ymdic_build/verb_accents.h"
 
 #include <algorithm>
-#include <cstdlib>
+
+#include "tools/ymdic_build/feature_fields.h"
 
 namespace yomiran {
 namespace dicbuild {
 namespace {
-
-enum Field {
-  kPos = 0,
-  kPos1 = 1,
-  kConjugationType = 4,
-  kConjugationForm = 5,
-  kBase = 6,
-  kReading = 7,
-  kAccent = 9
-};
-
-// The leading number of an "n/m" accent field, or -1.
-int LeadingNumber(const std::string& field) {
-  if (field.empty() || field[0] < '0' || field[0] > '9') return -1;
-  return std::atoi(field.c_str());
-}
 
 // The reading without its last kana (one UTF-8 katakana is 3 bytes).
 std::string Stem(const std::string& reading) {

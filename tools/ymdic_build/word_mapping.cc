@@ -5,6 +5,7 @@
 #include "converter/accent/number_char_table.h"
 #include "converter/analysis/normalizer.h"
 #include "converter/core/utf8.h"
+#include "tools/ymdic_build/feature_fields.h"
 #include "tools/ymdic_build/long_vowels.h"
 #include "tools/ymdic_build/word_rules.h"
 
@@ -15,17 +16,6 @@ namespace {
 constexpr size_t kFieldCount = 11;
 constexpr size_t kMaxCodes = 31;
 
-
-enum Field {
-  kPos = 0,
-  kPos1 = 1,
-  kPos2 = 2,
-  kConjugationForm = 5,
-  kBase = 6,
-  kReading = 7,
-  kPronunciation = 8,
-  kAccent = 9,
-};
 
 // Mora codes of the marks that punctuation folds into.
 constexpr uint8_t kSpaceCode = 4;

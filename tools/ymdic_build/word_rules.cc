@@ -1,19 +1,10 @@
 #include "tools/ymdic_build/word_rules.h"
 
+#include "tools/ymdic_build/feature_fields.h"
+
 namespace yomiran {
 namespace dicbuild {
 namespace {
-
-enum Field {
-  kPos = 0,
-  kPos1 = 1,
-  kPos2 = 2,
-  kConjugationType = 4,
-  kConjugationForm = 5,
-  kBase = 6,
-  kPronunciation = 8,
-  kChainRule = 10
-};
 
 // Condition kinds of a rule byte and the codes used here.
 constexpr int kAlways = 0;
