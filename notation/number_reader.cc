@@ -14,6 +14,10 @@ bool IsSmallKana(char16_t c) {
   return std::u16string_view(u"ァィゥェォャュョヮ").find(c) != std::u16string_view::npos;
 }
 
+bool IsSmallVowel(char16_t c) {
+  return std::u16string_view(u"ァィゥェォ").find(c) != std::u16string_view::npos;
+}
+
 bool IsKatakana(char16_t c) { return (c >= u'ァ' && c <= u'ヴ') || c == u'ー'; }
 
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
@@ -62,18 +66,23 @@ struct Numeral {
   }
 };
 
-const OnsetKana* FindOnsetKana(char16_t c) {
+// The row of the first mora of text, or null when it is in none of the
+// rows that change. A mora spelled with a small vowel (フィ, ティ) is a
+// sound of loanwords and takes part in no change.
+const OnsetKana* FindOnsetKana(std::u16string_view text) {
+  if (text.size() > 1 && IsSmallVowel(text[1])) return nullptr;
   for (const OnsetKana& entry : kOnsetKana) {
-    if (entry.kana == c) return &entry;
+    if (entry.kana == text[0]) return &entry;
   }
   return nullptr;
 }
 
 // Turns the end of the numeral's last part into a geminate when the onset
 // that follows calls for one; returns whether it did.
-bool Geminate(Onset onset, Numeral* numeral) {
-  for (const Gemination& rule : kGeminations) {
+bool Geminate(Onset onset, Gemination gemination, Numeral* numeral) {
+  for (const GeminationRule& rule : kGeminations) {
     if (rule.part != numeral->lastPart || (rule.onsets & onset) == 0) continue;
+    if (gemination == Gemination::kTensOnly && rule.part != NumeralPart::kTens) continue;
     if (rule.digit != 0 && rule.digit != numeral->lastDigit) continue;
     if (!numeral->EndsWith(rule.tail)) continue;
     numeral->kana.replace(numeral->kana.size() - rule.tail.size(), rule.tail.size(),
@@ -103,8 +112,8 @@ void ReadInteger(std::u16string_view digits, Numeral* numeral) {
     const size_t unit = groups - 1 - g;
     if (unit == 0) continue;
     const AccentedKana& reading = kGroupUnitReadings[unit];
-    const OnsetKana* onset = FindOnsetKana(reading.kana[0]);
-    if (onset != nullptr) Geminate(onset->onset, numeral);
+    const OnsetKana* onset = FindOnsetKana(reading.kana);
+    if (onset != nullptr) Geminate(onset->onset, Gemination::kAll, numeral);
     numeral->Append(reading, NumeralPart::kGroupUnit, 0);
   }
 }
@@ -185,7 +194,7 @@ CounterClass ClassOf(std::u16string_view counter, int counterAccent) {
   if (counterAccent != 0) {
     accent = MoraCount(counter) >= 3 ? CounterAccent::kOwn : CounterAccent::kNumeral;
   }
-  return {counter, accent, AfterNasal::kKeep};
+  return {counter, accent, AfterNasal::kKeep, Gemination::kAll};
 }
 
 // The counter's first kana after the numeral: half-voiced after a
@@ -202,10 +211,12 @@ char16_t CounterOnset(const OnsetKana& onset, bool geminated, AfterNasal afterNa
   return onset.kana;
 }
 
-bool ReadCounted(std::u16string_view value, std::u16string_view counter, int counterAccent,
-                 SpokenNumber* spoken) {
+// Reads value before the counter written as written in the tag, whose
+// katakana and nucleus are counter and counterAccent.
+bool ReadCounted(std::u16string_view value, std::u16string_view written,
+                 std::u16string_view counter, int counterAccent, SpokenNumber* spoken) {
   for (const CountedReading& entry : kCountedReadings) {
-    if (entry.counter == counter && entry.value == value) {
+    if (entry.counter == written && entry.value == value) {
       spoken->kana = entry.reading.kana;
       spoken->accent = entry.reading.accent;
       return true;
@@ -225,9 +236,9 @@ bool ReadCounted(std::u16string_view value, std::u16string_view counter, int cou
 
   const CounterClass counterClass = ClassOf(counter, counterAccent);
   std::u16string counterKana(counter);
-  const OnsetKana* onset = FindOnsetKana(counter[0]);
+  const OnsetKana* onset = FindOnsetKana(counter);
   if (onset != nullptr) {
-    const bool geminated = Geminate(onset->onset, &numeral);
+    const bool geminated = Geminate(onset->onset, counterClass.gemination, &numeral);
     counterKana[0] = CounterOnset(*onset, geminated, counterClass.afterNasal, numeral);
   }
 
@@ -259,7 +270,7 @@ bool ReadNumber(const NumberTag& tag, SpokenNumber* spoken) {
     std::u16string counter;
     int counterAccent = 0;
     if (!tag.counted || !ParseCounter(tag.counter, &counter, &counterAccent)) return false;
-    if (!ReadCounted(tag.value, counter, counterAccent, spoken)) return false;
+    if (!ReadCounted(tag.value, tag.counter, counter, counterAccent, spoken)) return false;
   } else {
     Numeral numeral;
     if (!ReadValue(tag.value, tag.counted, &numeral)) return false;

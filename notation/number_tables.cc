@@ -70,7 +70,7 @@ constexpr uint8_t kBackAndLabial = kOnsetK | kOnsetH | kOnsetP;
 // 一 and 八 and every ten geminate before any voiceless onset (イッサツ,
 // ハッテン, ジュッセンチ); 六 and the hundreds only before K, H and P
 // (ロッカイ, ロクサツ, ヒャッキロ, ヒャクテン). A thousand and 万 never do.
-const std::array<Gemination, 5> kGeminations = {{
+const std::array<GeminationRule, 5> kGeminations = {{
     {NumeralPart::kOnes, 1, kVoiceless, u"イチ", u"イッ"},
     {NumeralPart::kOnes, 6, kBackAndLabial, u"ロク", u"ロッ"},
     {NumeralPart::kOnes, 8, kVoiceless, u"ハチ", u"ハッ"},
@@ -78,50 +78,52 @@ const std::array<Gemination, 5> kGeminations = {{
     {NumeralPart::kHundreds, 0, kBackAndLabial, u"ク", u"ッ"},
 }};
 
-const std::array<CounterClass, 40> kCounterClasses = {{
-    // The numeral's accent.
-    {u"ホン", CounterAccent::kNumeral, AfterNasal::kVoice},       // 本
-    {u"ハイ", CounterAccent::kNumeral, AfterNasal::kVoice},       // 杯
-    {u"ヒキ", CounterAccent::kNumeral, AfterNasal::kVoice},       // 匹
-    {u"フン", CounterAccent::kNumeral, AfterNasal::kHalfVoice},   // 分
-    {u"ハツ", CounterAccent::kNumeral, AfterNasal::kHalfVoice},   // 発
-    {u"ハク", CounterAccent::kNumeral, AfterNasal::kHalfVoice},   // 泊
-    {u"ヘン", CounterAccent::kNumeral, AfterNasal::kHalfVoice},   // 片, 遍
-    {u"ケン", CounterAccent::kNumeral, AfterNasal::kVoice},       // 軒
-    {u"ソク", CounterAccent::kNumeral, AfterNasal::kVoice},       // 足
-    {u"マイ", CounterAccent::kNumeral, AfterNasal::kKeep},        // 枚
-    {u"ネン", CounterAccent::kNumeral, AfterNasal::kKeep},        // 年
-    {u"ジ", CounterAccent::kNumeral, AfterNasal::kKeep},          // 時
-    {u"ガツ", CounterAccent::kNumeral, AfterNasal::kKeep},        // 月
-    {u"ニチ", CounterAccent::kNumeral, AfterNasal::kKeep},        // 日
-    {u"サツ", CounterAccent::kNumeral, AfterNasal::kKeep},        // 冊
-    {u"サイ", CounterAccent::kNumeral, AfterNasal::kKeep},        // 歳
-    {u"コ", CounterAccent::kNumeral, AfterNasal::kKeep},          // 個
-    {u"カン", CounterAccent::kNumeral, AfterNasal::kKeep},        // 巻
-    {u"モク", CounterAccent::kNumeral, AfterNasal::kKeep},        // 目
-    {u"ジョー", CounterAccent::kNumeral, AfterNasal::kKeep},      // 錠, 畳
-    {u"レツ", CounterAccent::kNumeral, AfterNasal::kKeep},        // 列
-    {u"ゴ", CounterAccent::kNumeral, AfterNasal::kKeep},          // 語
-    {u"ゴー", CounterAccent::kNumeral, AfterNasal::kKeep},        // 号
-    {u"バン", CounterAccent::kNumeral, AfterNasal::kKeep},        // 番
-    {u"ダイ", CounterAccent::kNumeral, AfterNasal::kKeep},        // 台
-    {u"ビョー", CounterAccent::kNumeral, AfterNasal::kKeep},      // 秒
-    {u"テン", CounterAccent::kNumeral, AfterNasal::kKeep},        // 点
-    {u"トー", CounterAccent::kNumeral, AfterNasal::kKeep},        // 頭
-    {u"ツー", CounterAccent::kNumeral, AfterNasal::kKeep},        // 通
+const std::array<CounterClass, 43> kCounterClasses = {{
+    // The counter's own nucleus.
+    {u"ページ", CounterAccent::kOwn, AfterNasal::kKeep, Gemination::kTensOnly},
+    {u"ポンド", CounterAccent::kOwn, AfterNasal::kKeep, Gemination::kTensOnly},  // The numeral's accent.
+    {u"ホン", CounterAccent::kNumeral, AfterNasal::kVoice},  // 本
+    {u"ハイ", CounterAccent::kNumeral, AfterNasal::kVoice},  // 杯
+    {u"ヒキ", CounterAccent::kNumeral, AfterNasal::kVoice},  // 匹
+    {u"フン", CounterAccent::kNumeral, AfterNasal::kHalfVoice},  // 分
+    {u"ハツ", CounterAccent::kNumeral, AfterNasal::kHalfVoice},  // 発
+    {u"ハク", CounterAccent::kNumeral, AfterNasal::kHalfVoice},  // 泊
+    {u"ヘン", CounterAccent::kNumeral, AfterNasal::kHalfVoice},  // 片, 遍
+    {u"ケン", CounterAccent::kNumeral, AfterNasal::kVoice},  // 軒
+    {u"ソク", CounterAccent::kNumeral, AfterNasal::kVoice},  // 足
+    {u"マイ", CounterAccent::kNumeral, AfterNasal::kKeep},  // 枚
+    {u"ネン", CounterAccent::kNumeral, AfterNasal::kKeep},  // 年
+    {u"ジ", CounterAccent::kNumeral, AfterNasal::kKeep},  // 時
+    {u"ガツ", CounterAccent::kNumeral, AfterNasal::kKeep},  // 月
+    {u"ニチ", CounterAccent::kNumeral, AfterNasal::kKeep},  // 日
+    {u"サツ", CounterAccent::kNumeral, AfterNasal::kKeep},  // 冊
+    {u"サイ", CounterAccent::kNumeral, AfterNasal::kKeep},  // 歳
+    {u"コ", CounterAccent::kNumeral, AfterNasal::kKeep},  // 個
+    {u"カン", CounterAccent::kNumeral, AfterNasal::kKeep},  // 巻
+    {u"モク", CounterAccent::kNumeral, AfterNasal::kKeep},  // 目
+    {u"ジョー", CounterAccent::kNumeral, AfterNasal::kKeep},  // 錠, 畳
+    {u"レツ", CounterAccent::kNumeral, AfterNasal::kKeep},  // 列
+    {u"ゴ", CounterAccent::kNumeral, AfterNasal::kKeep},  // 語
+    {u"ゴー", CounterAccent::kNumeral, AfterNasal::kKeep},  // 号
+    {u"バン", CounterAccent::kNumeral, AfterNasal::kKeep},  // 番
+    {u"ダイ", CounterAccent::kNumeral, AfterNasal::kKeep},  // 台
+    {u"ビョー", CounterAccent::kNumeral, AfterNasal::kKeep},  // 秒
+    {u"テン", CounterAccent::kNumeral, AfterNasal::kKeep},  // 点
+    {u"トー", CounterAccent::kNumeral, AfterNasal::kKeep},  // 頭
+    {u"ツー", CounterAccent::kNumeral, AfterNasal::kKeep},  // 通
     {u"ドル", CounterAccent::kNumeral, AfterNasal::kKeep},
-    {u"キロ", CounterAccent::kNumeral, AfterNasal::kKeep},
-    // Unaccented.
-    {u"カイ", CounterAccent::kFlat, AfterNasal::kKeep},           // 回, 階
-    {u"ド", CounterAccent::kFlat, AfterNasal::kKeep},             // 度
-    {u"エン", CounterAccent::kFlat, AfterNasal::kKeep},           // 円
-    {u"メン", CounterAccent::kFlat, AfterNasal::kKeep},           // 面
-    {u"ルイ", CounterAccent::kFlat, AfterNasal::kKeep},           // 塁
+    {u"キロ", CounterAccent::kNumeral, AfterNasal::kKeep},  // Unaccented.
+    {u"カイ", CounterAccent::kFlat, AfterNasal::kKeep},  // 回, 階
+    {u"ド", CounterAccent::kFlat, AfterNasal::kKeep},  // 度
+    {u"エン", CounterAccent::kFlat, AfterNasal::kKeep},  // 円
+    {u"メン", CounterAccent::kFlat, AfterNasal::kKeep},  // 面
+    {u"ルイ", CounterAccent::kFlat, AfterNasal::kKeep},  // 塁
     // The counter's first mora.
-    {u"ニン", CounterAccent::kHead, AfterNasal::kKeep},           // 人
-    {u"ジカン", CounterAccent::kHead, AfterNasal::kKeep},         // 時間
-    {u"シューカン", CounterAccent::kHead, AfterNasal::kKeep},     // 週間
-    {u"ニチカン", CounterAccent::kHead, AfterNasal::kKeep},       // 日間
+    {u"メートル", CounterAccent::kHead, AfterNasal::kKeep},
+    {u"ニン", CounterAccent::kHead, AfterNasal::kKeep},  // 人
+    {u"ジカン", CounterAccent::kHead, AfterNasal::kKeep},  // 時間
+    {u"シューカン", CounterAccent::kHead, AfterNasal::kKeep},  // 週間
+    {u"ニチカン", CounterAccent::kHead, AfterNasal::kKeep},  // 日間
 }};
 
 const std::array<DigitBeforeCounter, 17> kDigitsBeforeCounters = {{
@@ -145,25 +147,27 @@ const std::array<DigitBeforeCounter, 17> kDigitsBeforeCounters = {{
 }};
 
 // The native day numbers are unaccented; 一日 is the length of a day.
-const std::array<CountedReading, 18> kCountedReadings = {{
-    {u"ニチ", u"1", {u"イチニチ", 4}},
-    {u"ニチ", u"2", {u"フツカ", 0}},
-    {u"ニチ", u"3", {u"ミッカ", 0}},
-    {u"ニチ", u"4", {u"ヨッカ", 0}},
-    {u"ニチ", u"5", {u"イツカ", 0}},
-    {u"ニチ", u"6", {u"ムイカ", 0}},
-    {u"ニチ", u"7", {u"ナノカ", 0}},
-    {u"ニチ", u"8", {u"ヨーカ", 0}},
-    {u"ニチ", u"9", {u"ココノカ", 0}},
-    {u"ニチ", u"10", {u"トオカ", 0}},
-    {u"ニチ", u"14", {u"ジューヨッカ", 0}},
-    {u"ニチ", u"20", {u"ハツカ", 0}},
-    {u"ニチ", u"24", {u"ニジューヨッカ", 0}},
-    {u"ニン", u"1", {u"ヒトリ", 2}},
-    {u"ニン", u"2", {u"フタリ", 3}},
-    {u"ニン", u"3", {u"サンニン", 0}},
-    {u"クミ", u"1", {u"ヒトクミ", 2}},
-    {u"クミ", u"2", {u"フタクミ", 2}},
+const std::array<CountedReading, 20> kCountedReadings = {{
+    {u"にち", u"1", {u"イチニチ", 4}},
+    {u"にち", u"2", {u"フツカ", 0}},
+    {u"にち", u"3", {u"ミッカ", 0}},
+    {u"にち", u"4", {u"ヨッカ", 0}},
+    {u"にち", u"5", {u"イツカ", 0}},
+    {u"にち", u"6", {u"ムイカ", 0}},
+    {u"にち", u"7", {u"ナノカ", 0}},
+    {u"にち", u"8", {u"ヨーカ", 0}},
+    {u"にち", u"9", {u"ココノカ", 0}},
+    {u"にち", u"10", {u"トオカ", 0}},
+    {u"にち", u"14", {u"ジューヨッカ", 0}},
+    {u"にち", u"20", {u"ハツカ", 0}},
+    {u"にち", u"24", {u"ニジューヨッカ", 0}},
+    {u"にん", u"1", {u"ヒトリ", 2}},
+    {u"にん", u"2", {u"フタリ", 3}},
+    {u"にん", u"3", {u"サンニン", 0}},
+    {u"クミ'", u"1", {u"ヒトクミ", 2}},
+    {u"クミ'", u"2", {u"フタクミ", 2}},
+    {u"バン", u"1", {u"ヒトバン", 2}},
+    {u"バン", u"2", {u"フタバン", 2}},
 }};
 
 const std::array<HiraganaCounter, 3> kHiraganaCounters = {{

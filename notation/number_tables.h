@@ -64,14 +64,14 @@ extern const std::array<OnsetKana, 25> kOnsetKana;
 // A numeral part that ends in a geminate before some onsets: the end of
 // its reading, tail, becomes geminated (イチ -> イッ before イッポン).
 // digit 0 stands for any digit of that part.
-struct Gemination {
+struct GeminationRule {
   NumeralPart part;
   int digit;
   uint8_t onsets;  // Onset bits
   std::u16string_view tail;
   std::u16string_view geminated;
 };
-extern const std::array<Gemination, 5> kGeminations;
+extern const std::array<GeminationRule, 5> kGeminations;
 
 // How a counter with the onset H, K or S changes after a numeral ending
 // in ン (the ones 3 and 4, a thousand, 万).
@@ -84,13 +84,18 @@ enum class AfterNasal : uint8_t {
 // The accent classes of counters; see number_reader.h.
 enum class CounterAccent : uint8_t { kNumeral, kFlat, kHead, kOwn };
 
+// Which numeral parts geminate before a counter: all that kGeminations
+// names, or only a ten (イチページ, ロクポンド, but ジュッページ).
+enum class Gemination : uint8_t { kAll, kTensOnly };
+
 // A counter by its reading, without the nucleus mark.
 struct CounterClass {
   std::u16string_view counter;
   CounterAccent accent;
   AfterNasal afterNasal;
+  Gemination gemination = Gemination::kAll;
 };
-extern const std::array<CounterClass, 40> kCounterClasses;
+extern const std::array<CounterClass, 43> kCounterClasses;
 
 // The form a last digit takes before a counter: 4 ヨ before 時, 9 ク.
 struct DigitBeforeCounter {
@@ -101,13 +106,15 @@ struct DigitBeforeCounter {
 extern const std::array<DigitBeforeCounter, 17> kDigitsBeforeCounters;
 
 // A value that is read in a way of its own before a counter: the native
-// numbers of 日 and 人 (フツカ, ヒトリ).
+// numbers of 日, 人, 組 and 晩 (フツカ, ヒトリ). The counter is written as
+// the tag writes it, nucleus mark included: 晩 and 番 are both バン, and
+// only 番 comes with a nucleus.
 struct CountedReading {
   std::u16string_view counter;
   std::u16string_view value;
   AccentedKana reading;
 };
-extern const std::array<CountedReading, 18> kCountedReadings;
+extern const std::array<CountedReading, 20> kCountedReadings;
 
 // The counters a tag writes in hiragana, and their katakana.
 struct HiraganaCounter {

@@ -124,8 +124,12 @@ INSTANTIATE_TEST_SUITE_P(Counters, NumberReadingTest, ::testing::Values(
     ReadingCase{"SixMonths", true, u"6", u"カ'ゲツ", u"ロッカゲツ", 3},
     ReadingCase{"TenPercent", true, u"10", u"パーセ'ント", u"ジュッパーセント", 5},
     ReadingCase{"TwentiethCentury", true, u"20", u"セ'ーキ", u"ニジュッセーキ", 4},
+    ReadingCase{"EightFeet", true, u"8", u"フィ'ート", u"ハチフィート", 3},
+    ReadingCase{"OnePound", true, u"1", u"ポ'ンド", u"イチポンド", 3},
+    ReadingCase{"TenPages", true, u"10", u"ペ'ージ", u"ジュッページ", 3},
+    ReadingCase{"FiftyMetres", true, u"50", u"メートル", u"ゴジューメートル", 4},
     // counters the tables do not name
-    ReadingCase{"UnnamedLongAccented", true, u"1", u"ペ'ージ", u"イッページ", 3},
+    ReadingCase{"UnnamedLongAccented", true, u"1", u"グ'ラム", u"イチグラム", 3},
     ReadingCase{"UnnamedShortAccented", true, u"2", u"ワ'リ", u"ニワリ", 1},
     ReadingCase{"UnnamedFlat", true, u"3", u"バンメ", u"サンバンメ", 0},
     ReadingCase{"DecimalWithCounter", true, u"1.5", u"キ'ロ", u"イチテンゴキロ", 5}),
@@ -154,7 +158,9 @@ INSTANTIATE_TEST_SUITE_P(OwnReadings, NumberReadingTest, ::testing::Values(
     ReadingCase{"TwoPeople", true, u"2", u"にん", u"フタリ", 3},
     ReadingCase{"ThreePeople", true, u"3", u"にん", u"サンニン", 0},
     ReadingCase{"TwentyOnePeople", true, u"21", u"にん", u"ニジューイチニン", 6},
-    ReadingCase{"OnePair", true, u"1", u"クミ'", u"ヒトクミ", 2}),
+    ReadingCase{"OnePair", true, u"1", u"クミ'", u"ヒトクミ", 2},
+    ReadingCase{"OneNight", true, u"1", u"バン", u"ヒトバン", 2},
+    ReadingCase{"NumberOne", true, u"1", u"バ'ン", u"イチバン", 2}),
     NameOf);
 
 struct RejectedCase {
