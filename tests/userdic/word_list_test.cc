@@ -29,6 +29,7 @@ struct ReadCase {
   std::string text;
   int code;
   std::vector<Entry> entries;
+  size_t stopLine = 0;  // on failure, the line where reading stopped
 };
 
 class ReadWordListTest : public ::testing::TestWithParam<ReadCase> {};
@@ -38,10 +39,12 @@ TEST_P(ReadWordListTest, ReadsEntriesOrRefusesTheLine) {
   TempFolder folder;
   folder.Write("list.csv", c.text);
   std::vector<WordEntry> entries = {WordEntry{u"old", u"old", 1}};
-  ASSERT_EQ(ReadWordList(folder.File("list.csv").c_str(), &entries), c.code);
+  size_t stopLine = 99;
+  ASSERT_EQ(ReadWordList(folder.File("list.csv").c_str(), &entries, &stopLine), c.code);
   std::vector<Entry> got;
   for (const WordEntry& e : entries) got.emplace_back(e.surface, e.reading, e.pos);
   EXPECT_EQ(got, c.entries);
+  EXPECT_EQ(stopLine, c.code == GOIROKU_OK ? 99 : c.stopLine);
 }
 
 std::string Spaces(int count) { return std::string(count, ' '); }
@@ -78,23 +81,28 @@ INSTANTIATE_TEST_SUITE_P(
                  {{u"a", u"b", 1}, {u"c", u"d", 2}}},
         ReadCase{"LongerLineSplits", "a,b,1" + Spaces(1017) + "c,d,2\n", GOIROKU_OK,
                  {{u"a", u"b", 1}, {u"c", u"d", 2}}},
+        // The rest of a long line is still the file's first line.
         ReadCase{"LineFeedAloneAfter1022Bytes", "a,b,1" + Spaces(1017) + "\n",
-                 GOIROKU_ERR_NO_COMMA_AFTER_SURFACE, {}},
+                 GOIROKU_ERR_NO_COMMA_AFTER_SURFACE, {}, 1},
+        ReadCase{"LongLineThenMalformed", "a,b,1" + Spaces(1017) + "c,d,2\nx\n",
+                 GOIROKU_ERR_NO_COMMA_AFTER_SURFACE, {}, 2},
         // Malformed lines; the entries read before are dropped.
-        ReadCase{"NoComma", "東京,ア,0\n東京\n", GOIROKU_ERR_NO_COMMA_AFTER_SURFACE, {}},
-        ReadCase{"BlankLine", "a,b,0\n\nc,d,1\n", GOIROKU_ERR_NO_COMMA_AFTER_SURFACE, {}},
-        ReadCase{"NoSurface", ",ア,0\n", GOIROKU_ERR_NO_SURFACE, {}},
-        ReadCase{"NoSecondComma", "東京,ア\n", GOIROKU_ERR_NO_COMMA_AFTER_READING, {}},
-        ReadCase{"NoReading", "東京,,0\n", GOIROKU_ERR_NO_READING, {}},
-        ReadCase{"EndsAfterSecondComma", "a,b,0\n東京,ア,", GOIROKU_ERR_NO_POS, {}}),
+        ReadCase{"NoComma", "東京,ア,0\n東京\n", GOIROKU_ERR_NO_COMMA_AFTER_SURFACE, {}, 2},
+        ReadCase{"BlankLine", "a,b,0\n\nc,d,1\n", GOIROKU_ERR_NO_COMMA_AFTER_SURFACE, {}, 2},
+        ReadCase{"NoSurface", ",ア,0\n", GOIROKU_ERR_NO_SURFACE, {}, 1},
+        ReadCase{"NoSecondComma", "東京,ア\n", GOIROKU_ERR_NO_COMMA_AFTER_READING, {}, 1},
+        ReadCase{"NoReading", "東京,,0\n", GOIROKU_ERR_NO_READING, {}, 1},
+        ReadCase{"EndsAfterSecondComma", "a,b,0\r\n東京,ア,", GOIROKU_ERR_NO_POS, {}, 2}),
     [](const ::testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
 
 TEST(ReadWordListTest, AbsentListCannotBeOpened) {
   TempFolder folder;
   std::vector<WordEntry> entries;
   EXPECT_EQ(ReadWordList(nullptr, &entries), GOIROKU_ERR_WORD_LIST_OPEN);
-  EXPECT_EQ(ReadWordList(folder.File("none.csv").c_str(), &entries),
+  size_t stopLine = 99;
+  EXPECT_EQ(ReadWordList(folder.File("none.csv").c_str(), &entries, &stopLine),
             GOIROKU_ERR_WORD_LIST_OPEN);
+  EXPECT_EQ(stopLine, 0u);
 }
 
 TEST(WriteWordListTest, WritesOneLinePerEntryAndReadsBack) {
