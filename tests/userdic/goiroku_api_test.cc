@@ -181,15 +181,20 @@ TEST(GoirokuApiTest, ImportThenExportGivesTheWordsInKatakana) {
   EXPECT_EQ(ReadFile(dir.dic()), compiled);
 }
 
-TEST(GoirokuApiTest, AReadingOfMarksAloneExportsAsAnEmptyField) {
-  // Accepted without morae, but spelt back as nothing, which the reader
-  // refuses: such a word list does not import again.
+TEST(GoirokuApiTest, AReadingOfMarksAloneIsRefusedAsAnEmptyReading) {
+  // It would compile to a word without morae, which exports as an empty
+  // reading field that no word list can hold.
+  EXPECT_EQ(Goiroku_Check("字", "''", 0), GOIROKU_ERR_NO_READING);
+  EXPECT_EQ(LastError(), "0:読みがない");
+
   DictionaryFolder dir;
-  dir.WriteList("字,'',0\n");
+  dir.WriteList("字,ジ,0\n");
   ASSERT_EQ(Goiroku_Import(dir.dic().c_str(), dir.csv().c_str()), GOIROKU_OK);
-  ASSERT_EQ(Goiroku_Export(dir.dic().c_str(), dir.csv().c_str()), GOIROKU_OK);
-  EXPECT_EQ(dir.List(), "字,,0\n");
+  const std::string compiled = ReadFile(dir.dic());
+  dir.WriteList("字,ジ,0\n字,',0\n");
   EXPECT_EQ(Goiroku_Import(dir.dic().c_str(), dir.csv().c_str()), GOIROKU_ERR_NO_READING);
+  EXPECT_EQ(LastError(), "1:読みがない");
+  EXPECT_EQ(ReadFile(dir.dic()), compiled);
 }
 
 TEST(GoirokuApiTest, EmptyListGivesADictionaryWithoutWords) {
