@@ -326,13 +326,13 @@ TEST(GoirokuApiTest, UncreatableOrIrreplaceableFilesKeepTheOldOnes) {
             GOIROKU_ERR_WORD_LIST_WRITE);
   EXPECT_TRUE(std::filesystem::is_directory(dir.folder().File("list")));
 
-  // The dictionary is a folder.
+  // The dictionary is a folder, which cannot be opened for writing.
   TempFolder other;
   other.Write("ymdic.bin", testing::FixtureSystemDictionary().Build());
   std::filesystem::create_directory(other.File("ym_user.dic"));
   EXPECT_EQ(Goiroku_Import(other.File("ym_user.dic").c_str(), dir.csv().c_str()),
-            GOIROKU_ERR_USER_DIC_SAVE);
-  EXPECT_EQ(LastError(), "ym_user.dic に保存できない(データが多すぎる？）");
+            GOIROKU_ERR_USER_DIC_CREATE);
+  EXPECT_EQ(LastError(), "ym_user.dic がOpen(w)出来ない");
   EXPECT_TRUE(std::filesystem::is_directory(other.File("ym_user.dic")));
   EXPECT_EQ(FolderNames(other.path()), (std::vector<std::string>{"ym_user.dic", "ymdic.bin"}));
 

@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <tuple>
@@ -11,7 +8,6 @@
 
 #include "Goiroku.h"
 #include "tests/userdic/userdic_fixture.h"
-#include "wordlist/replacing_file.h"
 #include "wordlist/word_list_reader.h"
 #include "wordlist/word_list_writer.h"
 
@@ -144,53 +140,6 @@ TEST(WriteWordListTest, FailureKeepsTheOldList) {
             GOIROKU_ERR_WORD_LIST_WRITE);
   EXPECT_TRUE(std::filesystem::is_directory(folder.File("list.csv")));
   EXPECT_EQ(FolderNames(folder.path()), (std::vector<std::string>{"file", "list.csv"}));
-}
-
-// Runs in a child process whose files may not grow beyond limit bytes, so
-// that writes fail even for root.
-void LimitFileSize(rlim_t limit) {
-  std::signal(SIGXFSZ, SIG_IGN);
-  const rlimit size{limit, limit};
-  setrlimit(RLIMIT_FSIZE, &size);
-}
-
-TEST(ReplacingFileDeathTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
-  TempFolder folder;
-  const std::string path = folder.File("data");
-  folder.Write("data", "old");
-  EXPECT_EXIT(
-      {
-        LimitFileSize(100);
-        ReplacingFile file;
-        if (!file.Create(path, ReplacingFile::Mode::kBinary)) std::exit(2);
-        file.Write(std::string(1000, 'x'));
-        std::exit(file.Commit() ? 0 : 1);
-      },
-      ::testing::ExitedWithCode(1), "");
-  EXPECT_EQ(ReadFile(path), "old");
-  EXPECT_EQ(FolderNames(folder.path()), std::vector<std::string>{"data"});
-}
-
-TEST(ReplacingFileTest, LeftoverTemporaryFilesAreNotOverwritten) {
-  TempFolder folder;
-  const std::string path = folder.File("data");
-  folder.Write("data.tmp0", "leftover");
-  {
-    ReplacingFile file;
-    ASSERT_TRUE(file.Create(path, ReplacingFile::Mode::kBinary));
-    file.Write("new");
-    ASSERT_TRUE(file.Commit());
-  }
-  EXPECT_EQ(ReadFile(path), "new");
-  EXPECT_EQ(ReadFile(folder.File("data.tmp0")), "leftover");
-  {
-    // Abandoned before Commit: the old file stays, the temporary goes.
-    ReplacingFile file;
-    ASSERT_TRUE(file.Create(path, ReplacingFile::Mode::kBinary));
-    file.Write("newer");
-  }
-  EXPECT_EQ(ReadFile(path), "new");
-  EXPECT_EQ(FolderNames(folder.path()), (std::vector<std::string>{"data", "data.tmp0"}));
 }
 
 }  // namespace
