@@ -2,8 +2,8 @@
 // dictionary, whose phonetic string must read; and as a phonetic string
 // read directly (as UTF-8 and as UTF-16LE units), which may be refused
 // but never crashes. Every string that reads must be written back by the
-// phonetic renderer as it was, and the prosody symbols must hold the
-// phonemes in order.
+// phonetic renderer as it was, the prosody symbols must hold the phonemes
+// in order, and the string with its numbers spoken must read again.
 //
 // The dictionary is the one the build made (build/dic/ymdic.bin).
 #include <cstdint>
@@ -63,9 +63,11 @@ bool ReadAndRender(const std::u16string& phonetic) {
   Require(yomiran::RenderPhonetic(sentence) == phonetic, "not written back as read", phonetic);
   std::string kana;
   std::string json;
+  std::u16string spoken;
   std::vector<std::string> phonemes;
   std::vector<std::string> prosody;
-  const bool rendered = yomiran::RenderKana(sentence, &kana, &error) &&
+  const bool rendered = yomiran::RenderSpokenPhonetic(sentence, &spoken, &error) &&
+                        yomiran::RenderKana(sentence, &kana, &error) &&
                         yomiran::RenderPhonemes(sentence, &phonemes, &error) &&
                         yomiran::RenderProsody(sentence, &prosody, &error) &&
                         yomiran::RenderJson("", sentence, &json, &error);
@@ -74,6 +76,12 @@ bool ReadAndRender(const std::u16string& phonetic) {
     return true;
   }
   Require(PhonemesOfProsody(prosody) == phonemes, "prosody holds other phonemes", phonetic);
+  // Spoken, the string reads again, without tags, as the same phrases.
+  yomiran::PhoneticSentence spokenSentence;
+  Require(yomiran::ReadPhonetic(spoken, &spokenSentence, &error) &&
+              !HasNumberTag(spokenSentence) &&
+              spokenSentence.phrases.size() == sentence.phrases.size(),
+          "the spoken string does not read as the same phrases", phonetic);
   return true;
 }
 

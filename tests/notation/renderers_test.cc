@@ -134,6 +134,26 @@ TEST(RenderersTest, NumberTagsAreSpokenInsideTheirPhrase) {
   for (const RenderCase& c : cases) ExpectRenderings(c);
 }
 
+TEST(RenderersTest, SpokenPhoneticWritesNumbersAsMorae) {
+  struct Case {
+    const char16_t* phonetic;
+    const char16_t* spoken;
+  };
+  const Case cases[] = {
+      {u"<NUMK VAL=\"3\" COUNTER=\"にん\">デ/<NUMK VAL=\"10\" COUNTER=\"ホ'ン\">。",
+       u"サンニンデ/ジュ'ッポン。"},
+      {u"<NUMK VAL=\"3\" COUNTER=\"にん\">'メ、ヤ_ク<NUMK VAL=\"3\" COUNTER=\"にん\">テ'ード？",
+       u"サンニ'ンメ、ヤ_クサンニンテ'ード？"},
+      {u"キョ'ーワ+ヨ'イ,テ'ンキデ_ス。", u"キョ'ーワ+ヨ'イ,テ'ンキデ_ス。"},
+  };
+  for (const Case& c : cases) {
+    std::u16string spoken;
+    std::string error;
+    ASSERT_TRUE(RenderSpokenPhonetic(Read(c.phonetic), &spoken, &error)) << error;
+    EXPECT_EQ(spoken, c.spoken) << Utf8(c.phonetic);
+  }
+}
+
 TEST(RenderersTest, JsonPlacesTheNumberAmongThePhrasesMorae) {
   std::string json;
   std::string error;
@@ -162,6 +182,9 @@ TEST(RenderersTest, ATagTheNumberReaderRefusesFailsEveryRendererButPhonetic) {
   EXPECT_TRUE(symbols.empty());
   EXPECT_FALSE(RenderJson("1.2.3で。", sentence, &text, &error));
   EXPECT_TRUE(text.empty());
+  std::u16string spoken = u"x";
+  EXPECT_FALSE(RenderSpokenPhonetic(sentence, &spoken, &error));
+  EXPECT_TRUE(spoken.empty());
   EXPECT_EQ(RenderPhonetic(sentence), u"<NUMK VAL=\"1.2.3\">デ。");
 }
 
