@@ -211,12 +211,12 @@ char16_t CounterOnset(const OnsetKana& onset, bool geminated, AfterNasal afterNa
   return onset.kana;
 }
 
-// Reads value before the counter written as written in the tag, whose
-// katakana and nucleus are counter and counterAccent.
-bool ReadCounted(std::u16string_view value, std::u16string_view written,
-                 std::u16string_view counter, int counterAccent, SpokenNumber* spoken) {
+// Reads value before the counter, katakana with its nucleus counterAccent.
+bool ReadCounted(std::u16string_view value, std::u16string_view counter, int counterAccent,
+                 SpokenNumber* spoken) {
   for (const CountedReading& entry : kCountedReadings) {
-    if (entry.counter == written && entry.value == value) {
+    if (entry.counter == counter && entry.value == value &&
+        (entry.nucleus == kAnyNucleus || entry.nucleus == counterAccent)) {
       spoken->kana = entry.reading.kana;
       spoken->accent = entry.reading.accent;
       return true;
@@ -270,7 +270,7 @@ bool ReadNumber(const NumberTag& tag, SpokenNumber* spoken) {
     std::u16string counter;
     int counterAccent = 0;
     if (!tag.counted || !ParseCounter(tag.counter, &counter, &counterAccent)) return false;
-    if (!ReadCounted(tag.value, tag.counter, counter, counterAccent, spoken)) return false;
+    if (!ReadCounted(tag.value, counter, counterAccent, spoken)) return false;
   } else {
     Numeral numeral;
     if (!ReadValue(tag.value, tag.counted, &numeral)) return false;

@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Counters, NumberReadingTest, ::testing::Values(
     ReadingCase{"DecimalWithCounter", true, u"1.5", u"キ'ロ", u"イチテンゴキロ", 5}),
     NameOf);
 
-// Values of 日, 人 and 組 with readings of their own, and the ones that
+// Values of 日, 人, 組, 晩 and 歳 with readings of their own, and the ones that
 // are read regularly beside them.
 INSTANTIATE_TEST_SUITE_P(OwnReadings, NumberReadingTest, ::testing::Values(
     ReadingCase{"OneDay", true, u"1", u"にち", u"イチニチ", 4},
@@ -160,7 +160,9 @@ INSTANTIATE_TEST_SUITE_P(OwnReadings, NumberReadingTest, ::testing::Values(
     ReadingCase{"TwentyOnePeople", true, u"21", u"にん", u"ニジューイチニン", 6},
     ReadingCase{"OnePair", true, u"1", u"クミ'", u"ヒトクミ", 2},
     ReadingCase{"OneNight", true, u"1", u"バン", u"ヒトバン", 2},
-    ReadingCase{"NumberOne", true, u"1", u"バ'ン", u"イチバン", 2}),
+    ReadingCase{"NumberOne", true, u"1", u"バ'ン", u"イチバン", 2},
+    ReadingCase{"TwentyYearsOld", true, u"20", u"サ'イ", u"ハタチ", 1},
+    ReadingCase{"TwentyOneYearsOld", true, u"21", u"サ'イ", u"ニジューイッサイ", 4}),
     NameOf);
 
 struct RejectedCase {
