@@ -12,7 +12,7 @@
 //             pitch rises and "]" where it falls;
 //   json      one object of the text, its phonetic string and its phrases;
 //   phonetic  the phonetic string again (reading then writing it gives the
-//             string read).
+//             string read), or with its numbers spoken.
 //
 // A number tag is spoken as the number reader reads it; a tag it cannot
 // read makes the renderer fail. docs/notation.md shows every form on
@@ -58,6 +58,13 @@ bool RenderJson(std::string_view input, const PhoneticSentence& sentence,
 
 // The phonetic string of the sentence, in UTF-16. Never fails.
 std::u16string RenderPhonetic(const PhoneticSentence& sentence);
+
+// The phonetic string of the sentence with every number tag replaced by the
+// number's morae and each phrase's nucleus placed as SpeakPhrases places it
+// (notation/spoken_phrases.h), in UTF-16: a string of morae and marks alone,
+// as the accuracy yardstick writes its gold readings.
+bool RenderSpokenPhonetic(const PhoneticSentence& sentence, std::u16string* out,
+                          std::string* error);
 
 }  // namespace yomiran
 

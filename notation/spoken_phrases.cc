@@ -1,30 +1,26 @@
 #include "notation/spoken_phrases.h"
 
+#include "converter/accent/mora_classes.h"
 #include "converter/core/utf8.h"
 #include "notation/mora_spelling.h"
+#include "notation/number_reader.h"
 
 namespace yomiran {
 namespace {
 
-struct NumberSpeech {
-  std::u16string kana;  // katakana
-  int accent = 0;       // 1-based mora of the nucleus, 0 for flat
-};
-
-// The spoken form of a tag. No number reader is built in yet, so every
-// tag fails, visibly, rather than being dropped from the output.
-bool SpeakNumber(const NumberTag& tag, NumberSpeech* speech, std::string* error) {
-  (void)speech;
+// The spoken form of a tag, or an error naming the tag.
+bool SpeakNumber(const NumberTag& tag, SpokenNumber* speech, std::string* error) {
+  if (ReadNumber(tag, speech)) return true;
   std::string text;
   const std::u16string tagText = NumberTagText(tag);
   AppendUtf8FromUtf16(tagText.data(), tagText.size(), &text);
-  *error = "cannot speak the number tag " + text + ": no number reader in this build";
+  *error = "cannot speak the number tag " + text;
   return false;
 }
 
 bool AppendNumberMorae(const NumberTag& tag, SpokenPhrase* phrase, int* accent,
                        std::string* error) {
-  NumberSpeech speech;
+  SpokenNumber speech;
   if (!SpeakNumber(tag, &speech, error)) return false;
   SpokenNumberPlace place;
   place.tag = tag;
@@ -97,8 +93,13 @@ bool SpeakPhrases(const PhoneticSentence& sentence, std::vector<SpokenPhrase>* p
       } else {
         spoken.morae.push_back({item.code, item.devoiced});
       }
-      if (written.accent == static_cast<int32_t>(i + 1))
+      if (written.accent == static_cast<int32_t>(i + 1)) {
         spoken.accent = static_cast<int32_t>(spoken.morae.size());
+        // A number may end in a mora that cannot carry the fall (イッポン).
+        if (item.IsNumber() && spoken.accent > 1 &&
+            IsSpecialMora(spoken.morae[static_cast<size_t>(spoken.accent) - 1].code))
+          --spoken.accent;
+      }
     }
     if (written.accent == 0) spoken.accent = numberAccent;
     phrases->push_back(std::move(spoken));

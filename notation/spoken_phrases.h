@@ -33,11 +33,21 @@ struct SpokenPhrase {
   std::vector<SpokenNumberPlace> numbers;
 };
 
-// Speaks the phrases of sentence into *phrases (replacing what it held).
-// The nucleus: where the phrase's accent mark stands; a mark after a number
-// tag puts it on the number's last mora; in a phrase without a mark, the
-// number's own accent counts from the number's first mora. Fails, with an
-// English message in *error, on a number tag that cannot be spoken.
+// Speaks the phrases of sentence into *phrases (replacing what it held),
+// each number as the number reader (notation/number_reader.h) reads it.
+// The nucleus of a phrase:
+// - a mark after a mora stays on that mora (ゴドルグ'ライ);
+// - a mark right after a number tag puts the nucleus on the number's last
+//   mora, or the one before it when that is ン, ッ or ー: the converter
+//   writes such a mark when the phrase's nucleus is the last mora of the
+//   number;
+// - a phrase without a mark takes the accent of its first number that has
+//   one, counted from the number's first mora (ゴニ'ンノ, ジューニ'ジカラ):
+//   the converter writes no mark when the nucleus falls inside a number, nor
+//   for a flat phrase, and read aloud, a number with the particles after it
+//   keeps its own accent far more often than it turns flat.
+// Fails, with an English message in *error, on a number tag that cannot be
+// spoken.
 bool SpeakPhrases(const PhoneticSentence& sentence,
                   std::vector<SpokenPhrase>* phrases, std::string* error);
 

@@ -114,11 +114,13 @@ TEST(RenderersTest, JsonOfAnEmptyTextAndOfBytesThatAreNotUtf8) {
 }
 
 TEST(RenderersTest, NumberTagsThatCannotBeSpokenFailEveryRendererButPhonetic) {
-  const PhoneticSentence sentence = Read(u"<NUMK VAL=\"3\" COUNTER=\"にん\">デ。");
+  // Seventeen digits: beyond what a numeral reads.
+  const PhoneticSentence sentence = Read(u"<NUMK VAL=\"10000000000000000\">デ。");
   std::string text;
+  std::u16string phonetic;
   std::vector<std::string> symbols;
   std::string error;
-  const std::string expected = "<NUMK VAL=\"3\" COUNTER=\"にん\">";
+  const std::string expected = "<NUMK VAL=\"10000000000000000\">";
   EXPECT_FALSE(RenderKana(sentence, &text, &error));
   EXPECT_NE(error.find(expected), std::string::npos) << error;
   EXPECT_TRUE(text.empty());
@@ -126,9 +128,48 @@ TEST(RenderersTest, NumberTagsThatCannotBeSpokenFailEveryRendererButPhonetic) {
   EXPECT_NE(error.find(expected), std::string::npos) << error;
   EXPECT_FALSE(RenderProsody(sentence, &symbols, &error));
   EXPECT_TRUE(symbols.empty());
-  EXPECT_FALSE(RenderJson("3人で。", sentence, &text, &error));
+  EXPECT_FALSE(RenderJson("10000000000000000で。", sentence, &text, &error));
   EXPECT_TRUE(text.empty());
-  EXPECT_EQ(RenderPhonetic(sentence), u"<NUMK VAL=\"3\" COUNTER=\"にん\">デ。");
+  EXPECT_FALSE(RenderSpokenPhonetic(sentence, &phonetic, &error));
+  EXPECT_NE(error.find(expected), std::string::npos) << error;
+  EXPECT_TRUE(phonetic.empty());
+  EXPECT_EQ(RenderPhonetic(sentence), u"<NUMK VAL=\"10000000000000000\">デ。");
+}
+
+TEST(RenderersTest, SpokenNumbersTakeTheirPlaceAndAccentInThePhrase) {
+  const struct {
+    const char16_t* phonetic;
+    const char16_t* spoken;
+  } cases[] = {
+      // No mark: the number's own accent (人 on the counter's first mora).
+      {u"<NUMK VAL=\"5\" COUNTER=\"にん\">ノ/ジョーキャクガ。", u"ゴニ'ンノ/ジョーキャクガ。"},
+      // ... counted from the number's first mora after a prefix.
+      {u"ダイ<NUMK VAL=\"3\" COUNTER=\"カ'ン\">ガ。", u"ダイサ'ンカンガ。"},
+      // ... taken from the first number that has one.
+      {u"<NUMK VAL=\"1\" COUNTER=\"カ'イ\"><NUMK VAL=\"2\" COUNTER=\"ホ'ン\">",
+       u"イッカイニ'ホン"},
+      // A flat number keeps the phrase flat.
+      {u"<NUMK VAL=\"2\" COUNTER=\"カ'イ\">カラ。", u"ニカイカラ。"},
+      // A mark after a mora stays there.
+      {u"<NUMK VAL=\"5\" COUNTER=\"ド'ル\">グ'ライ_シカ。", u"ゴドルグ'ライ_シカ。"},
+      // A mark after the number: its last mora, or the one before ン.
+      {u"<NUMK VAL=\"4\" COUNTER=\"ジ'\">'ゴロニ。", u"ヨジ'ゴロニ。"},
+      {u"<NUMK VAL=\"1\" COUNTER=\"ホ'ン\">'ダケ。", u"イッポ'ンダケ。"},
+      // A digit string; the other marks and devoicing stay as written.
+      {u"<NUM VAL=\"0312345678\">デ_ス+ネ,ソ'ー？", u"ゼロサンイチニーサンヨンゴーロクナナハチ'デ_ス+ネ,ソ'ー？"},
+      // Nothing to speak: the string is unchanged.
+      {u"キョ'ーワ/ヨ'イ/テ'ンキデ_ス。", u"キョ'ーワ/ヨ'イ/テ'ンキデ_ス。"},
+  };
+  for (const auto& c : cases) {
+    std::u16string spoken;
+    std::string error;
+    ASSERT_TRUE(RenderSpokenPhonetic(Read(c.phonetic), &spoken, &error)) << error;
+    EXPECT_EQ(Utf8(spoken), Utf8(c.spoken)) << Utf8(c.phonetic);
+  }
+  std::string kana;
+  std::string error;
+  ASSERT_TRUE(RenderKana(Read(u"<NUMK VAL=\"3\" COUNTER=\"にん\">デ。"), &kana, &error));
+  EXPECT_EQ(kana, "サンニンデ。");
 }
 
 TEST(RenderersTest, PhoneticWritesBackTheStringRead) {
