@@ -67,9 +67,9 @@ struct SpokenNumber {
 // Reads tag into *spoken. Returns false, leaving *spoken unspecified, for a
 // tag that cannot be spoken: an empty value or one that is not digits with
 // at most one inner point, more than 16 digits before the point, a digit
-// string with a point, or a counter that is not katakana (with at most one
-// "'" right after a mora) nor one of にち, にん and てん. The mode is not
-// spoken.
+// string with a point, or a counter that is not katakana morae (the nasal
+// カ゜ to コ゜ among them, at most one "'" right after a mora) nor one of
+// にち, にん and てん. The mode is not spoken.
 bool ReadNumber(const NumberTag& tag, SpokenNumber* spoken);
 
 }  // namespace yomiran

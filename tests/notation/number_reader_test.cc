@@ -132,6 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Counters, NumberReadingTest, ::testing::Values(
     ReadingCase{"UnnamedLongAccented", true, u"1", u"グ'ラム", u"イチグラム", 3},
     ReadingCase{"UnnamedShortAccented", true, u"2", u"ワ'リ", u"ニワリ", 1},
     ReadingCase{"UnnamedFlat", true, u"3", u"バンメ", u"サンバンメ", 0},
+    ReadingCase{"NasalG", true, u"1", u"キロク゜'ラム", u"イッキロク゜ラム", 5},
     ReadingCase{"DecimalWithCounter", true, u"1.5", u"キ'ロ", u"イチテンゴキロ", 5}),
     NameOf);
 
@@ -204,6 +205,8 @@ INSTANTIATE_TEST_SUITE_P(Counters, RejectedTagTest, ::testing::Values(
     RejectedCase{"MarkFirst", true, u"1", u"'ホン"},
     RejectedCase{"OnlyAMark", true, u"1", u"'"},
     RejectedCase{"SmallKanaFirst", true, u"1", u"ャン"},
+    RejectedCase{"NasalMarkFirst", true, u"1", u"゜ン"},
+    RejectedCase{"NasalMarkAfterAnotherRow", true, u"1", u"サ゜ン"},
     RejectedCase{"OtherHiragana", true, u"1", u"ほん"},
     RejectedCase{"Latin", true, u"1", u"cm"},
     RejectedCase{"CounterOnADigitString", false, u"1", u"ホン"}),
