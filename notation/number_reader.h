@@ -28,7 +28,8 @@
 //
 // Accent. A numeral alone is accented as its last part is: a digit on its
 // own nucleus (イチ', ニ', サ'ン, ヨ'ン, ゴ', ロク', ナナ', ハチ', キュ'ー,
-// ゼ'ロ), a ten on ジュ (ニジュ'ー), a hundred on ヒャ (サンビャ'ク), a
+// ゼ'ロ), a ten on ジュ (ニジュ'ー), a hundred on ヒャ (サンビャ'ク, but 百
+// alone ヒャク'), a
 // thousand on セ (ハッセ'ン), a group unit on its first mora (ジューマ'ン,
 // ニジューオ'ク, イッチョ'ー). A decimal is accented as its last digit, a
 // digit string as its last digit (ニーイチサ'ン).

@@ -3,7 +3,8 @@
 namespace yomiran {
 
 // The nuclei follow the usual Tokyo accent of the numerals: a digit on its
-// own nucleus, a ten on ジュ, a hundred on ヒャ, a thousand on セ.
+// own nucleus, a ten on ジュ, a hundred on ヒャ (百 alone on ク), a thousand
+// on セ.
 const std::array<AccentedKana, 10> kOnesReadings = {{
     {u"", 0}, {u"イチ", 2}, {u"ニ", 1}, {u"サン", 1}, {u"ヨン", 1},
     {u"ゴ", 1}, {u"ロク", 2}, {u"ナナ", 2}, {u"ハチ", 2}, {u"キュー", 1},
@@ -16,7 +17,7 @@ const std::array<AccentedKana, 10> kTensReadings = {{
 }};
 
 const std::array<AccentedKana, 10> kHundredsReadings = {{
-    {u"", 0}, {u"ヒャク", 1}, {u"ニヒャク", 2}, {u"サンビャク", 3},
+    {u"", 0}, {u"ヒャク", 2}, {u"ニヒャク", 2}, {u"サンビャク", 3},
     {u"ヨンヒャク", 3}, {u"ゴヒャク", 2}, {u"ロッピャク", 3},
     {u"ナナヒャク", 3}, {u"ハッピャク", 3}, {u"キューヒャク", 3},
 }};
