@@ -21,21 +21,25 @@
 //   ロッパイ, ハッサツ, ジュップン, ヒャッキロ), a voiced or half-voiced
 //   onset after ン where the counter takes one (サンボン, サンプン), and the
 //   forms 4 ヨ, 7 シチ, 9 ク, 4 シ before the counters that take them
-//   (ヨジ, シチジ, クジ, シガツ). Some values of some counters have a reading
-//   of their own (フツカ to トオカ, ジューヨッカ, ハツカ, ニジューヨッカ;
-//   ヒトリ, フタリ). 一日 is read イチニチ, the length of a day, never the
-//   date ツイタチ: the tag carries no context to tell them apart.
+//   (ヨジ, シチジ, クジ, シガツ); 1 stays イチ before ページ and ポンド, and
+//   loanword morae such as フィ change nothing (ハチフィート). Some values of
+//   some counters have a reading of their own (フツカ to トオカ,
+//   ジューヨッカ, ハツカ, ニジューヨッカ; ヒトリ, フタリ; ヒトクミ;
+//   ヒトバン for 晩, the バン that comes without a nucleus; ハタチ). 一日 is
+//   read イチニチ, the length of a day, never the date ツイタチ: the tag
+//   carries no context to tell them apart.
 //
 // Accent. A numeral alone is accented as its last part is: a digit on its
 // own nucleus (イチ', ニ', サ'ン, ヨ'ン, ゴ', ロク', ナナ', ハチ', キュ'ー,
-// ゼ'ロ), a ten on ジュ (ニジュ'ー), a hundred on ヒャ (サンビャ'ク, but 百
-// alone ヒャク'), a
-// thousand on セ (ハッセ'ン), a group unit on its first mora (ジューマ'ン,
-// ニジューオ'ク, イッチョ'ー). A decimal is accented as its last digit, a
-// digit string as its last digit (ニーイチサ'ン).
+// ゼ'ロ), a ten on ジュ (ニジュ'ー), a hundred on ヒャ (サンビャ'ク; 百
+// alone ヒャク'), a thousand on セ (ハッセ'ン), a group unit on its first
+// mora (ジューマ'ン, ニジューオ'ク, イッチョ'ー). A decimal is accented as
+// its last digit, a digit string as its last digit (ニーイチサ'ン).
 // With a counter, the accent of the whole word depends on the counter's
-// class. Tokyo accent dictionaries describe numeral + counter words in a few
-// patterns, and the reader uses four of them:
+// class. The pronunciation and accent dictionaries of Tokyo Japanese sort
+// the words a numeral makes with a counter into a few accent patterns, and
+// the reader uses four of them (number_tables.cc names the counters of
+// each):
 //   numeral  the word keeps the numeral's accent, the counter is unaccented
 //            (本 イ'ッポン, 枚 イチ'マイ, 年 ジュ'ーネン, 時 ヨ'ジ);
 //   flat     the word is unaccented (回 イッカイ, 度 ニド, 円 ゴセンエン),
