@@ -79,7 +79,7 @@ const std::array<GeminationRule, 5> kGeminations = {{
     {NumeralPart::kHundreds, 0, kBackAndLabial, u"ク", u"ッ"},
 }};
 
-const std::array<CounterClass, 43> kCounterClasses = {{
+const std::array<CounterClass, 51> kCounterClasses = {{
     // The counter's own nucleus.
     {u"ページ", CounterAccent::kOwn, AfterNasal::kKeep, Gemination::kTensOnly},
     {u"ポンド", CounterAccent::kOwn, AfterNasal::kKeep, Gemination::kTensOnly},  // The numeral's accent.
@@ -92,6 +92,8 @@ const std::array<CounterClass, 43> kCounterClasses = {{
     {u"ヘン", CounterAccent::kNumeral, AfterNasal::kHalfVoice},  // 片, 遍
     {u"ケン", CounterAccent::kNumeral, AfterNasal::kVoice},  // 軒
     {u"ソク", CounterAccent::kNumeral, AfterNasal::kVoice},  // 足
+    {u"ヒン", CounterAccent::kNumeral, AfterNasal::kHalfVoice},  // 品
+    {u"ヒョー", CounterAccent::kNumeral, AfterNasal::kVoice},  // 票
     {u"マイ", CounterAccent::kNumeral, AfterNasal::kKeep},  // 枚
     {u"ネン", CounterAccent::kNumeral, AfterNasal::kKeep},  // 年
     {u"ジ", CounterAccent::kNumeral, AfterNasal::kKeep},  // 時
@@ -112,6 +114,10 @@ const std::array<CounterClass, 43> kCounterClasses = {{
     {u"テン", CounterAccent::kNumeral, AfterNasal::kKeep},  // 点
     {u"トー", CounterAccent::kNumeral, AfterNasal::kKeep},  // 頭
     {u"ツー", CounterAccent::kNumeral, AfterNasal::kKeep},  // 通
+    {u"メー", CounterAccent::kNumeral, AfterNasal::kKeep},  // 名
+    {u"イ", CounterAccent::kNumeral, AfterNasal::kKeep},  // 位
+    {u"ワリ", CounterAccent::kNumeral, AfterNasal::kKeep},  // 割
+    {u"バイ", CounterAccent::kNumeral, AfterNasal::kKeep},  // 倍
     {u"ドル", CounterAccent::kNumeral, AfterNasal::kKeep},
     {u"キロ", CounterAccent::kNumeral, AfterNasal::kKeep},  // Unaccented.
     {u"カイ", CounterAccent::kFlat, AfterNasal::kKeep},  // 回, 階
@@ -121,6 +127,8 @@ const std::array<CounterClass, 43> kCounterClasses = {{
     {u"ルイ", CounterAccent::kFlat, AfterNasal::kKeep},  // 塁
     // The counter's first mora.
     {u"メートル", CounterAccent::kHead, AfterNasal::kKeep},
+    {u"リットル", CounterAccent::kHead, AfterNasal::kKeep},
+    {u"ポイント", CounterAccent::kHead, AfterNasal::kKeep},
     {u"ニン", CounterAccent::kHead, AfterNasal::kKeep},  // 人
     {u"ジカン", CounterAccent::kHead, AfterNasal::kKeep},  // 時間
     {u"シューカン", CounterAccent::kHead, AfterNasal::kKeep},  // 週間

@@ -95,7 +95,7 @@ struct CounterClass {
   AfterNasal afterNasal;
   Gemination gemination = Gemination::kAll;
 };
-extern const std::array<CounterClass, 43> kCounterClasses;
+extern const std::array<CounterClass, 51> kCounterClasses;
 
 // The form a last digit takes before a counter: 4 ヨ before 時, 9 ク.
 struct DigitBeforeCounter {
