@@ -54,6 +54,17 @@
 // the counter has three morae or more, numeral otherwise. A nucleus that
 // lands on ン, ッ or ー moves one mora to the left (イ'ッポン).
 //
+// In its accent phrase (SpeakPhrases, notation/spoken_phrases.h), a spoken
+// number takes the place of its tag among the morae around it, and the
+// phrase's nucleus is where the converter put its mark: after a mora, on
+// that mora (ゴドルグ'ライ); right after the tag, on the number's last mora,
+// moved off ン, ッ or ー. A phrase without a mark takes the nucleus of its
+// first accented number, counted from the number's first mora (ゴニ'ンノ,
+// ジューニ'ジカラ, ダイサ'ンカンガ): the converter writes no mark when the
+// nucleus falls inside a number, and in the yardstick's read speech a
+// number keeps its own accent before the particles that follow it far more
+// often than the phrase turns flat.
+//
 // The reader keeps no state; every call may run on any thread.
 #ifndef YOMIRAN_NOTATION_NUMBER_READER_H_
 #define YOMIRAN_NOTATION_NUMBER_READER_H_

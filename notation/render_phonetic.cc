@@ -1,5 +1,4 @@
-// The phonetic string written back from its parts, its numbers as tags or
-// spoken.
+// The phonetic string written back from its parts.
 #include "notation/mora_spelling.h"
 #include "notation/renderers.h"
 #include "notation/spoken_phrases.h"

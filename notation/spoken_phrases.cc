@@ -1,6 +1,5 @@
 #include "notation/spoken_phrases.h"
 
-#include "converter/accent/mora_classes.h"
 #include "converter/core/utf8.h"
 #include "notation/mora_spelling.h"
 #include "notation/number_reader.h"
@@ -8,20 +7,22 @@
 namespace yomiran {
 namespace {
 
-// The spoken form of a tag, or an error naming the tag.
-bool SpeakNumber(const NumberTag& tag, SpokenNumber* speech, std::string* error) {
-  if (ReadNumber(tag, speech)) return true;
+constexpr uint8_t kFirstSpecialMoraCode = 150;  // ン ッ ー (150-152)
+
+std::string TagUtf8(const NumberTag& tag) {
   std::string text;
   const std::u16string tagText = NumberTagText(tag);
   AppendUtf8FromUtf16(tagText.data(), tagText.size(), &text);
-  *error = "cannot speak the number tag " + text;
-  return false;
+  return text;
 }
 
 bool AppendNumberMorae(const NumberTag& tag, SpokenPhrase* phrase, int* accent,
                        std::string* error) {
   SpokenNumber speech;
-  if (!SpeakNumber(tag, &speech, error)) return false;
+  if (!ReadNumber(tag, &speech)) {
+    *error = "the number tag " + TagUtf8(tag) + " cannot be spoken";
+    return false;
+  }
   SpokenNumberPlace place;
   place.tag = tag;
   place.firstMora = phrase->morae.size();
@@ -29,9 +30,7 @@ bool AppendNumberMorae(const NumberTag& tag, SpokenPhrase* phrase, int* accent,
   while (!kana.empty()) {
     const MoraMatch match = MatchMora(kana);
     if (match.length == 0) {
-      std::string text;
-      AppendUtf8FromUtf16(speech.kana.data(), speech.kana.size(), &text);
-      *error = "the number reader spoke " + text + ", which is not katakana morae";
+      *error = "the number tag " + TagUtf8(tag) + " is spoken in other kana than morae";
       return false;
     }
     phrase->morae.push_back({match.code, match.devoiced});
@@ -95,9 +94,9 @@ bool SpeakPhrases(const PhoneticSentence& sentence, std::vector<SpokenPhrase>* p
       }
       if (written.accent == static_cast<int32_t>(i + 1)) {
         spoken.accent = static_cast<int32_t>(spoken.morae.size());
-        // A number may end in a mora that cannot carry the fall (イッポン).
+        // A nucleus after a number cannot rest on its ン, ッ or ー.
         if (item.IsNumber() && spoken.accent > 1 &&
-            IsSpecialMora(spoken.morae[static_cast<size_t>(spoken.accent) - 1].code))
+            spoken.morae[spoken.accent - 1].code >= kFirstSpecialMoraCode)
           --spoken.accent;
       }
     }

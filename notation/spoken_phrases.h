@@ -34,20 +34,12 @@ struct SpokenPhrase {
 };
 
 // Speaks the phrases of sentence into *phrases (replacing what it held),
-// each number as the number reader (notation/number_reader.h) reads it.
-// The nucleus of a phrase:
-// - a mark after a mora stays on that mora (ゴドルグ'ライ);
-// - a mark right after a number tag puts the nucleus on the number's last
-//   mora, or the one before it when that is ン, ッ or ー: the converter
-//   writes such a mark when the phrase's nucleus is the last mora of the
-//   number;
-// - a phrase without a mark takes the accent of its first number that has
-//   one, counted from the number's first mora (ゴニ'ンノ, ジューニ'ジカラ):
-//   the converter writes no mark when the nucleus falls inside a number, nor
-//   for a flat phrase, and read aloud, a number with the particles after it
-//   keeps its own accent far more often than it turns flat.
-// Fails, with an English message in *error, on a number tag that cannot be
-// spoken.
+// each number tag as the number reader reads it (notation/number_reader.h).
+// The nucleus of a phrase is where its accent mark stands; a mark after a
+// number tag puts it on the number's last mora (on the mora before when
+// that is ン, ッ or ー); in a phrase without a mark, the first number's own
+// nucleus counts. Fails, with an English message in *error, on a number
+// tag that cannot be spoken.
 bool SpeakPhrases(const PhoneticSentence& sentence,
                   std::vector<SpokenPhrase>* phrases, std::string* error);
 

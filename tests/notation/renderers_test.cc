@@ -34,6 +34,20 @@ struct RenderCase {
   const char* prosody;
 };
 
+void ExpectRenderings(const RenderCase& c) {
+  const PhoneticSentence sentence = Read(c.phonetic);
+  std::string kana;
+  std::vector<std::string> phonemes;
+  std::vector<std::string> prosody;
+  std::string error;
+  ASSERT_TRUE(RenderKana(sentence, &kana, &error)) << error;
+  ASSERT_TRUE(RenderPhonemes(sentence, &phonemes, &error)) << error;
+  ASSERT_TRUE(RenderProsody(sentence, &prosody, &error)) << error;
+  EXPECT_EQ(kana, c.kana) << Utf8(c.phonetic);
+  EXPECT_EQ(Joined(phonemes), c.phonemes) << Utf8(c.phonetic);
+  EXPECT_EQ(Joined(prosody), c.prosody) << Utf8(c.phonetic);
+}
+
 TEST(RenderersTest, KanaPhonemesAndProsodyOfHandWorkedStrings) {
   const RenderCase cases[] = {
       // Accent on the first mora: the pitch falls after it, nothing rises.
@@ -69,19 +83,7 @@ TEST(RenderersTest, KanaPhonemesAndProsodyOfHandWorkedStrings) {
       {u"//テ'_スト。", "テスト。", "t e s U t o", "^ t e ] s U t o $"},
       {u"", "", "", "^ $"},
   };
-  for (const RenderCase& c : cases) {
-    const PhoneticSentence sentence = Read(c.phonetic);
-    std::string kana;
-    std::vector<std::string> phonemes;
-    std::vector<std::string> prosody;
-    std::string error;
-    ASSERT_TRUE(RenderKana(sentence, &kana, &error)) << error;
-    ASSERT_TRUE(RenderPhonemes(sentence, &phonemes, &error)) << error;
-    ASSERT_TRUE(RenderProsody(sentence, &prosody, &error)) << error;
-    EXPECT_EQ(kana, c.kana) << Utf8(c.phonetic);
-    EXPECT_EQ(Joined(phonemes), c.phonemes) << Utf8(c.phonetic);
-    EXPECT_EQ(Joined(prosody), c.prosody) << Utf8(c.phonetic);
-  }
+  for (const RenderCase& c : cases) ExpectRenderings(c);
 }
 
 TEST(RenderersTest, JsonGivesTheTextAndEveryPhrase) {
@@ -113,63 +115,77 @@ TEST(RenderersTest, JsonOfAnEmptyTextAndOfBytesThatAreNotUtf8) {
   EXPECT_EQ(Utf8(units), json);
 }
 
-TEST(RenderersTest, NumberTagsThatCannotBeSpokenFailEveryRendererButPhonetic) {
-  // Seventeen digits: beyond what a numeral reads.
-  const PhoneticSentence sentence = Read(u"<NUMK VAL=\"10000000000000000\">デ。");
-  std::string text;
-  std::u16string phonetic;
-  std::vector<std::string> symbols;
-  std::string error;
-  const std::string expected = "<NUMK VAL=\"10000000000000000\">";
-  EXPECT_FALSE(RenderKana(sentence, &text, &error));
-  EXPECT_NE(error.find(expected), std::string::npos) << error;
-  EXPECT_TRUE(text.empty());
-  EXPECT_FALSE(RenderPhonemes(sentence, &symbols, &error));
-  EXPECT_NE(error.find(expected), std::string::npos) << error;
-  EXPECT_FALSE(RenderProsody(sentence, &symbols, &error));
-  EXPECT_TRUE(symbols.empty());
-  EXPECT_FALSE(RenderJson("10000000000000000で。", sentence, &text, &error));
-  EXPECT_TRUE(text.empty());
-  EXPECT_FALSE(RenderSpokenPhonetic(sentence, &phonetic, &error));
-  EXPECT_NE(error.find(expected), std::string::npos) << error;
-  EXPECT_TRUE(phonetic.empty());
-  EXPECT_EQ(RenderPhonetic(sentence), u"<NUMK VAL=\"10000000000000000\">デ。");
+TEST(RenderersTest, NumberTagsAreSpokenInsideTheirPhrase) {
+  // The number reader gives サンニン flat, ジュ'ッポン, ニーイチサンヨンゴ'ー.
+  const RenderCase cases[] = {
+      // No mark in the phrase: the number's own accent.
+      {u"<NUMK VAL=\"3\" COUNTER=\"にん\">デ/<NUMK VAL=\"10\" COUNTER=\"ホ'ン\">。",
+       "サンニンデジュッポン。", "s a N n i N d e j u cl p o N",
+       "^ s a [ N n i N d e # j u ] cl p o N $"},
+      // A mark after the tag: the number's last mora, here moved off ン.
+      {u"<NUMK VAL=\"3\" COUNTER=\"にん\">'メ。", "サンニンメ。", "s a N n i N m e",
+       "^ s a [ N n i ] N m e $"},
+      // A mark after a mora wins; the number's morae count before it.
+      {u"ヤ_ク<NUMK VAL=\"3\" COUNTER=\"にん\">テ'ード。", "ヤクサンニンテード。",
+       "y a k U s a N n i N t e e d o", "^ y a [ k U s a N n i N t e ] e d o $"},
+      {u"<NUM VAL=\"12345\">", "イチニーサンヨンゴー", "i ch i n i i s a N y o N g o o",
+       "^ i [ ch i n i i s a N y o N g o ] o $"},
+  };
+  for (const RenderCase& c : cases) ExpectRenderings(c);
 }
 
-TEST(RenderersTest, SpokenNumbersTakeTheirPlaceAndAccentInThePhrase) {
-  const struct {
+TEST(RenderersTest, SpokenPhoneticWritesNumbersAsMorae) {
+  struct Case {
     const char16_t* phonetic;
     const char16_t* spoken;
-  } cases[] = {
-      // No mark: the number's own accent (人 on the counter's first mora).
-      {u"<NUMK VAL=\"5\" COUNTER=\"にん\">ノ/ジョーキャクガ。", u"ゴニ'ンノ/ジョーキャクガ。"},
-      // ... counted from the number's first mora after a prefix.
-      {u"ダイ<NUMK VAL=\"3\" COUNTER=\"カ'ン\">ガ。", u"ダイサ'ンカンガ。"},
-      // ... taken from the first number that has one.
-      {u"<NUMK VAL=\"1\" COUNTER=\"カ'イ\"><NUMK VAL=\"2\" COUNTER=\"ホ'ン\">",
-       u"イッカイニ'ホン"},
-      // A flat number keeps the phrase flat.
-      {u"<NUMK VAL=\"2\" COUNTER=\"カ'イ\">カラ。", u"ニカイカラ。"},
-      // A mark after a mora stays there.
-      {u"<NUMK VAL=\"5\" COUNTER=\"ド'ル\">グ'ライ_シカ。", u"ゴドルグ'ライ_シカ。"},
-      // A mark after the number: its last mora, or the one before ン.
-      {u"<NUMK VAL=\"4\" COUNTER=\"ジ'\">'ゴロニ。", u"ヨジ'ゴロニ。"},
-      {u"<NUMK VAL=\"1\" COUNTER=\"ホ'ン\">'ダケ。", u"イッポ'ンダケ。"},
-      // A digit string; the other marks and devoicing stay as written.
-      {u"<NUM VAL=\"0312345678\">デ_ス+ネ,ソ'ー？", u"ゼロサンイチニーサンヨンゴーロクナナハチ'デ_ス+ネ,ソ'ー？"},
-      // Nothing to speak: the string is unchanged.
-      {u"キョ'ーワ/ヨ'イ/テ'ンキデ_ス。", u"キョ'ーワ/ヨ'イ/テ'ンキデ_ス。"},
   };
-  for (const auto& c : cases) {
+  const Case cases[] = {
+      {u"<NUMK VAL=\"3\" COUNTER=\"にん\">デ/<NUMK VAL=\"10\" COUNTER=\"ホ'ン\">。",
+       u"サンニンデ/ジュ'ッポン。"},
+      {u"<NUMK VAL=\"3\" COUNTER=\"にん\">'メ、ヤ_ク<NUMK VAL=\"3\" COUNTER=\"にん\">テ'ード？",
+       u"サンニ'ンメ、ヤ_クサンニンテ'ード？"},
+      {u"キョ'ーワ+ヨ'イ,テ'ンキデ_ス。", u"キョ'ーワ+ヨ'イ,テ'ンキデ_ス。"},
+  };
+  for (const Case& c : cases) {
     std::u16string spoken;
     std::string error;
     ASSERT_TRUE(RenderSpokenPhonetic(Read(c.phonetic), &spoken, &error)) << error;
-    EXPECT_EQ(Utf8(spoken), Utf8(c.spoken)) << Utf8(c.phonetic);
+    EXPECT_EQ(spoken, c.spoken) << Utf8(c.phonetic);
   }
-  std::string kana;
+}
+
+TEST(RenderersTest, JsonPlacesTheNumberAmongThePhrasesMorae) {
+  std::string json;
   std::string error;
-  ASSERT_TRUE(RenderKana(Read(u"<NUMK VAL=\"3\" COUNTER=\"にん\">デ。"), &kana, &error));
-  EXPECT_EQ(kana, "サンニンデ。");
+  ASSERT_TRUE(RenderJson("約3人", Read(u"ヤ_ク<NUMK VAL=\"3\" COUNTER=\"にん\">"), &json, &error))
+      << error;
+  EXPECT_NE(json.find("\"numbers\":[{\"tag\":\"NUMK\",\"value\":\"3\",\"counter\":\"にん\","
+                      "\"mode\":\"\",\"first_mora\":2,\"mora_count\":4}]"),
+            std::string::npos)
+      << json;
+  EXPECT_NE(json.find("\"kana\":\"ヤクサンニン\""), std::string::npos) << json;
+}
+
+TEST(RenderersTest, ATagTheNumberReaderRefusesFailsEveryRendererButPhonetic) {
+  // The converter writes such a value for 1.2.3.
+  const PhoneticSentence sentence = Read(u"<NUMK VAL=\"1.2.3\">デ。");
+  std::string text;
+  std::vector<std::string> symbols;
+  std::string error;
+  const std::string expected = "the number tag <NUMK VAL=\"1.2.3\"> cannot be spoken";
+  EXPECT_FALSE(RenderKana(sentence, &text, &error));
+  EXPECT_EQ(error, expected);
+  EXPECT_TRUE(text.empty());
+  EXPECT_FALSE(RenderPhonemes(sentence, &symbols, &error));
+  EXPECT_EQ(error, expected);
+  EXPECT_FALSE(RenderProsody(sentence, &symbols, &error));
+  EXPECT_TRUE(symbols.empty());
+  EXPECT_FALSE(RenderJson("1.2.3で。", sentence, &text, &error));
+  EXPECT_TRUE(text.empty());
+  std::u16string spoken = u"x";
+  EXPECT_FALSE(RenderSpokenPhonetic(sentence, &spoken, &error));
+  EXPECT_TRUE(spoken.empty());
+  EXPECT_EQ(RenderPhonetic(sentence), u"<NUMK VAL=\"1.2.3\">デ。");
 }
 
 TEST(RenderersTest, PhoneticWritesBackTheStringRead) {
