@@ -1,5 +1,6 @@
 // The yomiran command: its options and their errors, lines that fail alone,
-// the order of its output on several threads, and its use as a coprocess.
+// spoken numbers, the order of its output on several threads, and its use as
+// a coprocess.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -64,6 +65,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "yomiran: line 1: not valid UTF-8 (byte 3)\n"},
         CommandCase{"NulByte", {"--dic", "{dir}"}, std::string("猫\0猫\n猫\n", 12), 1,
                     "\nイヌ\n", "yomiran: line 1: holds a NUL byte (byte 4)\n"},
+        // Without numbers, spoken numbers change nothing.
+        CommandCase{"NumbersSpoken", {"--dic", "{dir}", "--numbers", "spoken", "漢字"}, "", 0,
+                    "カンジ\n", ""},
+        CommandCase{"NumbersAsTags", {"--dic", "{dir}", "--numbers=tags", "猫"}, "", 0,
+                    "イヌ\n", ""},
         CommandCase{"UserDictionaryFromAnyPath",
                     {"--dic", "{dir}", "--user-dic", "{dir}/elsewhere/words.dic", "仮名"}, "", 0,
                     "カナ\n", ""}),
@@ -83,6 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"ThreadsMissing", {"漢字", "-j"}, "", 2, "",
                     "yomiran: -j: expected a number from 1 to 256\n"},
         CommandCase{"FolderMissing", {"--dic"}, "", 2, "", "yomiran: --dic: expected a folder\n"},
+        CommandCase{"NumbersUnknown", {"--numbers", "words"}, "", 2, "",
+                    "yomiran: --numbers: expected tags or spoken\n"},
+        CommandCase{"NumbersMissing", {"漢字", "--numbers"}, "", 2, "",
+                    "yomiran: --numbers: expected tags or spoken\n"},
         CommandCase{"UserDictionaryEmpty", {"--user-dic="}, "", 2, "",
                     "yomiran: --user-dic: expected a file\n"},
         CommandCase{"UnknownOption", {"--dic", "{dir}", "-x", "漢字"}, "", 2, "",
@@ -133,6 +143,18 @@ TEST(YomiranCommandFolderTest, EnvironmentNamesTheFolderUnlessEmpty) {
   EXPECT_EQ(emptyIgnored.status, 0) << emptyIgnored.err;
   EXPECT_EQ(emptyIgnored.out, built.out);
   EXPECT_NE(emptyIgnored.out, "イヌ\n");
+}
+
+// Numbers of the built dictionary: tags by default, morae when spoken.
+TEST(YomiranCommandNumbersTest, SpokenNumbersTakeThePlaceOfTheirTags) {
+  const Outcome tags = RunCommand(Yomiran({"--dic", YOMIRAN_SYSTEM_DICTIONARY_DIR, "５人の"}));
+  EXPECT_EQ(tags.status, 0) << tags.err;
+  EXPECT_EQ(tags.out.rfind("<NUMK VAL=\"5\" COUNTER=\"にん\">", 0), 0u) << tags.out;
+  const Outcome spoken = RunCommand(
+      Yomiran({"--dic", YOMIRAN_SYSTEM_DICTIONARY_DIR, "--numbers", "spoken", "５人の"}));
+  EXPECT_EQ(spoken.status, 0) << spoken.err;
+  EXPECT_EQ(spoken.out.rfind("ゴニ'ン", 0), 0u) << spoken.out;
+  EXPECT_EQ(spoken.out.find('<'), std::string::npos) << spoken.out;
 }
 
 TEST(YomiranCommandThreadsTest, OutputKeepsTheInputOrder) {

@@ -18,6 +18,9 @@ const char kUsage[] =
     "                   of the folder's ym_user.dic\n"
     "  --tsv            standard input holds lines id<TAB>text[<TAB>anything];\n"
     "                   output lines are id<TAB>result, in the same order\n"
+    "  --numbers WHAT   tags (the default): numbers as the number tags of the\n"
+    "                   phonetic string; spoken: as morae, the tags replaced\n"
+    "                   by the number's reading and the phrase's accent\n"
     "  -j N             convert on N threads, 1 to 256 (output order unchanged)\n"
     "  --help           this text\n"
     "  --version        the version of yomiran\n"
@@ -93,6 +96,10 @@ std::string ParseCommandLine(int argc, const char* const* argv, Options* options
     } else if (name == "--user-dic") {
       if (!takeValue()) return name + ": expected a file";
       options->userDictionary = value;
+    } else if (name == "--numbers") {
+      if (!takeValue() || (value != "tags" && value != "spoken"))
+        return name + ": expected tags or spoken";
+      options->speakNumbers = value == "spoken";
     } else if (name == "-j") {
       if (!takeValue() || !ParseThreads(value, &options->threads))
         return name + ": expected a number from 1 to 256";

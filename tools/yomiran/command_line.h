@@ -13,6 +13,7 @@ struct Options {
   std::string dictionary;      // --dic; empty: the default folder
   std::string userDictionary;  // --user-dic; empty: the folder's ym_user.dic
   bool tsv = false;
+  bool speakNumbers = false;  // --numbers spoken
   int threads = 1;
   std::vector<std::string> texts;  // TEXT arguments, in their order
 };

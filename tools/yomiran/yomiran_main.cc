@@ -14,6 +14,8 @@
 #endif
 
 #include "converter/core/utf8.h"
+#include "notation/phonetic_reader.h"
+#include "notation/renderers.h"
 #include "tools/yomiran/command_line.h"
 #include "tools/yomiran/converter_pool.h"
 #include "tools/yomiran/line_pipeline.h"
@@ -66,8 +68,9 @@ std::string DictionaryFolder(const Options& options, const char* argv0) {
 
 // Converts one input line (a TEXT argument, or a line of standard input
 // without its line end). where names it in messages: "line 3", "text 2".
-LineResult ConvertLine(ConverterHandle* handle, bool tsv, const std::string& where,
-                       std::string line) {
+LineResult ConvertLine(ConverterHandle* handle, const Options& options,
+                       const std::string& where, std::string line) {
+  const bool tsv = options.tsv;
   if (!line.empty() && line.back() == '\r') line.pop_back();
   LineResult result;
   // In a tsv line, the text is the second field; the id goes back out as it
@@ -97,7 +100,19 @@ LineResult ConvertLine(ConverterHandle* handle, bool tsv, const std::string& whe
                    yomiran::ResultText(conversion.code);
     return result;
   }
-  result.output += conversion.phonetic;
+  if (!options.speakNumbers) {
+    result.output += conversion.phonetic;
+    return result;
+  }
+  std::string error;
+  std::u16string spoken;
+  yomiran::PhoneticSentence sentence;
+  if (!yomiran::ReadPhoneticUtf8(conversion.phonetic, &sentence, &error) ||
+      !yomiran::RenderSpokenPhonetic(sentence, &spoken, &error)) {
+    result.error = "yomiran: " + where + ": " + error;
+    return result;
+  }
+  yomiran::AppendUtf8FromUtf16(spoken.data(), spoken.size(), &result.output);
   return result;
 }
 
@@ -134,7 +149,7 @@ int main(int argc, char** argv) {
         static_cast<size_t>(options.threads), 64 * static_cast<size_t>(options.threads),
         [&](size_t worker, size_t number, const std::string& line) {
           const std::string where = (fromArguments ? "text " : "line ") + std::to_string(number);
-          return ConvertLine(pool.instance(worker), options.tsv, where, line);
+          return ConvertLine(pool.instance(worker), options, where, line);
         },
         [&](const LineResult& result) {
           if (!result.error.empty()) {
