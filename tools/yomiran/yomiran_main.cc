@@ -17,6 +17,7 @@
 #include "tools/yomiran/command_line.h"
 #include "tools/yomiran/converter_pool.h"
 #include "tools/yomiran/line_pipeline.h"
+#include "tools/yomiran/output_format.h"
 #include "tools/yomiran/result_text.h"
 
 namespace {
@@ -66,8 +67,9 @@ std::string DictionaryFolder(const Options& options, const char* argv0) {
 
 // Converts one input line (a TEXT argument, or a line of standard input
 // without its line end). where names it in messages: "line 3", "text 2".
-LineResult ConvertLine(ConverterHandle* handle, bool tsv, const std::string& where,
-                       std::string line) {
+LineResult ConvertLine(ConverterHandle* handle, const Options& options,
+                       const std::string& where, std::string line) {
+  const bool tsv = options.tsv;
   if (!line.empty() && line.back() == '\r') line.pop_back();
   LineResult result;
   // In a tsv line, the text is the second field; the id goes back out as it
@@ -97,7 +99,14 @@ LineResult ConvertLine(ConverterHandle* handle, bool tsv, const std::string& whe
                    yomiran::ResultText(conversion.code);
     return result;
   }
-  result.output += conversion.phonetic;
+  std::string formatted;
+  std::string error;
+  if (!yomiran::FormatConversion(options.format, options.numbers, text, conversion.phonetic,
+                                 &formatted, &error)) {
+    result.error = "yomiran: " + where + ": " + error;
+    return result;
+  }
+  result.output += formatted;
   return result;
 }
 
@@ -134,7 +143,7 @@ int main(int argc, char** argv) {
         static_cast<size_t>(options.threads), 64 * static_cast<size_t>(options.threads),
         [&](size_t worker, size_t number, const std::string& line) {
           const std::string where = (fromArguments ? "text " : "line ") + std::to_string(number);
-          return ConvertLine(pool.instance(worker), options.tsv, where, line);
+          return ConvertLine(pool.instance(worker), options, where, line);
         },
         [&](const LineResult& result) {
           if (!result.error.empty()) {
