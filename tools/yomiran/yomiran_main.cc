@@ -69,14 +69,13 @@ std::string DictionaryFolder(const Options& options, const char* argv0) {
 // without its line end). where names it in messages: "line 3", "text 2".
 LineResult ConvertLine(ConverterHandle* handle, const Options& options,
                        const std::string& where, std::string line) {
-  const bool tsv = options.tsv;
   if (!line.empty() && line.back() == '\r') line.pop_back();
   LineResult result;
   // In a tsv line, the text is the second field; the id goes back out as it
   // came, and the fields after the text are not read.
   size_t textStart = 0;
   size_t textEnd = line.size();
-  if (tsv) {
+  if (options.tsv) {
     const size_t tab = line.find('\t');
     result.output = line.substr(0, tab) + '\t';
     textStart = tab == std::string::npos ? line.size() : tab + 1;
@@ -113,6 +112,9 @@ LineResult ConvertLine(ConverterHandle* handle, const Options& options,
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Standard input is read through std::cin alone; the outputs go through C
+  // streams.
+  std::ios::sync_with_stdio(false);
   Options options;
   const std::string wrong = yomiran::ParseCommandLine(argc, argv, &options);
   if (!wrong.empty()) {
@@ -157,7 +159,6 @@ int main(int argc, char** argv) {
     if (fromArguments) {
       for (const std::string& text : options.texts) pipeline.Push(text);
     } else {
-      std::ios::sync_with_stdio(false);
       std::string line;
       while (std::getline(std::cin, line)) pipeline.Push(std::move(line));
     }
