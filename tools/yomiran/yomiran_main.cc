@@ -14,11 +14,10 @@
 #endif
 
 #include "converter/core/utf8.h"
-#include "notation/phonetic_reader.h"
-#include "notation/renderers.h"
 #include "tools/yomiran/command_line.h"
 #include "tools/yomiran/converter_pool.h"
 #include "tools/yomiran/line_pipeline.h"
+#include "tools/yomiran/output_format.h"
 #include "tools/yomiran/result_text.h"
 
 namespace {
@@ -70,14 +69,13 @@ std::string DictionaryFolder(const Options& options, const char* argv0) {
 // without its line end). where names it in messages: "line 3", "text 2".
 LineResult ConvertLine(ConverterHandle* handle, const Options& options,
                        const std::string& where, std::string line) {
-  const bool tsv = options.tsv;
   if (!line.empty() && line.back() == '\r') line.pop_back();
   LineResult result;
   // In a tsv line, the text is the second field; the id goes back out as it
   // came, and the fields after the text are not read.
   size_t textStart = 0;
   size_t textEnd = line.size();
-  if (tsv) {
+  if (options.tsv) {
     const size_t tab = line.find('\t');
     result.output = line.substr(0, tab) + '\t';
     textStart = tab == std::string::npos ? line.size() : tab + 1;
@@ -100,25 +98,23 @@ LineResult ConvertLine(ConverterHandle* handle, const Options& options,
                    yomiran::ResultText(conversion.code);
     return result;
   }
-  if (!options.speakNumbers) {
-    result.output += conversion.phonetic;
-    return result;
-  }
+  std::string formatted;
   std::string error;
-  std::u16string spoken;
-  yomiran::PhoneticSentence sentence;
-  if (!yomiran::ReadPhoneticUtf8(conversion.phonetic, &sentence, &error) ||
-      !yomiran::RenderSpokenPhonetic(sentence, &spoken, &error)) {
+  if (!yomiran::FormatConversion(options.format, options.numbers, text, conversion.phonetic,
+                                 &formatted, &error)) {
     result.error = "yomiran: " + where + ": " + error;
     return result;
   }
-  yomiran::AppendUtf8FromUtf16(spoken.data(), spoken.size(), &result.output);
+  result.output += formatted;
   return result;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Standard input is read through std::cin alone; the outputs go through C
+  // streams.
+  std::ios::sync_with_stdio(false);
   Options options;
   const std::string wrong = yomiran::ParseCommandLine(argc, argv, &options);
   if (!wrong.empty()) {
@@ -163,7 +159,6 @@ int main(int argc, char** argv) {
     if (fromArguments) {
       for (const std::string& text : options.texts) pipeline.Push(text);
     } else {
-      std::ios::sync_with_stdio(false);
       std::string line;
       while (std::getline(std::cin, line)) pipeline.Push(std::move(line));
     }
