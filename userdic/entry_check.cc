@@ -18,16 +18,20 @@ constexpr char16_t kIdeographicSpace = 0x3000;
 
 int CheckEntry(std::u16string_view surface, std::u16string_view reading,
                int32_t posNumber) {
+  // The reading is converted first, but its failure counts only after the
+  // surface tests.
+  MoraReading converted;
+  const int readingCode = ConvertReading(reading, &converted);
   if (surface.empty()) return GOIROKU_ERR_NO_SURFACE;
-  if (reading.empty()) return GOIROKU_ERR_NO_READING;
+  // A reading of accent marks alone holds no mora: it would be stored as an
+  // empty reading, which no word list can hold.
+  if (readingCode == GOIROKU_OK && converted.count == 0) return GOIROKU_ERR_NO_READING;
   if (surface.size() > kMaxSurfaceUnits) return GOIROKU_ERR_SURFACE_TOO_LONG;
   for (char16_t unit : surface) {
     if (IsHalfWidth(unit)) return GOIROKU_ERR_SURFACE_HALF_WIDTH;
     if (unit == kIdeographicSpace) return GOIROKU_ERR_SURFACE_SPACE;
   }
-  MoraReading converted;
-  const int code = ConvertReading(reading, &converted);
-  if (code != GOIROKU_OK) return code;
+  if (readingCode != GOIROKU_OK) return readingCode;
   if (static_cast<uint32_t>(posNumber) >= kPartOfSpeechCount)
     return GOIROKU_ERR_POS_NUMBER;
   return GOIROKU_OK;

@@ -11,10 +11,11 @@ namespace yomiran {
 constexpr size_t kMaxSurfaceUnits = 31;
 
 // Checks one entry; the first failing test decides, in this order: 301 empty
-// surface, 303 empty reading, 315 surface longer than kMaxSurfaceUnits, then
-// for each surface unit in turn 312 (half-width: U+0000-U+007E, U+00A5,
-// U+203E, U+FF61-U+FF9F) or 313 (U+3000), 310 or 311 from the reading
-// conversion, 314 posNumber outside 0..27. Returns 0 when all pass.
+// surface, 303 reading without a mora (empty, or accent marks alone), 315
+// surface longer than kMaxSurfaceUnits, then for each surface unit in turn
+// 312 (half-width: U+0000-U+007E, U+00A5, U+203E, U+FF61-U+FF9F) or 313
+// (U+3000), 310 or 311 from the reading conversion, 314 posNumber outside
+// 0..27. Returns 0 when all pass.
 int CheckEntry(std::u16string_view surface, std::u16string_view reading,
                int32_t posNumber);
 

@@ -5,8 +5,8 @@
 #include "Goiroku.h"
 #include "converter/core/dictionary_writer.h"
 #include "converter/core/lexicon_image_writer.h"
+#include "converter/core/save_file.h"
 #include "userdic/reading_table.h"
-#include "wordlist/replacing_file.h"
 
 namespace yomiran {
 namespace {
@@ -55,11 +55,10 @@ int WriteUserDictionary(const std::string& path,
   const int code = BuildUserDictionaryImage(entries, &image);
   if (code != GOIROKU_OK) return code;
   try {
-    ReplacingFile file;
-    if (!file.Create(path, ReplacingFile::Mode::kBinary))
-      return GOIROKU_ERR_USER_DIC_CREATE;
-    file.Write(image);
-    return file.Commit() ? GOIROKU_OK : GOIROKU_ERR_USER_DIC_SAVE;
+    const SaveResult result = SaveFile(path, image, SaveMode::kBinary);
+    if (result == SaveResult::kSaved) return GOIROKU_OK;
+    return result == SaveResult::kCannotOpen ? GOIROKU_ERR_USER_DIC_CREATE
+                                             : GOIROKU_ERR_USER_DIC_SAVE;
   } catch (const std::bad_alloc&) {
     return GOIROKU_ERR_USER_DIC_SAVE;
   }

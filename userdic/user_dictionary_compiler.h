@@ -23,10 +23,10 @@ namespace yomiran {
 int BuildUserDictionaryImage(const std::vector<WordEntry>& entries,
                              std::string* image);
 
-// Builds the image and replaces the file at path with it (see
-// ReplacingFile). Returns 0, the codes of BuildUserDictionaryImage, 404 when
-// the new file cannot be created, or 403 when writing, closing or replacing
-// fails. On failure an existing file at path is kept unchanged.
+// Builds the image and saves it as the file at path (see SaveFile). Returns
+// 0, the codes of BuildUserDictionaryImage, 404 when the file cannot be
+// opened or created for writing (nothing is written then), or 403 when
+// writing, flushing or renaming fails (a replaced file is kept as it was).
 int WriteUserDictionary(const std::string& path,
                         const std::vector<WordEntry>& entries);
 

@@ -69,31 +69,40 @@ int ParseLine(const char* line, size_t length, WordEntry* entry) {
   return GOIROKU_OK;
 }
 
-int ReadLines(std::FILE* file, std::vector<WordEntry>* entries) {
+// Reads the entries; *lineNumber follows the line of the file being read.
+int ReadLines(std::FILE* file, std::vector<WordEntry>* entries, size_t* lineNumber) {
   char line[kLineBufferSize];
   while (std::fgets(line, kLineBufferSize, file) != nullptr) {
+    const size_t length = std::strlen(line);
     WordEntry entry;
-    const int code = ParseLine(line, std::strlen(line), &entry);
+    const int code = ParseLine(line, length, &entry);
     if (code != GOIROKU_OK) return code;
     entries->push_back(std::move(entry));
+    if (line[length - 1] == '\n') ++*lineNumber;
   }
   return std::ferror(file) ? GOIROKU_ERR_WORD_LIST_INTERNAL : GOIROKU_OK;
 }
 
 }  // namespace
 
-int ReadWordList(const char* path, std::vector<WordEntry>* entries) {
+int ReadWordList(const char* path, std::vector<WordEntry>* entries, size_t* stopLine) {
   entries->clear();
-  if (path == nullptr) return GOIROKU_ERR_WORD_LIST_OPEN;
-  const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path, "r"));
-  if (file == nullptr) return GOIROKU_ERR_WORD_LIST_OPEN;
-  int code;
-  try {
-    code = ReadLines(file.get(), entries);
-  } catch (const std::bad_alloc&) {
-    code = GOIROKU_ERR_WORD_LIST_INTERNAL;
+  size_t lineNumber = 0;
+  int code = GOIROKU_ERR_WORD_LIST_OPEN;
+  const std::unique_ptr<std::FILE, FileCloser> file(
+      path == nullptr ? nullptr : std::fopen(path, "r"));
+  if (file != nullptr) {
+    lineNumber = 1;
+    try {
+      code = ReadLines(file.get(), entries, &lineNumber);
+    } catch (const std::bad_alloc&) {
+      code = GOIROKU_ERR_WORD_LIST_INTERNAL;
+    }
   }
-  if (code != GOIROKU_OK) entries->clear();
+  if (code != GOIROKU_OK) {
+    entries->clear();
+    if (stopLine != nullptr) *stopLine = lineNumber;
+  }
   return code;
 }
 

@@ -11,6 +11,7 @@
 #ifndef YOMIRAN_WORDLIST_WORD_LIST_READER_H_
 #define YOMIRAN_WORDLIST_WORD_LIST_READER_H_
 
+#include <cstddef>
 #include <vector>
 
 #include "wordlist/word_entry.h"
@@ -24,8 +25,11 @@ namespace yomiran {
 // reading), 303 (nothing between the commas), 305 (nothing at all after the
 // second comma); 502 for a read error or exhausted memory. On failure entries
 // is left empty. A field of blanks passes here and is refused by the entry
-// check.
-int ReadWordList(const char* path, std::vector<WordEntry>* entries);
+// check. When stopLine is not null, a failure stores in it the 1-based line
+// of the file where reading stopped (a line longer than a read counts once),
+// 0 when the file could not be opened; success leaves it unchanged.
+int ReadWordList(const char* path, std::vector<WordEntry>* entries,
+                 size_t* stopLine = nullptr);
 
 }  // namespace yomiran
 

@@ -10,10 +10,8 @@ namespace yomiran {
 
 // Writes one line "surface,reading,pos\n" per entry, in order, the texts in
 // UTF-8 and pos in decimal, in the C library's text mode (CR LF on Windows).
-// The file is replaced as a whole (see ReplacingFile). Returns 0, or the
-// Goiroku code 500 when path is null, the file cannot be created, or a
-// write, the close or the replacing fails; the old file at path is then
-// kept.
+// The file is saved with SaveFile. Returns 0, or the Goiroku code 500 when
+// path is null or SaveFile fails; a replaced file is then kept as it was.
 int WriteWordList(const char* path, const std::vector<WordEntry>& entries);
 
 }  // namespace yomiran

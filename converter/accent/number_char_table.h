@@ -24,6 +24,12 @@ struct NumberChar {
   bool IsUnit() const {
     return kind == NumberCharKind::kSmallUnit || kind == NumberCharKind::kBigUnit;
   }
+  // Whether a number may begin with it: a digit, or 十, 百 or 千 standing
+  // for one of themselves (十五, 百円). 万, 億 and 兆, commas and points
+  // only follow a number.
+  bool BeginsNumber() const {
+    return kind == NumberCharKind::kDigit || kind == NumberCharKind::kSmallUnit;
+  }
 };
 
 // The entry of unit in the table (full-width and kanji digits, 〇 and ○,

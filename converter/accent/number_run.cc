@@ -28,7 +28,7 @@ NumberRun FindNumberRun(const NumberWords& words, size_t from) {
   for (; start < words.size(); ++start) {
     if (!words.IsNumber(start)) continue;
     const NumberChar* c = words.Char(start);
-    if (c != nullptr && c->kind == NumberCharKind::kDigit) break;
+    if (c != nullptr && c->BeginsNumber()) break;
   }
   if (start == words.size()) return {words.size(), 0};
 

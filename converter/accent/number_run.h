@@ -14,7 +14,8 @@ struct NumberRun {
   size_t length = 0;  // 0 when there is no run
 };
 
-// The next run at or after from: it starts with a digit word and takes
+// The next run at or after from: it starts with a word that may begin a
+// number (a digit, 十, 百 or 千; see NumberChar::BeginsNumber) and takes
 // number words while their units fall (兆 > 億 > 万, and 千 > 百 > 十 within
 // each of those), ending before a unit that follows a point, after the last
 // allowed unit of the same kind when a unit is out of order, or after a word

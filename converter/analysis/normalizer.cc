@@ -10,8 +10,8 @@ constexpr char16_t kIdeographicSpace = u'\u3000';
 
 // The full-width form of each half-width code unit U+FF61 to U+FF9F: its
 // compatibility decomposition, except that the two sound marks become the
-// spacing marks U+309B and U+309C (they are never merged into the kana
-// before them).
+// spacing marks U+309B and U+309C. A sound mark right after a kana of
+// kMarkedKana combines with it instead.
 constexpr char16_t kHalfwidthFirst = u'\uFF61';
 constexpr char16_t kHalfwidthLast = u'\uFF9F';
 constexpr char16_t HalfwidthKanaMap[kHalfwidthLast - kHalfwidthFirst + 1] = {
@@ -29,6 +29,36 @@ constexpr char16_t HalfwidthKanaMap[kHalfwidthLast - kHalfwidthFirst + 1] = {
     u'\u30EA', u'\u30EB', u'\u30EC', u'\u30ED', u'\u30EF',  // リルレロワ
     u'\u30F3', u'\u309B', u'\u309C',                        // ン゛゜
 };
+
+constexpr char16_t kHalfwidthVoicedMark = u'\uFF9E';
+constexpr char16_t kHalfwidthSemiVoicedMark = u'\uFF9F';
+
+// The half-width kana that a half-width sound mark right after them
+// combines with, and the letter each pair becomes: its compatibility
+// composition (0 where the kana has no such form).
+struct MarkedKana {
+  char16_t kana;
+  char16_t voiced;      // followed by U+FF9E
+  char16_t semiVoiced;  // followed by U+FF9F
+};
+constexpr MarkedKana kMarkedKana[] = {
+    {u'ｦ', u'ヺ', 0},    {u'ｳ', u'ヴ', 0},    {u'ｶ', u'ガ', 0},    {u'ｷ', u'ギ', 0},
+    {u'ｸ', u'グ', 0},    {u'ｹ', u'ゲ', 0},    {u'ｺ', u'ゴ', 0},    {u'ｻ', u'ザ', 0},
+    {u'ｼ', u'ジ', 0},    {u'ｽ', u'ズ', 0},    {u'ｾ', u'ゼ', 0},    {u'ｿ', u'ゾ', 0},
+    {u'ﾀ', u'ダ', 0},    {u'ﾁ', u'ヂ', 0},    {u'ﾂ', u'ヅ', 0},    {u'ﾃ', u'デ', 0},
+    {u'ﾄ', u'ド', 0},    {u'ﾊ', u'バ', u'パ'}, {u'ﾋ', u'ビ', u'ピ'}, {u'ﾌ', u'ブ', u'プ'},
+    {u'ﾍ', u'ベ', u'ペ'}, {u'ﾎ', u'ボ', u'ポ'}, {u'ﾜ', u'ヷ', 0},
+};
+
+// The letter that kana followed by mark becomes, or 0 when the two do not
+// combine.
+char16_t CombinedKana(char16_t kana, char16_t mark) {
+  if (mark != kHalfwidthVoicedMark && mark != kHalfwidthSemiVoicedMark) return 0;
+  for (const MarkedKana& row : kMarkedKana) {
+    if (row.kana == kana) return mark == kHalfwidthVoicedMark ? row.voiced : row.semiVoiced;
+  }
+  return 0;
+}
 
 bool IsDash(char16_t unit) {
   return unit == u'\u301C' || unit == u'\uFF0D' || unit == u'\uFF5E';
@@ -93,6 +123,13 @@ void NormalizeText(const char16_t* input, std::u16string* output) {
   while (input[length] != 0) ++length;
   output->reserve(length);
   for (size_t i = 0; i < length; ++i) {
+    // A half-width kana is never dropped, so the last unit written is its
+    // full-width form.
+    const char16_t combined = i > 0 ? CombinedKana(input[i - 1], input[i]) : 0;
+    if (combined != 0) {
+      output->back() = combined;
+      continue;
+    }
     char16_t unit;
     if (ConvertUnit(input, i, &unit)) output->push_back(unit);
   }

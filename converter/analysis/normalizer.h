@@ -7,9 +7,11 @@
 namespace yomiran {
 
 // Rewrites the zero-terminated input into output (emptied first): drops
-// control characters, widens printable ASCII and half-width katakana, turns a
-// dash after kana into U+30FC and runs of three or more Latin letters into
-// upper case. The output is never longer than the input.
+// control characters, widens printable ASCII and half-width katakana (a
+// half-width kana and the half-width sound mark after it become one voiced
+// or semi-voiced letter where one exists), turns a dash after kana into
+// U+30FC and runs of three or more Latin letters into upper case. The output
+// is never longer than the input.
 void NormalizeText(const char16_t* input, std::u16string* output);
 
 }  // namespace yomiran

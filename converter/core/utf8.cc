@@ -67,6 +67,41 @@ void AppendUtf16FromUtf8(const char* text, std::u16string* out) {
   AppendUtf16FromUtf8(text, std::strlen(text), out);
 }
 
+size_t FindInvalidUtf8(const char* bytes, size_t length) {
+  const auto* text = reinterpret_cast<const unsigned char*>(bytes);
+  size_t i = 0;
+  while (i < length) {
+    const unsigned char lead = text[i];
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    }
+    // The length of the sequence and the range of its second byte, which
+    // rules out overlong forms, surrogates and values above U+10FFFF.
+    size_t count;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      count = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      count = 3;
+      if (lead == 0xE0) low = 0xA0;
+      if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      count = 4;
+      if (lead == 0xF0) low = 0x90;
+      if (lead == 0xF4) high = 0x8F;
+    } else {
+      return i;
+    }
+    if (count > length - i || text[i + 1] < low || text[i + 1] > high) return i;
+    for (size_t k = 2; k < count; ++k)
+      if (!IsContinuation(text[i + k])) return i;
+    i += count;
+  }
+  return length;
+}
+
 void AppendUtf8FromUtf16(const char16_t* units, size_t length, std::string* out) {
   // A unit makes at most three bytes (a pair of units makes four): the room
   // for all of them is made first and the unused rest cut off at the end.

@@ -19,6 +19,12 @@ void AppendUtf16FromUtf8(const char* bytes, size_t length, std::u16string* out);
 // The same over a NUL-terminated byte string.
 void AppendUtf16FromUtf8(const char* text, std::u16string* out);
 
+// The offset of the first byte of bytes[0, length) that does not belong to a
+// well-formed UTF-8 sequence (RFC 3629: shortest form, no surrogate code
+// points, nothing above U+10FFFF), or length when every byte does. For a
+// sequence cut short, the offset is that of its first byte.
+size_t FindInvalidUtf8(const char* bytes, size_t length);
+
 // Encodes length UTF-16 units and appends the UTF-8 bytes to out. A
 // surrogate pair becomes one 4-byte sequence; a high surrogate not followed
 // by a low one is dropped; a low surrogate without a high one stands for the

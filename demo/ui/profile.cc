@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "converter/core/save_file.h"
 #include "converter/core/utf8.h"
-#include "wordlist/replacing_file.h"
 
 namespace yomiran {
 namespace ui {
@@ -136,13 +136,12 @@ bool Profile::WriteString(std::u16string_view section, std::u16string_view key,
     }
   }
 
-  ReplacingFile file;
-  if (!file.Create(path_, ReplacingFile::Mode::kText)) return false;
+  std::string text;
   for (const std::string& line : lines) {
-    file.Write(line);
-    file.Write("\n");
+    text += line;
+    text += '\n';
   }
-  return file.Commit();
+  return SaveFile(path_, text, SaveMode::kText) == SaveResult::kSaved;
 }
 
 }  // namespace ui

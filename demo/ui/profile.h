@@ -1,8 +1,8 @@
 // Profile strings kept in an INI file: "[section]" lines, each followed by
 // "key=value" lines. The file is UTF-8; section and key names compare
 // without regard to ASCII case, and blanks around names and values are not
-// part of them. The file is read at every lookup and replaced as a whole at
-// every write, so several programs may share it.
+// part of them. The file is read at every lookup and saved as a whole
+// (SaveFile) at every write, so several programs may share it.
 #ifndef YOMIRAN_DEMO_UI_PROFILE_H_
 #define YOMIRAN_DEMO_UI_PROFILE_H_
 
@@ -29,8 +29,8 @@ class Profile {
 
   // Sets key in section to value, adding the section or the key at its end
   // when missing; every other line stays. Returns false when the file could
-  // not be written, which leaves it as it was. A line break in value ends
-  // it.
+  // not be written (see SaveFile for what is left then). A line break in
+  // value ends it.
   bool WriteString(std::u16string_view section, std::u16string_view key,
                    std::u16string_view value) const;
 

@@ -151,8 +151,15 @@ INSTANTIATE_TEST_SUITE_P(
     Runs, FindNumberRunTest,
     ::testing::Values(
         RunCase{"DigitsThenNoun", Digits(u"１２") + Noun(u"本", {38, 150}), 0, 0, 2},
-        RunCase{"StartsAtADigitNotAUnitOrComma",
-                std::vector<Word>{Noun(u"約", {35, 17})} + Digits(u"十，５６"), 0, 3, 2},
+        RunCase{"StartsAtASmallUnit",
+                std::vector<Word>{Noun(u"約", {35, 17})} + Digits(u"百五十"), 0, 1, 3},
+        RunCase{"SmallUnitStartsAndIsFollowedByAComma",
+                std::vector<Word>{Noun(u"約", {35, 17})} + Digits(u"千，５６"), 0, 1, 4},
+        RunCase{"BigUnitCommaAndPointStartNoRun",
+                std::vector<Word>{Noun(u"約", {35, 17})} + Digits(u"万，．５６"), 0, 4, 2},
+        RunCase{"SmallUnitCounterJoins", Digits(u"十") + Counter(u"日", {31, 92}), 0, 0,
+                2},
+        RunCase{"RepeatedSmallUnitStartsANewRun", Digits(u"千千"), 1, 1, 1},
         RunCase{"StartsAtFrom", Digits(u"１２３"), 1, 1, 2},
         RunCase{"NoneLeft", std::vector<Word>{Noun(u"本", {38, 150})} + Digits(u"万"), 0,
                 2, 0},
@@ -228,7 +235,20 @@ INSTANTIATE_TEST_SUITE_P(
                     u"<NUMK VAL=\"2300\"><NUMK VAL=\"4000\">。"},
         ConvertCase{"LoneDigitKeepsItsReading",
                     Sentence(Digits(u"５") + Noun(u"個", {19})), u"アコ。"},
-        ConvertCase{"LoneUnitIsNoRun", Sentence(Digits(u"十万")), u"アア。"},
+        ConvertCase{"SmallUnitStartsANumber", Sentence(Digits(u"十万")),
+                    u"<NUMK VAL=\"100000\">。"},
+        ConvertCase{"SmallUnitsWithoutADigitBefore", Sentence(Digits(u"百五十")),
+                    u"<NUMK VAL=\"150\">。"},
+        ConvertCase{"SmallUnitWithACounter",
+                    Sentence(Digits(u"十五") + Counter(u"日", {31, 92})),
+                    u"<NUMK VAL=\"15\" COUNTER=\"にち\">。"},
+        ConvertCase{"SmallUnitAloneWithACounter",
+                    Sentence(Digits(u"千") + Counter(u"円", {13, 150}, 1)),
+                    u"<NUMK VAL=\"1000\" COUNTER=\"エ'ン\">。"},
+        ConvertCase{"LoneSmallUnitKeepsItsReading",
+                    Sentence(Digits(u"十") + Noun(u"個", {19})), u"アコ。"},
+        ConvertCase{"BigUnitStartsNoNumber",
+                    Sentence(Digits(u"万") + Counter(u"円", {13, 150})), u"アエン。"},
         ConvertCase{"CounterWithoutAccentInHiragana",
                     Sentence(Digits(u"５") + kNin), u"<NUMK VAL=\"5\" COUNTER=\"にん\">。"},
         ConvertCase{"CountersTenAndNichi",
@@ -353,8 +373,7 @@ TEST(ConvertRunTest, TagThatCannotBeBuiltChangesNothing) {
 }
 
 TEST(BuildNumkTagTest, UnitValues) {
-  // Runs cannot start with a unit, but the value of one that does is still
-  // computed from it.
+  // A unit with no digit before it counts one of itself.
   const struct {
     std::u16string digits;
     std::u16string tag;

@@ -35,10 +35,22 @@ TEST(NormalizerTest, Examples) {
       {u"abcＤe", u8"ＡＢＣＤＥ"},
       {u"x1yz", u8"ｘ１ｙｚ"},
       {u"ａｂｃ ab", u8"ＡＢＣ\u3000ａｂ"},
-      // Half-width katakana; sound marks stay separate.
+      // Half-width katakana; a sound mark combines with the kana before it
+      // where a voiced or semi-voiced letter exists, else stays a mark.
       {u"ｱｲｳ", u8"アイウ"},
-      {u"ﾊﾟ", u8"\u30CF\u309C"},
-      {u"ｶﾞ", u8"\u30AB\u309B"},
+      {u"ﾊﾟｿｺﾝ", u8"パソコン"},
+      {u"ｶﾞｷﾞｸﾞ", u8"ガギグ"},
+      {u"ﾃﾞｰﾀﾍﾞｰｽ", u8"データベース"},
+      {u"ｳﾞｧｲｵﾘﾝ", u8"ヴァイオリン"},
+      {u"ﾊﾞﾋﾟﾌﾞﾍﾟﾎﾞ", u8"バピブペボ"},
+      {u"ｶﾟ", u8"カ\u309C"},            // no semi-voiced KA
+      {u"ｱﾞ", u8"ア\u309B"},            // no voiced A
+      {u"ﾞｶ", u8"\u309Bカ"},            // a mark before the kana
+      {u"ｶﾞﾞ", u8"ガ\u309B"},          // only one mark combines
+      {u"ｶ\u3099", u8"カ\u3099"},       // the combining mark is left alone
+      {u"カﾞ", u8"カ\u309B"},           // a full-width kana does not combine
+      {u"ｶ\nﾞ", u8"カ\u309B"},          // nor across a dropped control character
+      {u"ﾞ\uFF5E", u8"\u309Bー"},       // the mark counts as kana for a dash
       // A dash after raw kana becomes the prolonged sound mark.
       {u"あ\uFF5E", u8"あー"},
       {u"ア\u301C", u8"アー"},
@@ -59,6 +71,32 @@ TEST(NormalizerTest, Examples) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(Normalized(c.input), c.expected) << Utf8(c.input);
+}
+
+TEST(NormalizerTest, SoundMarksMakeTheLettersOfCompatibilityComposition) {
+  // Every half-width kana with each mark: 23 pairs combine, as NFKC has it.
+  std::u16string kana;
+  for (char16_t unit = u'\uFF66'; unit <= u'\uFF9D'; ++unit) kana += unit;
+  std::u16string voiced;
+  std::u16string semiVoiced;
+  for (char16_t unit : kana) {
+    voiced += {unit, u'\uFF9E'};
+    semiVoiced += {unit, u'\uFF9F'};
+  }
+  EXPECT_EQ(Normalized(voiced),
+            u8"ヺ\u30A1\u309B\u30A3\u309B\u30A5\u309B\u30A7\u309B\u30A9\u309B"
+            u8"\u30E3\u309B\u30E5\u309B\u30E7\u309B\u30C3\u309B\u30FC\u309B"
+            u8"ア\u309Bイ\u309Bヴエ\u309Bオ\u309Bガギグゲゴザジズゼゾダヂヅデド"
+            u8"ナ\u309Bニ\u309Bヌ\u309Bネ\u309Bノ\u309Bバビブベボ"
+            u8"マ\u309Bミ\u309Bム\u309Bメ\u309Bモ\u309Bヤ\u309Bユ\u309Bヨ\u309B"
+            u8"ラ\u309Bリ\u309Bル\u309Bレ\u309Bロ\u309Bヷン\u309B");
+  EXPECT_EQ(Normalized(semiVoiced),
+            u8"ヲ\u309Cァ\u309Cィ\u309Cゥ\u309Cェ\u309Cォ\u309Cャ\u309Cュ\u309Cョ\u309C"
+            u8"ッ\u309Cー\u309Cア\u309Cイ\u309Cウ\u309Cエ\u309Cオ\u309Cカ\u309Cキ\u309C"
+            u8"ク\u309Cケ\u309Cコ\u309Cサ\u309Cシ\u309Cス\u309Cセ\u309Cソ\u309Cタ\u309C"
+            u8"チ\u309Cツ\u309Cテ\u309Cト\u309Cナ\u309Cニ\u309Cヌ\u309Cネ\u309Cノ\u309C"
+            u8"パピプペポマ\u309Cミ\u309Cム\u309Cメ\u309Cモ\u309Cヤ\u309Cユ\u309C"
+            u8"ヨ\u309Cラ\u309Cリ\u309Cル\u309Cレ\u309Cロ\u309Cワ\u309Cン\u309C");
 }
 
 TEST(NormalizerTest, EveryHalfwidthKanaHasItsFullwidthForm) {

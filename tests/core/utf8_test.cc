@@ -64,5 +64,32 @@ TEST(Utf8Test, EncoderJoinsPairsAndTakesLoneSurrogatesAsTheySay) {
   }
 }
 
+struct ValidityCase {
+  const char* name;
+  std::string bytes;
+  size_t invalidAt;  // the offset FindInvalidUtf8 gives; size() when valid
+};
+
+TEST(Utf8Test, ValidityCheckFindsTheFirstByteOutsideAWellFormedSequence) {
+  const ValidityCase cases[] = {
+      {"empty", "", 0},
+      {"ascii and a NUL", std::string("a\0b", 3), 3},
+      {"one of each length", "a\xC3\xA9\xE6\x9D\xB1\xF0\x9F\x98\x80", 10},
+      {"edges of the planes", "\xC2\x80\xEF\xBF\xBF\xF4\x8F\xBF\xBF", 9},
+      {"stray continuation", "ab\x80", 2},
+      {"overlong two bytes", "a\xC1\x81", 1},
+      {"overlong three bytes", "\xE0\x9F\xBF", 0},
+      {"overlong four bytes", "\xF0\x8F\xBF\xBF", 0},
+      {"surrogate", "\xE6\x9D\xB1\xED\xA0\x80", 3},
+      {"above U+10FFFF", "\xF4\x90\x80\x80", 0},
+      {"lead byte beyond F4", "\xF5\x80\x80\x80", 0},
+      {"cut at the end", "ab\xE6\x9D", 2},
+      {"cut by ascii", "\xE6\x9D" "a", 0},
+      {"Latin-1 text", "caf\xE9", 3},
+  };
+  for (const ValidityCase& c : cases)
+    EXPECT_EQ(FindInvalidUtf8(c.bytes.data(), c.bytes.size()), c.invalidAt) << c.name;
+}
+
 }  // namespace
 }  // namespace yomiran

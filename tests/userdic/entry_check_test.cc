@@ -29,10 +29,17 @@ INSTANTIATE_TEST_SUITE_P(
     Entries, CheckEntryTest,
     ::testing::Values(
         CheckCase{u"東京", u"トーキョー", 0, GOIROKU_OK},
-        CheckCase{u"東京", u"''", 27, GOIROKU_OK},
-        // Empty texts, surface first.
+        // Empty texts, surface first; accent marks alone are no reading.
         CheckCase{u"", u"", 99, GOIROKU_ERR_NO_SURFACE},
+        CheckCase{u"", u"'", 99, GOIROKU_ERR_NO_SURFACE},
         CheckCase{u"東京", u"", 99, GOIROKU_ERR_NO_READING},
+        CheckCase{u"東京", u"'", 27, GOIROKU_ERR_NO_READING},
+        CheckCase{u"東京", u"''", 27, GOIROKU_ERR_NO_READING},
+        CheckCase{u"東京", u"\u2019'", 27, GOIROKU_ERR_NO_READING},
+        CheckCase{Kanji(32), u"'", 0, GOIROKU_ERR_NO_READING},
+        CheckCase{u"東京", u"'ｱ", 0, GOIROKU_ERR_READING_CHARACTER},
+        // Any other placement of the marks stays as it was.
+        CheckCase{u"東京", u"'ト'ーキョー'", 0, GOIROKU_OK},
         // 31 units at most; a character outside the basic plane is two.
         CheckCase{Kanji(31), u"ア", 0, GOIROKU_OK},
         CheckCase{Kanji(32), u"ア", 0, GOIROKU_ERR_SURFACE_TOO_LONG},

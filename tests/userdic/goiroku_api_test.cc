@@ -181,15 +181,20 @@ TEST(GoirokuApiTest, ImportThenExportGivesTheWordsInKatakana) {
   EXPECT_EQ(ReadFile(dir.dic()), compiled);
 }
 
-TEST(GoirokuApiTest, AReadingOfMarksAloneExportsAsAnEmptyField) {
-  // Accepted without morae, but spelt back as nothing, which the reader
-  // refuses: such a word list does not import again.
+TEST(GoirokuApiTest, AReadingOfMarksAloneIsRefusedAsAnEmptyReading) {
+  // It would compile to a word without morae, which exports as an empty
+  // reading field that no word list can hold.
+  EXPECT_EQ(Goiroku_Check("字", "''", 0), GOIROKU_ERR_NO_READING);
+  EXPECT_EQ(LastError(), "0:読みがない");
+
   DictionaryFolder dir;
-  dir.WriteList("字,'',0\n");
+  dir.WriteList("字,ジ,0\n");
   ASSERT_EQ(Goiroku_Import(dir.dic().c_str(), dir.csv().c_str()), GOIROKU_OK);
-  ASSERT_EQ(Goiroku_Export(dir.dic().c_str(), dir.csv().c_str()), GOIROKU_OK);
-  EXPECT_EQ(dir.List(), "字,,0\n");
+  const std::string compiled = ReadFile(dir.dic());
+  dir.WriteList("字,ジ,0\n字,',0\n");
   EXPECT_EQ(Goiroku_Import(dir.dic().c_str(), dir.csv().c_str()), GOIROKU_ERR_NO_READING);
+  EXPECT_EQ(LastError(), "1:読みがない");
+  EXPECT_EQ(ReadFile(dir.dic()), compiled);
 }
 
 TEST(GoirokuApiTest, EmptyListGivesADictionaryWithoutWords) {
@@ -321,13 +326,13 @@ TEST(GoirokuApiTest, UncreatableOrIrreplaceableFilesKeepTheOldOnes) {
             GOIROKU_ERR_WORD_LIST_WRITE);
   EXPECT_TRUE(std::filesystem::is_directory(dir.folder().File("list")));
 
-  // The dictionary is a folder.
+  // The dictionary is a folder, which cannot be opened for writing.
   TempFolder other;
   other.Write("ymdic.bin", testing::FixtureSystemDictionary().Build());
   std::filesystem::create_directory(other.File("ym_user.dic"));
   EXPECT_EQ(Goiroku_Import(other.File("ym_user.dic").c_str(), dir.csv().c_str()),
-            GOIROKU_ERR_USER_DIC_SAVE);
-  EXPECT_EQ(LastError(), "ym_user.dic に保存できない(データが多すぎる？）");
+            GOIROKU_ERR_USER_DIC_CREATE);
+  EXPECT_EQ(LastError(), "ym_user.dic がOpen(w)出来ない");
   EXPECT_TRUE(std::filesystem::is_directory(other.File("ym_user.dic")));
   EXPECT_EQ(FolderNames(other.path()), (std::vector<std::string>{"ym_user.dic", "ymdic.bin"}));
 

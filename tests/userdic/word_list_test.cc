@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <tuple>
@@ -11,7 +8,6 @@
 
 #include "Goiroku.h"
 #include "tests/userdic/userdic_fixture.h"
-#include "wordlist/replacing_file.h"
 #include "wordlist/word_list_reader.h"
 #include "wordlist/word_list_writer.h"
 
@@ -29,6 +25,7 @@ struct ReadCase {
   std::string text;
   int code;
   std::vector<Entry> entries;
+  size_t stopLine = 0;  // on failure, the line where reading stopped
 };
 
 class ReadWordListTest : public ::testing::TestWithParam<ReadCase> {};
@@ -38,10 +35,12 @@ TEST_P(ReadWordListTest, ReadsEntriesOrRefusesTheLine) {
   TempFolder folder;
   folder.Write("list.csv", c.text);
   std::vector<WordEntry> entries = {WordEntry{u"old", u"old", 1}};
-  ASSERT_EQ(ReadWordList(folder.File("list.csv").c_str(), &entries), c.code);
+  size_t stopLine = 99;
+  ASSERT_EQ(ReadWordList(folder.File("list.csv").c_str(), &entries, &stopLine), c.code);
   std::vector<Entry> got;
   for (const WordEntry& e : entries) got.emplace_back(e.surface, e.reading, e.pos);
   EXPECT_EQ(got, c.entries);
+  EXPECT_EQ(stopLine, c.code == GOIROKU_OK ? 99 : c.stopLine);
 }
 
 std::string Spaces(int count) { return std::string(count, ' '); }
@@ -78,23 +77,28 @@ INSTANTIATE_TEST_SUITE_P(
                  {{u"a", u"b", 1}, {u"c", u"d", 2}}},
         ReadCase{"LongerLineSplits", "a,b,1" + Spaces(1017) + "c,d,2\n", GOIROKU_OK,
                  {{u"a", u"b", 1}, {u"c", u"d", 2}}},
+        // The rest of a long line is still the file's first line.
         ReadCase{"LineFeedAloneAfter1022Bytes", "a,b,1" + Spaces(1017) + "\n",
-                 GOIROKU_ERR_NO_COMMA_AFTER_SURFACE, {}},
+                 GOIROKU_ERR_NO_COMMA_AFTER_SURFACE, {}, 1},
+        ReadCase{"LongLineThenMalformed", "a,b,1" + Spaces(1017) + "c,d,2\nx\n",
+                 GOIROKU_ERR_NO_COMMA_AFTER_SURFACE, {}, 2},
         // Malformed lines; the entries read before are dropped.
-        ReadCase{"NoComma", "東京,ア,0\n東京\n", GOIROKU_ERR_NO_COMMA_AFTER_SURFACE, {}},
-        ReadCase{"BlankLine", "a,b,0\n\nc,d,1\n", GOIROKU_ERR_NO_COMMA_AFTER_SURFACE, {}},
-        ReadCase{"NoSurface", ",ア,0\n", GOIROKU_ERR_NO_SURFACE, {}},
-        ReadCase{"NoSecondComma", "東京,ア\n", GOIROKU_ERR_NO_COMMA_AFTER_READING, {}},
-        ReadCase{"NoReading", "東京,,0\n", GOIROKU_ERR_NO_READING, {}},
-        ReadCase{"EndsAfterSecondComma", "a,b,0\n東京,ア,", GOIROKU_ERR_NO_POS, {}}),
+        ReadCase{"NoComma", "東京,ア,0\n東京\n", GOIROKU_ERR_NO_COMMA_AFTER_SURFACE, {}, 2},
+        ReadCase{"BlankLine", "a,b,0\n\nc,d,1\n", GOIROKU_ERR_NO_COMMA_AFTER_SURFACE, {}, 2},
+        ReadCase{"NoSurface", ",ア,0\n", GOIROKU_ERR_NO_SURFACE, {}, 1},
+        ReadCase{"NoSecondComma", "東京,ア\n", GOIROKU_ERR_NO_COMMA_AFTER_READING, {}, 1},
+        ReadCase{"NoReading", "東京,,0\n", GOIROKU_ERR_NO_READING, {}, 1},
+        ReadCase{"EndsAfterSecondComma", "a,b,0\r\n東京,ア,", GOIROKU_ERR_NO_POS, {}, 2}),
     [](const ::testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
 
 TEST(ReadWordListTest, AbsentListCannotBeOpened) {
   TempFolder folder;
   std::vector<WordEntry> entries;
   EXPECT_EQ(ReadWordList(nullptr, &entries), GOIROKU_ERR_WORD_LIST_OPEN);
-  EXPECT_EQ(ReadWordList(folder.File("none.csv").c_str(), &entries),
+  size_t stopLine = 99;
+  EXPECT_EQ(ReadWordList(folder.File("none.csv").c_str(), &entries, &stopLine),
             GOIROKU_ERR_WORD_LIST_OPEN);
+  EXPECT_EQ(stopLine, 0u);
 }
 
 TEST(WriteWordListTest, WritesOneLinePerEntryAndReadsBack) {
@@ -136,53 +140,6 @@ TEST(WriteWordListTest, FailureKeepsTheOldList) {
             GOIROKU_ERR_WORD_LIST_WRITE);
   EXPECT_TRUE(std::filesystem::is_directory(folder.File("list.csv")));
   EXPECT_EQ(FolderNames(folder.path()), (std::vector<std::string>{"file", "list.csv"}));
-}
-
-// Runs in a child process whose files may not grow beyond limit bytes, so
-// that writes fail even for root.
-void LimitFileSize(rlim_t limit) {
-  std::signal(SIGXFSZ, SIG_IGN);
-  const rlimit size{limit, limit};
-  setrlimit(RLIMIT_FSIZE, &size);
-}
-
-TEST(ReplacingFileDeathTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
-  TempFolder folder;
-  const std::string path = folder.File("data");
-  folder.Write("data", "old");
-  EXPECT_EXIT(
-      {
-        LimitFileSize(100);
-        ReplacingFile file;
-        if (!file.Create(path, ReplacingFile::Mode::kBinary)) std::exit(2);
-        file.Write(std::string(1000, 'x'));
-        std::exit(file.Commit() ? 0 : 1);
-      },
-      ::testing::ExitedWithCode(1), "");
-  EXPECT_EQ(ReadFile(path), "old");
-  EXPECT_EQ(FolderNames(folder.path()), std::vector<std::string>{"data"});
-}
-
-TEST(ReplacingFileTest, LeftoverTemporaryFilesAreNotOverwritten) {
-  TempFolder folder;
-  const std::string path = folder.File("data");
-  folder.Write("data.tmp0", "leftover");
-  {
-    ReplacingFile file;
-    ASSERT_TRUE(file.Create(path, ReplacingFile::Mode::kBinary));
-    file.Write("new");
-    ASSERT_TRUE(file.Commit());
-  }
-  EXPECT_EQ(ReadFile(path), "new");
-  EXPECT_EQ(ReadFile(folder.File("data.tmp0")), "leftover");
-  {
-    // Abandoned before Commit: the old file stays, the temporary goes.
-    ReplacingFile file;
-    ASSERT_TRUE(file.Create(path, ReplacingFile::Mode::kBinary));
-    file.Write("newer");
-  }
-  EXPECT_EQ(ReadFile(path), "new");
-  EXPECT_EQ(FolderNames(folder.path()), (std::vector<std::string>{"data", "data.tmp0"}));
 }
 
 }  // namespace

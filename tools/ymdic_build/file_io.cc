@@ -35,23 +35,5 @@ Status ReadWholeFile(const std::string& path, std::string* bytes) {
   return Status::Ok();
 }
 
-Status WriteFileAtomically(const std::string& path, const std::string& bytes) {
-  const std::string temporary = path + ".tmp";
-  FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (file == nullptr) return Status::Error(SystemError(temporary));
-  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  const bool closed = std::fclose(file) == 0;
-  if (!written || !closed) {
-    std::remove(temporary.c_str());
-    return Status::Error(temporary + ": write error");
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    const Status error = Status::Error(SystemError(path));
-    std::remove(temporary.c_str());
-    return error;
-  }
-  return Status::Ok();
-}
-
 }  // namespace dicbuild
 }  // namespace yomiran

@@ -1,4 +1,4 @@
-// Whole-file reads and the atomic write of the finished dictionary.
+// Whole-file reads.
 #ifndef YOMIRAN_TOOLS_YMDIC_BUILD_FILE_IO_H_
 #define YOMIRAN_TOOLS_YMDIC_BUILD_FILE_IO_H_
 
@@ -11,10 +11,6 @@ namespace dicbuild {
 
 // Reads the whole file at path into bytes.
 Status ReadWholeFile(const std::string& path, std::string* bytes);
-
-// Writes bytes to a temporary file beside path and renames it over path, so
-// that a failed build never leaves a partial file under the final name.
-Status WriteFileAtomically(const std::string& path, const std::string& bytes);
 
 }  // namespace dicbuild
 }  // namespace yomiran

@@ -8,8 +8,8 @@
 #include <exception>
 #include <string>
 
+#include "converter/core/save_file.h"
 #include "tools/ymdic_build/dictionary_builder.h"
-#include "tools/ymdic_build/file_io.h"
 
 namespace {
 
@@ -19,9 +19,14 @@ int Run(const std::string& sourceFolder, const std::string& outputFile) {
   std::string image;
   yomiran::dicbuild::BuildSummary summary;
   Status status = yomiran::dicbuild::BuildSystemDictionary(sourceFolder, &image, &summary);
-  if (status.ok()) status = yomiran::dicbuild::WriteFileAtomically(outputFile, image);
   if (!status.ok()) {
     std::fprintf(stderr, "ymdic-build: %s\n", status.message().c_str());
+    return 1;
+  }
+  std::string error;
+  if (yomiran::SaveFile(outputFile, image, yomiran::SaveMode::kBinary, &error) !=
+      yomiran::SaveResult::kSaved) {
+    std::fprintf(stderr, "ymdic-build: %s\n", error.c_str());
     return 1;
   }
   const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;

@@ -1,25 +1,34 @@
 #include "tools/yomiran/converter_pool.h"
 
-#include <fstream>
-#include <iterator>
-#include <sstream>
-#include <thread>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "converter/core/byte_view.h"
+#include "converter/core/conversion_engine.h"
+#include "converter/core/dictionary_loader.h"
+#include "tools/yomiran/result_text.h"
 
 namespace yomiran {
 namespace {
 
-bool ReadFile(const std::string& path, std::string* bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream content;
-  content << in.rdbuf();
-  *bytes = content.str();
-  return static_cast<bool>(in) || in.eof();
+// Reads the whole file at path into bytes; returns 0 or the errno of the
+// failure.
+int ReadFile(const std::string& path, std::string* bytes) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return errno;
+  bytes->clear();
+  char buffer[1 << 16];
+  size_t count;
+  while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes->append(buffer, count);
+  const int error = std::ferror(file) ? (errno != 0 ? errno : EIO) : 0;
+  std::fclose(file);
+  return error;
 }
 
-std::string Join(const std::string& folder, const char* name) {
-  if (folder.empty()) return name;
-  return folder.back() == '/' ? folder + name : folder + "/" + name;
+ByteView ViewOf(const std::string& image) {
+  return ByteView{reinterpret_cast<const uint8_t*>(image.data()), image.size()};
 }
 
 }  // namespace
@@ -45,36 +54,41 @@ ConverterPool::~ConverterPool() {
   for (ConverterHandle* handle : instances_) Yomiran_Release(handle);
 }
 
-int ConverterPool::Open(const std::string& folder, int threads) {
-  int code = 0;
-  ConverterHandle* check = Yomiran_Create(folder.c_str(), &code);
-  if (check == nullptr) return code;
-  Yomiran_Release(check);
+std::string ConverterPool::Open(const std::string& folder,
+                                const std::string& userDictionary, int count) {
+  const std::string systemPath = DictionaryPath(folder.c_str(), "ymdic.bin");
+  if (const int error = ReadFile(systemPath, &systemImage_))
+    return systemPath + ": " + std::strerror(error);
+  bool hasUser = true;
+  const std::string userPath =
+      userDictionary.empty() ? DictionaryPath(folder.c_str(), "ym_user.dic") : userDictionary;
+  if (const int error = ReadFile(userPath, &userImage_)) {
+    // Only the folder's own user dictionary may be absent.
+    if (!userDictionary.empty() || error != ENOENT)
+      return userPath + ": " + std::strerror(error);
+    hasUser = false;
+  }
 
-  if (!ReadFile(Join(folder, "ymdic.bin"), &systemImage_))
-    return YOMIRAN_ERR_SYSTEM_DIC_LOAD;
-  const bool hasUser = ReadFile(Join(folder, "ym_user.dic"), &userImage_);
-  for (int i = 0; i < threads; ++i) {
+  // The instances trust their images, so the images are checked first, with
+  // their sizes, the way the library checks the files it reads itself.
+  {
+    ConversionEngine check;
+    const int code = AttachImages(&check, ViewOf(systemImage_),
+                                  hasUser ? ViewOf(userImage_) : ByteView{});
+    if (code != YOMIRAN_OK) {
+      const bool userDamaged = code > 300;
+      return (userDamaged ? userPath : systemPath) + ": " + std::to_string(code) + ": " +
+             ResultText(code);
+    }
+  }
+  for (int i = 0; i < count; ++i) {
+    int code = 0;
     ConverterHandle* handle = Yomiran_Create_Ptr(
         systemImage_.data(), hasUser ? userImage_.data() : nullptr, &code);
-    if (handle == nullptr) return code;
+    if (handle == nullptr) return systemPath + ": " + std::to_string(code) + ": " + ResultText(code);
     instances_.push_back(handle);
   }
-  return YOMIRAN_OK;
-}
-
-std::vector<Conversion> ConverterPool::ConvertAll(const std::vector<std::string>& texts) {
-  std::vector<Conversion> results(texts.size());
-  const size_t workers = std::min(instances_.size(), texts.size());
-  auto work = [&](size_t worker) {
-    for (size_t i = worker; i < texts.size(); i += workers)
-      results[i] = ConvertText(instances_[worker], texts[i]);
-  };
-  std::vector<std::thread> threads;
-  for (size_t w = 1; w < workers; ++w) threads.emplace_back(work, w);
-  if (workers > 0) work(0);
-  for (std::thread& t : threads) t.join();
-  return results;
+  return std::string();
 }
 
 }  // namespace yomiran

@@ -16,6 +16,8 @@ struct Conversion {
   std::string phonetic;
 };
 
+// The instances are made once and used until the pool goes; instance(i) is
+// used by one thread at a time.
 class ConverterPool {
  public:
   ConverterPool() = default;
@@ -23,13 +25,16 @@ class ConverterPool {
   ConverterPool(const ConverterPool&) = delete;
   ConverterPool& operator=(const ConverterPool&) = delete;
 
-  // Checks the dictionary folder with Yomiran_Create, then makes threads
-  // instances over images read once from it. Returns 0 or the result code of
-  // the check (or 200 when a file vanished in between).
-  int Open(const std::string& folder, int threads);
+  // Reads ymdic.bin from folder and the user dictionary (userDictionary, or
+  // the folder's ym_user.dic when userDictionary is empty and that file
+  // exists), checks both images as the library checks files, and makes
+  // count instances over them. Returns the empty text, or what went wrong:
+  // the file and the reason, or the file, the result code and its
+  // explanation.
+  std::string Open(const std::string& folder, const std::string& userDictionary,
+                   int count);
 
-  // Converts texts (UTF-8) on the pool's threads; results in input order.
-  std::vector<Conversion> ConvertAll(const std::vector<std::string>& texts);
+  ConverterHandle* instance(size_t i) const { return instances_[i]; }
 
  private:
   std::string systemImage_;

@@ -37,7 +37,7 @@ const char* ResultText(int code) {
     case YOMIRAN_ERR_USER_LEXICON_TRIE_IMAGE:
     case YOMIRAN_ERR_USER_LEXICON_MAP:
     case YOMIRAN_ERR_USER_LEXICON_TOK:
-      return "ym_user.dic is damaged";
+      return "the user dictionary is damaged";
     default: return "unknown result code";
   }
 }

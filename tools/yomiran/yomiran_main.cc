@@ -1,10 +1,11 @@
 // yomiran: converts Japanese text to phonetic strings from the command line.
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
-#include <vector>
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -12,37 +13,16 @@
 #include <unistd.h>
 #endif
 
+#include "converter/core/utf8.h"
+#include "tools/yomiran/command_line.h"
 #include "tools/yomiran/converter_pool.h"
+#include "tools/yomiran/line_pipeline.h"
 #include "tools/yomiran/result_text.h"
 
 namespace {
 
-constexpr const char kUsage[] =
-    "usage: yomiran [--dic DIR] [--tsv] [-j N] [TEXT ...]\n"
-    "\n"
-    "Converts Japanese text (UTF-8) to phonetic strings, one line per text.\n"
-    "With TEXT arguments, converts each of them; without, converts standard\n"
-    "input line by line as it arrives.\n"
-    "\n"
-    "  --dic DIR  folder holding ymdic.bin and, optionally, ym_user.dic;\n"
-    "             default: $YOMIRAN_DIC, else the dictionary the build or the\n"
-    "             installation made beside this program\n"
-    "  --tsv      input lines are id<TAB>text[<TAB>anything]; output lines\n"
-    "             are id<TAB>phonetic string, in the same order\n"
-    "  -j N       convert on N threads (output order unchanged)\n"
-    "  --help     this text\n"
-    "\n"
-    "Exit status: 0 when every text converted; 1 when some text failed (its\n"
-    "result code and explanation go to standard error and its output line\n"
-    "is empty); 2 for bad arguments or a missing or damaged dictionary (the\n"
-    "result code and its explanation go to standard error).\n";
-
-struct Options {
-  std::string dictionary;
-  bool tsv = false;
-  int threads = 1;
-  std::vector<std::string> texts;
-};
+using yomiran::LineResult;
+using yomiran::Options;
 
 // The folder of the running program.
 std::string ProgramFolder(const char* argv0) {
@@ -70,11 +50,12 @@ bool Exists(const std::string& path) {
   return true;
 }
 
-// --dic, else $YOMIRAN_DIC, else the installed data folder, else the build
-// tree's dictionary folder.
+// --dic, else $YOMIRAN_DIC unless it is empty, else the installed data
+// folder, else the build tree's dictionary folder.
 std::string DictionaryFolder(const Options& options, const char* argv0) {
   if (!options.dictionary.empty()) return options.dictionary;
-  if (const char* fromEnvironment = std::getenv("YOMIRAN_DIC")) return fromEnvironment;
+  const char* fromEnvironment = std::getenv("YOMIRAN_DIC");
+  if (fromEnvironment != nullptr && fromEnvironment[0] != '\0') return fromEnvironment;
   const std::string program = ProgramFolder(argv0);
   for (const char* relative : {"/../share/yomiran", "/../dic"}) {
     const std::string folder = program + relative;
@@ -83,111 +64,105 @@ std::string DictionaryFolder(const Options& options, const char* argv0) {
   return program + "/../share/yomiran";
 }
 
-bool ParseOptions(int argc, char** argv, Options* options, bool* help) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      *help = true;
-    } else if (arg == "--tsv") {
-      options->tsv = true;
-    } else if (arg == "--dic" && i + 1 < argc) {
-      options->dictionary = argv[++i];
-    } else if (arg == "-j" && i + 1 < argc) {
-      options->threads = std::atoi(argv[++i]);
-      if (options->threads < 1 || options->threads > 256) return false;
-    } else if (arg == "--") {
-      for (++i; i < argc; ++i) options->texts.push_back(argv[i]);
-    } else if (!arg.empty() && arg[0] == '-') {
-      return false;
-    } else {
-      options->texts.push_back(arg);
-    }
-  }
-  return true;
-}
-
-// One input line: its id (tsv mode) and its text.
-struct Line {
-  std::string id;
-  std::string text;
-};
-
-Line SplitLine(const std::string& raw, bool tsv) {
-  std::string line = raw;
+// Converts one input line (a TEXT argument, or a line of standard input
+// without its line end). where names it in messages: "line 3", "text 2".
+LineResult ConvertLine(ConverterHandle* handle, bool tsv, const std::string& where,
+                       std::string line) {
   if (!line.empty() && line.back() == '\r') line.pop_back();
-  if (!tsv) return Line{"", line};
-  const size_t tab = line.find('\t');
-  if (tab == std::string::npos) return Line{line, ""};
-  const size_t end = line.find('\t', tab + 1);
-  return Line{line.substr(0, tab),
-              line.substr(tab + 1, end == std::string::npos ? std::string::npos : end - tab - 1)};
-}
-
-// Converts lines and prints them in order; false when some line failed.
-bool ConvertAndPrint(yomiran::ConverterPool* pool, const std::vector<Line>& lines,
-                     bool tsv, size_t firstLineNumber) {
-  std::vector<std::string> texts;
-  texts.reserve(lines.size());
-  for (const Line& line : lines) texts.push_back(line.text);
-  const std::vector<yomiran::Conversion> results = pool->ConvertAll(texts);
-  bool allConverted = true;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (results[i].code != 0) {
-      allConverted = false;
-      std::fprintf(stderr, "yomiran: line %zu: %d: %s\n", firstLineNumber + i,
-                   results[i].code, yomiran::ResultText(results[i].code));
-    }
-    if (tsv) std::cout << lines[i].id << '\t';
-    std::cout << results[i].phonetic << '\n';
+  LineResult result;
+  // In a tsv line, the text is the second field; the id goes back out as it
+  // came, and the fields after the text are not read.
+  size_t textStart = 0;
+  size_t textEnd = line.size();
+  if (tsv) {
+    const size_t tab = line.find('\t');
+    result.output = line.substr(0, tab) + '\t';
+    textStart = tab == std::string::npos ? line.size() : tab + 1;
+    textEnd = std::min(line.find('\t', textStart), line.size());
   }
-  std::cout.flush();
-  return allConverted;
+  const std::string text = line.substr(textStart, textEnd - textStart);
+
+  const size_t invalid = yomiran::FindInvalidUtf8(text.data(), text.size());
+  const size_t nul = text.find('\0');
+  if (invalid < text.size() || nul != std::string::npos) {
+    const bool badByte = invalid < text.size();
+    result.error = "yomiran: " + where + ": " +
+                   (badByte ? "not valid UTF-8" : "holds a NUL byte") + " (byte " +
+                   std::to_string(textStart + (badByte ? invalid : nul) + 1) + ")";
+    return result;
+  }
+  const yomiran::Conversion conversion = yomiran::ConvertText(handle, text);
+  if (conversion.code != 0) {
+    result.error = "yomiran: " + where + ": " + std::to_string(conversion.code) + ": " +
+                   yomiran::ResultText(conversion.code);
+    return result;
+  }
+  result.output += conversion.phonetic;
+  return result;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   Options options;
-  bool help = false;
-  if (!ParseOptions(argc, argv, &options, &help)) {
-    std::fputs(kUsage, stderr);
+  const std::string wrong = yomiran::ParseCommandLine(argc, argv, &options);
+  if (!wrong.empty()) {
+    std::fprintf(stderr, "yomiran: %s\n", wrong.c_str());
     return 2;
   }
-  if (help) {
-    std::fputs(kUsage, stdout);
+  if (options.action == Options::Action::kHelp) {
+    std::fputs(yomiran::kUsage, stdout);
+    return 0;
+  }
+  if (options.action == Options::Action::kVersion) {
+    std::printf("yomiran %s\n", YOMIRAN_VERSION);
     return 0;
   }
 
   const std::string folder = DictionaryFolder(options, argv[0]);
   yomiran::ConverterPool pool;
-  if (const int code = pool.Open(folder, options.threads)) {
-    std::fprintf(stderr, "yomiran: %s: %d: %s\n", folder.c_str(), code,
-                 yomiran::ResultText(code));
+  const std::string failure = pool.Open(folder, options.userDictionary, options.threads);
+  if (!failure.empty()) {
+    std::fprintf(stderr, "yomiran: %s\n", failure.c_str());
     return 2;
   }
 
-  bool allConverted = true;
-  if (!options.texts.empty()) {
-    std::vector<Line> lines;
-    for (const std::string& text : options.texts) lines.push_back(SplitLine(text, options.tsv));
-    allConverted = ConvertAndPrint(&pool, lines, options.tsv, 1);
-  } else {
-    // One line at a time on one thread, so that output follows input; a
-    // batch per round on several.
-    std::ios::sync_with_stdio(false);
-    const size_t batch = options.threads == 1 ? 1 : 64 * static_cast<size_t>(options.threads);
-    std::vector<Line> lines;
-    size_t lineNumber = 1;
-    std::string raw;
-    while (std::getline(std::cin, raw)) {
-      lines.push_back(SplitLine(raw, options.tsv));
-      if (lines.size() == batch) {
-        allConverted &= ConvertAndPrint(&pool, lines, options.tsv, lineNumber);
-        lineNumber += lines.size();
-        lines.clear();
-      }
+  const bool fromArguments = !options.texts.empty();
+  bool allConverted = true;  // written by the pipeline under its lock
+  {
+    yomiran::LinePipeline pipeline(
+        static_cast<size_t>(options.threads), 64 * static_cast<size_t>(options.threads),
+        [&](size_t worker, size_t number, const std::string& line) {
+          const std::string where = (fromArguments ? "text " : "line ") + std::to_string(number);
+          return ConvertLine(pool.instance(worker), options.tsv, where, line);
+        },
+        [&](const LineResult& result) {
+          if (!result.error.empty()) {
+            allConverted = false;
+            std::fprintf(stderr, "%s\n", result.error.c_str());
+          }
+          std::fwrite(result.output.data(), 1, result.output.size(), stdout);
+          std::fputc('\n', stdout);
+        },
+        [] { std::fflush(stdout); });
+    if (fromArguments) {
+      for (const std::string& text : options.texts) pipeline.Push(text);
+    } else {
+      std::ios::sync_with_stdio(false);
+      std::string line;
+      while (std::getline(std::cin, line)) pipeline.Push(std::move(line));
     }
-    allConverted &= ConvertAndPrint(&pool, lines, options.tsv, lineNumber);
+    pipeline.Finish();
   }
-  return allConverted ? 0 : 1;
+
+  int status = allConverted ? 0 : 1;
+  if (std::cin.bad()) {
+    std::fputs("yomiran: standard input: read error\n", stderr);
+    status = 1;
+  }
+  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+    std::fprintf(stderr, "yomiran: standard output: %s\n", std::strerror(errno));
+    status = 1;
+  }
+  return status;
 }

@@ -1,0 +1,284 @@
+#include "notation/number_reader.h"
+
+#include <string_view>
+
+#include "notation/number_tables.h"
+
+namespace yomiran {
+namespace {
+
+constexpr char16_t kNucleusMark = u'\'';
+constexpr size_t kMaxIntegerDigits = 16;
+
+bool IsSmallKana(char16_t c) {
+  return std::u16string_view(u"ァィゥェォャュョヮ").find(c) != std::u16string_view::npos;
+}
+
+bool IsSmallVowel(char16_t c) {
+  return std::u16string_view(u"ァィゥェォ").find(c) != std::u16string_view::npos;
+}
+
+bool IsKatakana(char16_t c) { return (c >= u'ァ' && c <= u'ヴ') || c == u'ー'; }
+
+bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+int MoraCount(std::u16string_view kana) {
+  int count = 0;
+  for (char16_t c : kana) count += IsSmallKana(c) ? 0 : 1;
+  return count;
+}
+
+// Whether mora `mora` (1-based) of kana is ン, ッ or ー, which cannot carry
+// the fall of an accent.
+bool IsSpecialMoraAt(std::u16string_view kana, int mora) {
+  int count = 0;
+  for (char16_t c : kana) {
+    if (IsSmallKana(c)) continue;
+    if (++count == mora) return c == u'ン' || c == u'ッ' || c == u'ー';
+  }
+  return false;
+}
+
+// A numeral as it is read part by part; the nucleus is the last part's.
+struct Numeral {
+  std::u16string kana;
+  int accent = 0;
+  size_t lastStart = 0;
+  NumeralPart lastPart = NumeralPart::kOnes;
+  int lastDigit = 0;
+
+  void Append(const AccentedKana& part, NumeralPart kind, int digit) {
+    lastStart = kana.size();
+    lastPart = kind;
+    lastDigit = digit;
+    accent = part.accent == 0 ? 0 : MoraCount(kana) + part.accent;
+    kana += part.kana;
+  }
+
+  void ReplaceLast(const AccentedKana& part) {
+    kana.resize(lastStart);
+    Append(part, lastPart, lastDigit);
+  }
+
+  bool EndsWith(std::u16string_view tail) const {
+    return kana.size() >= tail.size() &&
+           std::u16string_view(kana).substr(kana.size() - tail.size()) == tail;
+  }
+};
+
+// The row of the first mora of text, or null when it is in none of the
+// rows that change. A mora spelled with a small vowel (フィ, ティ) is a
+// sound of loanwords and takes part in no change.
+const OnsetKana* FindOnsetKana(std::u16string_view text) {
+  if (text.size() > 1 && IsSmallVowel(text[1])) return nullptr;
+  for (const OnsetKana& entry : kOnsetKana) {
+    if (entry.kana == text[0]) return &entry;
+  }
+  return nullptr;
+}
+
+// Turns the end of the numeral's last part into a geminate when the onset
+// that follows calls for one; returns whether it did.
+bool Geminate(Onset onset, Gemination gemination, Numeral* numeral) {
+  for (const GeminationRule& rule : kGeminations) {
+    if (rule.part != numeral->lastPart || (rule.onsets & onset) == 0) continue;
+    if (gemination == Gemination::kTensOnly && rule.part != NumeralPart::kTens) continue;
+    if (rule.digit != 0 && rule.digit != numeral->lastDigit) continue;
+    if (!numeral->EndsWith(rule.tail)) continue;
+    numeral->kana.replace(numeral->kana.size() - rule.tail.size(), rule.tail.size(),
+                          rule.geminated);
+    return true;
+  }
+  return false;
+}
+
+// Reads a whole number of at most 16 digits without leading zeros.
+void ReadInteger(std::u16string_view digits, Numeral* numeral) {
+  const std::array<const std::array<AccentedKana, 10>*, 4> places = {
+      &kThousandsReadings, &kHundredsReadings, &kTensReadings, &kOnesReadings};
+  const NumeralPart parts[] = {NumeralPart::kThousands, NumeralPart::kHundreds,
+                               NumeralPart::kTens, NumeralPart::kOnes};
+  const size_t groups = (digits.size() + 3) / 4;
+  // Left-pad to whole groups of four.
+  const std::u16string padded = std::u16string(groups * 4 - digits.size(), u'0') +
+                                std::u16string(digits);
+  for (size_t g = 0; g < groups; ++g) {
+    const std::u16string_view group = std::u16string_view(padded).substr(g * 4, 4);
+    if (group == u"0000") continue;
+    for (size_t place = 0; place < 4; ++place) {
+      const int digit = group[place] - u'0';
+      if (digit != 0) numeral->Append((*places[place])[digit], parts[place], digit);
+    }
+    const size_t unit = groups - 1 - g;
+    if (unit == 0) continue;
+    const AccentedKana& reading = kGroupUnitReadings[unit];
+    const OnsetKana* onset = FindOnsetKana(reading.kana);
+    if (onset != nullptr) Geminate(onset->onset, Gemination::kAll, numeral);
+    numeral->Append(reading, NumeralPart::kGroupUnit, 0);
+  }
+}
+
+void ReadDigits(std::u16string_view digits, const std::array<AccentedKana, 10>& readings,
+                Numeral* numeral) {
+  for (char16_t c : digits) numeral->Append(readings[c - u'0'], NumeralPart::kOnes, c - u'0');
+}
+
+// Reads a value: digits with at most one point between digits.
+bool ReadValue(std::u16string_view value, bool counted, Numeral* numeral) {
+  const size_t point = value.find(u'.');
+  const std::u16string_view integer = value.substr(0, point);
+  if (integer.empty()) return false;
+  for (char16_t c : integer) {
+    if (!IsDigit(c)) return false;
+  }
+  const bool spelled = !counted || (integer.size() > 1 && integer[0] == u'0');
+  if (point != std::u16string_view::npos) {
+    const std::u16string_view fraction = value.substr(point + 1);
+    if (spelled || fraction.empty()) return false;
+    for (char16_t c : fraction) {
+      if (!IsDigit(c)) return false;
+    }
+    if (integer.size() > kMaxIntegerDigits) return false;
+    if (integer == u"0") {
+      numeral->Append(kZeroBeforePoint, NumeralPart::kOnes, 0);
+    } else {
+      ReadInteger(integer, numeral);
+    }
+    numeral->Append(kPointReading, NumeralPart::kOnes, 0);
+    ReadDigits(fraction, kDecimalDigits, numeral);
+    return true;
+  }
+  if (spelled) {
+    ReadDigits(integer, kSpelledDigits, numeral);
+  } else if (integer.size() > kMaxIntegerDigits) {
+    return false;
+  } else if (integer == u"0") {
+    numeral->Append(kZeroReading, NumeralPart::kOnes, 0);
+  } else {
+    ReadInteger(integer, numeral);
+  }
+  return true;
+}
+
+// The counter of a tag as katakana and its nucleus; false when it is
+// neither katakana with at most one mark after a mora nor one of the
+// hiragana counters.
+bool ParseCounter(std::u16string_view text, std::u16string* kana, int* accent) {
+  for (const HiraganaCounter& entry : kHiraganaCounters) {
+    if (text == entry.hiragana) {
+      *kana = entry.katakana;
+      *accent = 0;
+      return true;
+    }
+  }
+  kana->clear();
+  *accent = 0;
+  for (char16_t c : text) {
+    if (c == kNucleusMark) {
+      if (*accent != 0 || kana->empty()) return false;
+      *accent = MoraCount(*kana);
+    } else if (IsKatakana(c) && !(kana->empty() && IsSmallKana(c))) {
+      *kana += c;
+    } else {
+      return false;
+    }
+  }
+  return !kana->empty();
+}
+
+CounterClass ClassOf(std::u16string_view counter, int counterAccent) {
+  for (const CounterClass& entry : kCounterClasses) {
+    if (entry.counter == counter) return entry;
+  }
+  CounterAccent accent = CounterAccent::kFlat;
+  if (counterAccent != 0) {
+    accent = MoraCount(counter) >= 3 ? CounterAccent::kOwn : CounterAccent::kNumeral;
+  }
+  return {counter, accent, AfterNasal::kKeep, Gemination::kAll};
+}
+
+// The counter's first kana after the numeral: half-voiced after a
+// geminate, voiced or half-voiced after ン where the counter takes it.
+char16_t CounterOnset(const OnsetKana& onset, bool geminated, AfterNasal afterNasal,
+                      const Numeral& numeral) {
+  const bool nasal = numeral.EndsWith(u"ン");
+  const bool afterFour = numeral.lastPart == NumeralPart::kOnes && numeral.lastDigit == 4;
+  if (geminated && onset.halfVoiced != 0) return onset.halfVoiced;
+  if (nasal && afterNasal == AfterNasal::kHalfVoice && onset.halfVoiced != 0)
+    return onset.halfVoiced;
+  if (nasal && !afterFour && afterNasal == AfterNasal::kVoice && onset.voiced != 0)
+    return onset.voiced;
+  return onset.kana;
+}
+
+// Reads value before the counter written as written in the tag, whose
+// katakana and nucleus are counter and counterAccent.
+bool ReadCounted(std::u16string_view value, std::u16string_view written,
+                 std::u16string_view counter, int counterAccent, SpokenNumber* spoken) {
+  for (const CountedReading& entry : kCountedReadings) {
+    if (entry.counter == written && entry.value == value) {
+      spoken->kana = entry.reading.kana;
+      spoken->accent = entry.reading.accent;
+      return true;
+    }
+  }
+  Numeral numeral;
+  if (!ReadValue(value, true, &numeral)) return false;
+
+  if (numeral.lastPart == NumeralPart::kOnes) {
+    for (const DigitBeforeCounter& entry : kDigitsBeforeCounters) {
+      if (entry.counter == counter && entry.digit == numeral.lastDigit) {
+        numeral.ReplaceLast(entry.form);
+        break;
+      }
+    }
+  }
+
+  const CounterClass counterClass = ClassOf(counter, counterAccent);
+  std::u16string counterKana(counter);
+  const OnsetKana* onset = FindOnsetKana(counter);
+  if (onset != nullptr) {
+    const bool geminated = Geminate(onset->onset, counterClass.gemination, &numeral);
+    counterKana[0] = CounterOnset(*onset, geminated, counterClass.afterNasal, numeral);
+  }
+
+  const int numeralMorae = MoraCount(numeral.kana);
+  int accent = 0;
+  switch (counterClass.accent) {
+    case CounterAccent::kNumeral:
+      accent = numeral.accent;
+      break;
+    case CounterAccent::kFlat:
+      accent = numeral.lastPart == NumeralPart::kGroupUnit ? numeral.accent : 0;
+      break;
+    case CounterAccent::kHead:
+      accent = numeralMorae + 1;
+      break;
+    case CounterAccent::kOwn:
+      accent = counterAccent == 0 ? 0 : numeralMorae + counterAccent;
+      break;
+  }
+  spoken->kana = numeral.kana + counterKana;
+  spoken->accent = accent;
+  return true;
+}
+
+}  // namespace
+
+bool ReadNumber(const NumberTag& tag, SpokenNumber* spoken) {
+  if (!tag.counter.empty()) {
+    std::u16string counter;
+    int counterAccent = 0;
+    if (!tag.counted || !ParseCounter(tag.counter, &counter, &counterAccent)) return false;
+    if (!ReadCounted(tag.value, tag.counter, counter, counterAccent, spoken)) return false;
+  } else {
+    Numeral numeral;
+    if (!ReadValue(tag.value, tag.counted, &numeral)) return false;
+    spoken->kana = numeral.kana;
+    spoken->accent = numeral.accent;
+  }
+  if (spoken->accent > 1 && IsSpecialMoraAt(spoken->kana, spoken->accent)) --spoken->accent;
+  return true;
+}
+
+}  // namespace yomiran

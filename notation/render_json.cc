@@ -1,0 +1,123 @@
+// The sentence as one JSON object.
+#include <cstdio>
+
+#include "converter/core/utf8.h"
+#include "notation/mora_spelling.h"
+#include "notation/phrase_phonemes.h"
+#include "notation/renderers.h"
+#include "notation/spoken_phrases.h"
+
+namespace yomiran {
+namespace {
+
+const char* BoundaryName(PhraseBoundary boundary) {
+  switch (boundary) {
+    case PhraseBoundary::kNone: return "none";
+    case PhraseBoundary::kPhrase: return "phrase";
+    case PhraseBoundary::kWeak: return "weak";
+  }
+  return "none";
+}
+
+const char* PauseName(PhrasePause pause) {
+  switch (pause) {
+    case PhrasePause::kNone: return "none";
+    case PhrasePause::kComma: return "comma";
+    case PhrasePause::kPause: return "pause";
+    case PhrasePause::kPeriod: return "period";
+    case PhrasePause::kQuestion: return "question";
+  }
+  return "none";
+}
+
+// Appends valid UTF-8 text as a JSON string: quotes, backslashes and
+// control characters escaped, everything else as it is.
+void AppendString(std::string_view text, std::string* out) {
+  *out += '"';
+  for (const char c : text) {
+    const unsigned char byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      *out += '\\';
+      *out += c;
+    } else if (byte < 0x20) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04x", byte);
+      *out += escape;
+    } else {
+      *out += c;
+    }
+  }
+  *out += '"';
+}
+
+void AppendString(std::u16string_view text, std::string* out) {
+  std::string utf8;
+  AppendUtf8FromUtf16(text.data(), text.size(), &utf8);
+  AppendString(utf8, out);
+}
+
+void AppendNumber(const SpokenNumberPlace& number, std::string* out) {
+  *out += "{\"tag\":";
+  AppendString(std::string_view(number.tag.counted ? "NUMK" : "NUM"), out);
+  *out += ",\"value\":";
+  AppendString(number.tag.value, out);
+  *out += ",\"counter\":";
+  AppendString(number.tag.counter, out);
+  *out += ",\"mode\":";
+  AppendString(number.tag.mode, out);
+  *out += ",\"first_mora\":" + std::to_string(number.firstMora);
+  *out += ",\"mora_count\":" + std::to_string(number.moraCount) + "}";
+}
+
+void AppendPhrase(const SpokenPhrase& phrase, const PhrasePhonemes& sounds, std::string* out) {
+  *out += "{\"kana\":";
+  AppendString(SpokenKana(phrase), out);
+  *out += ",\"phonemes\":[";
+  for (size_t i = 0; i < sounds.phonemes.size(); ++i) {
+    if (i > 0) *out += ',';
+    AppendString(sounds.phonemes[i], out);
+  }
+  *out += "],\"morae\":[";
+  for (size_t i = 0; i < phrase.morae.size(); ++i) {
+    if (i > 0) *out += ',';
+    *out += "{\"kana\":";
+    AppendString(MoraSpelling(phrase.morae[i].code, false), out);
+    *out += phrase.morae[i].devoiced ? ",\"devoiced\":true}" : ",\"devoiced\":false}";
+  }
+  *out += "],\"accent\":" + std::to_string(phrase.accent);
+  *out += ",\"mora_count\":" + std::to_string(phrase.morae.size());
+  *out += ",\"boundary\":\"" + std::string(BoundaryName(phrase.boundary));
+  *out += "\",\"pause\":\"" + std::string(PauseName(phrase.pause)) + "\",\"numbers\":[";
+  for (size_t i = 0; i < phrase.numbers.size(); ++i) {
+    if (i > 0) *out += ',';
+    AppendNumber(phrase.numbers[i], out);
+  }
+  *out += "]}";
+}
+
+}  // namespace
+
+bool RenderJson(std::string_view input, const PhoneticSentence& sentence, std::string* out,
+                std::string* error) {
+  out->clear();
+  std::vector<SpokenPhrase> phrases;
+  if (!SpeakPhrases(sentence, &phrases, error)) return false;
+  const std::vector<PhrasePhonemes> phonemes = PhonemesOfPhrases(phrases);
+  // Through UTF-16 and back, so that the object is valid UTF-8 whatever
+  // bytes the input held.
+  std::u16string units;
+  AppendUtf16FromUtf8(input.data(), input.size(), &units);
+  *out += "{\"input\":";
+  AppendString(units, out);
+  *out += ",\"phonetic\":";
+  AppendString(RenderPhonetic(sentence), out);
+  *out += ",\"phrases\":[";
+  for (size_t p = 0; p < phrases.size(); ++p) {
+    if (p > 0) *out += ',';
+    AppendPhrase(phrases[p], phonemes[p], out);
+  }
+  *out += "]}";
+  return true;
+}
+
+}  // namespace yomiran

@@ -1,0 +1,64 @@
+// The phonetic string in the forms speech pipelines consume, each made from
+// the parsed sentence (notation/phonetic_reader.h):
+//
+//   kana      "キョーワ、ヨイテンキデス。": the katakana reading; both pauses
+//             are written "、", sentence marks stay, accent and boundary
+//             marks go;
+//   phonemes  {"ky", "o", "o", "w", "a", ...}: the phoneme set of OpenJTalk
+//             (a i u e o, devoiced A I U E O, N, cl, consonants such as k ky
+//             sh ch ts), "pau" at every pause and inner sentence mark;
+//   prosody   the phonemes with "^" first, "$" (or "?" after a question)
+//             last, "_" for pau, "#" between accent phrases, "[" where the
+//             pitch rises and "]" where it falls;
+//   json      one object of the text, its phonetic string and its phrases;
+//   phonetic  the phonetic string again (reading then writing it gives the
+//             string read).
+//
+// A number tag is spoken as the number reader reads it; a tag it cannot
+// read makes the renderer fail. docs/notation.md shows every form on
+// examples. Thread-safe: the functions keep no state.
+#ifndef YOMIRAN_NOTATION_RENDERERS_H_
+#define YOMIRAN_NOTATION_RENDERERS_H_
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "notation/phonetic_sentence.h"
+
+namespace yomiran {
+
+// Each renderer replaces *out. On failure it returns false, leaves *out
+// empty and sets *error to an English message naming the tag that could not
+// be spoken.
+
+// The katakana reading in UTF-8.
+bool RenderKana(const PhoneticSentence& sentence, std::string* out,
+                std::string* error);
+
+// The phonemes, one string each.
+bool RenderPhonemes(const PhoneticSentence& sentence,
+                    std::vector<std::string>* out, std::string* error);
+
+// The phonemes with the prosody symbols, one string each.
+bool RenderProsody(const PhoneticSentence& sentence,
+                   std::vector<std::string>* out, std::string* error);
+
+// One JSON object on one line (no newline at its end), UTF-8:
+//   {"input": input, "phonetic": the phonetic string,
+//    "phrases": [{"kana", "phonemes", "morae": [{"kana", "devoiced"}],
+//                 "accent" (1-based nucleus, 0 flat), "mora_count",
+//                 "boundary" ("none" | "phrase" | "weak"),
+//                 "pause" ("none" | "comma" | "pause" | "period" | "question"),
+//                 "numbers": [{"tag" ("NUM" | "NUMK"), "value", "counter",
+//                              "mode", "first_mora", "mora_count"}]}]}
+// input is the text converted (UTF-8); it is copied as it is, escaped.
+bool RenderJson(std::string_view input, const PhoneticSentence& sentence,
+                std::string* out, std::string* error);
+
+// The phonetic string of the sentence, in UTF-16. Never fails.
+std::u16string RenderPhonetic(const PhoneticSentence& sentence);
+
+}  // namespace yomiran
+
+#endif  // YOMIRAN_NOTATION_RENDERERS_H_

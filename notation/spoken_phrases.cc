@@ -1,0 +1,109 @@
+#include "notation/spoken_phrases.h"
+
+#include "converter/core/utf8.h"
+#include "notation/mora_spelling.h"
+
+namespace yomiran {
+namespace {
+
+struct NumberSpeech {
+  std::u16string kana;  // katakana
+  int accent = 0;       // 1-based mora of the nucleus, 0 for flat
+};
+
+// The spoken form of a tag. No number reader is built in yet, so every
+// tag fails, visibly, rather than being dropped from the output.
+bool SpeakNumber(const NumberTag& tag, NumberSpeech* speech, std::string* error) {
+  (void)speech;
+  std::string text;
+  const std::u16string tagText = NumberTagText(tag);
+  AppendUtf8FromUtf16(tagText.data(), tagText.size(), &text);
+  *error = "cannot speak the number tag " + text + ": no number reader in this build";
+  return false;
+}
+
+bool AppendNumberMorae(const NumberTag& tag, SpokenPhrase* phrase, int* accent,
+                       std::string* error) {
+  NumberSpeech speech;
+  if (!SpeakNumber(tag, &speech, error)) return false;
+  SpokenNumberPlace place;
+  place.tag = tag;
+  place.firstMora = phrase->morae.size();
+  std::u16string_view kana = speech.kana;
+  while (!kana.empty()) {
+    const MoraMatch match = MatchMora(kana);
+    if (match.length == 0) {
+      std::string text;
+      AppendUtf8FromUtf16(speech.kana.data(), speech.kana.size(), &text);
+      *error = "the number reader spoke " + text + ", which is not katakana morae";
+      return false;
+    }
+    phrase->morae.push_back({match.code, match.devoiced});
+    kana.remove_prefix(match.length);
+  }
+  place.moraCount = phrase->morae.size() - place.firstMora;
+  *accent = speech.accent > 0 && static_cast<size_t>(speech.accent) <= place.moraCount
+                ? static_cast<int>(place.firstMora) + speech.accent
+                : 0;
+  phrase->numbers.push_back(std::move(place));
+  return true;
+}
+
+}  // namespace
+
+std::u16string SpokenKana(const SpokenPhrase& phrase) {
+  std::u16string kana;
+  for (const SpokenMora& mora : phrase.morae) kana += MoraSpelling(mora.code, false);
+  return kana;
+}
+
+std::u16string NumberTagText(const NumberTag& tag) {
+  std::u16string text = tag.counted ? u"<NUMK VAL=\"" : u"<NUM VAL=\"";
+  text += tag.value;
+  text += u'"';
+  if (tag.counted && !tag.counter.empty()) {
+    text += u" COUNTER=\"";
+    text += tag.counter;
+    text += u'"';
+    if (!tag.mode.empty()) {
+      text += u" MODE=\"";
+      text += tag.mode;
+      text += u'"';
+    }
+  }
+  text += u'>';
+  return text;
+}
+
+bool SpeakPhrases(const PhoneticSentence& sentence, std::vector<SpokenPhrase>* phrases,
+                  std::string* error) {
+  phrases->clear();
+  error->clear();
+  for (const PhoneticPhrase& written : sentence.phrases) {
+    SpokenPhrase spoken;
+    spoken.boundary = written.boundary;
+    spoken.pause = written.pause;
+    int numberAccent = 0;
+    for (size_t i = 0; i < written.items.size(); ++i) {
+      const PhraseItem& item = written.items[i];
+      if (item.IsNumber()) {
+        int accent = 0;
+        if (!AppendNumberMorae(written.numbers[static_cast<size_t>(item.number)], &spoken,
+                               &accent, error)) {
+          phrases->clear();
+          return false;
+        }
+        if (numberAccent == 0) numberAccent = accent;
+      } else {
+        spoken.morae.push_back({item.code, item.devoiced});
+      }
+      if (written.accent == static_cast<int32_t>(i + 1))
+        spoken.accent = static_cast<int32_t>(spoken.morae.size());
+    }
+    if (written.accent == 0) spoken.accent = numberAccent;
+    phrases->push_back(std::move(spoken));
+  }
+  return true;
+}
+
+}  // namespace yomiran

@@ -1,0 +1,190 @@
+// The yomiran command: its options and their errors, lines that fail alone,
+// the order of its output on several threads, and its use as a coprocess.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "tests/commands/child_process.h"
+#include "tests/commands/command_fixture.h"
+
+namespace yomiran {
+namespace {
+
+using testing::ChildProcess;
+using testing::CommandFolder;
+using testing::Outcome;
+using testing::RunCommand;
+
+std::vector<std::string> Yomiran(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), YOMIRAN_COMMAND);
+  return arguments;
+}
+
+struct CommandCase {
+  const char* name;
+  std::vector<std::string> arguments;  // "{dir}" is the fixture's folder
+  std::string input;
+  int status;
+  std::string out;
+  std::string err;  // "{dir}" likewise
+};
+
+class YomiranCommandTest : public ::testing::TestWithParam<CommandCase> {};
+
+TEST_P(YomiranCommandTest, WritesItsLinesAndMessages) {
+  const CommandCase& c = GetParam();
+  const CommandFolder folder;
+  const Outcome outcome = RunCommand(Yomiran(folder.Expand(c.arguments)), c.input);
+  EXPECT_EQ(outcome.status, c.status);
+  EXPECT_EQ(outcome.out, c.out);
+  EXPECT_EQ(outcome.err, folder.Expand(c.err));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Conversions, YomiranCommandTest,
+    ::testing::Values(
+        CommandCase{"TextArguments", {"--dic", "{dir}", "漢字", "猫"}, "", 0, "カンジ\nイヌ\n", ""},
+        CommandCase{"LinesOfStandardInput", {"--dic", "{dir}"}, "漢字\n\n猫\r\n漢字", 0,
+                    "カンジ\n\nイヌ\nカンジ\n", ""},
+        CommandCase{"AttachedValues", {"--dic={dir}", "-j2", "猫"}, "", 0, "イヌ\n", ""},
+        // id, text and fields that are not read; an id alone has no text.
+        CommandCase{"Tsv", {"--dic", "{dir}", "--tsv"}, "a\t漢字\tカ'ンジ\nb\t猫\nc\n", 0,
+                    "a\tカンジ\nb\tイヌ\nc\t\n", ""},
+        // -j after -- is a text (without analysis here), not an option.
+        CommandCase{"TextsAfterDoubleDash", {"--dic", "{dir}", "--", "-j", "猫"}, "", 0,
+                    "\nイヌ\n", ""},
+        // A line that fails leaves its line empty; the others go on.
+        CommandCase{"InvalidUtf8", {"--dic", "{dir}"}, "漢字\n猫\xFF\n猫\n", 1, "カンジ\n\nイヌ\n",
+                    "yomiran: line 2: not valid UTF-8 (byte 4)\n"},
+        // The id goes back out as it came; fields after the text are not read.
+        CommandCase{"InvalidUtf8InTsvText", {"--dic", "{dir}", "--tsv"},
+                    "a\t\xE6\x9D\n\xFF\t猫\tnot read \xFF\n", 1, "a\t\n\xFF\tイヌ\n",
+                    "yomiran: line 1: not valid UTF-8 (byte 3)\n"},
+        CommandCase{"NulByte", {"--dic", "{dir}"}, std::string("猫\0猫\n猫\n", 12), 1,
+                    "\nイヌ\n", "yomiran: line 1: holds a NUL byte (byte 4)\n"},
+        CommandCase{"UserDictionaryFromAnyPath",
+                    {"--dic", "{dir}", "--user-dic", "{dir}/elsewhere/words.dic", "仮名"}, "", 0,
+                    "カナ\n", ""}),
+    [](const ::testing::TestParamInfo<CommandCase>& info) { return info.param.name; });
+
+// Wrong arguments and dictionaries: named on standard error, status 2,
+// nothing converted.
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, YomiranCommandTest,
+    ::testing::Values(
+        CommandCase{"ThreadsZero", {"-j", "0"}, "", 2, "",
+                    "yomiran: -j: expected a number from 1 to 256\n"},
+        CommandCase{"ThreadsTooMany", {"-j257"}, "", 2, "",
+                    "yomiran: -j: expected a number from 1 to 256\n"},
+        CommandCase{"ThreadsNotANumber", {"-j", "2x"}, "", 2, "",
+                    "yomiran: -j: expected a number from 1 to 256\n"},
+        CommandCase{"ThreadsMissing", {"漢字", "-j"}, "", 2, "",
+                    "yomiran: -j: expected a number from 1 to 256\n"},
+        CommandCase{"FolderMissing", {"--dic"}, "", 2, "", "yomiran: --dic: expected a folder\n"},
+        CommandCase{"UserDictionaryEmpty", {"--user-dic="}, "", 2, "",
+                    "yomiran: --user-dic: expected a file\n"},
+        CommandCase{"UnknownOption", {"--dic", "{dir}", "-x", "漢字"}, "", 2, "",
+                    "yomiran: -x: unknown option\n"},
+        CommandCase{"ValueOnAFlag", {"--tsv=yes"}, "", 2, "",
+                    "yomiran: --tsv: takes no value\n"},
+        CommandCase{"TsvWithTexts", {"--dic", "{dir}", "--tsv", "漢字"}, "", 2, "",
+                    "yomiran: --tsv: reads standard input; it takes no TEXT arguments\n"},
+        CommandCase{"NoSystemDictionary", {"--dic", "{dir}/elsewhere", "漢字"}, "", 2, "",
+                    "yomiran: {dir}/elsewhere/ymdic.bin: No such file or directory\n"},
+        CommandCase{"DamagedSystemDictionary", {"--dic", "{dir}/damaged", "漢字"}, "", 2, "",
+                    "yomiran: {dir}/damaged/ymdic.bin: 210: ymdic.bin is damaged: a section "
+                    "is missing or misplaced\n"},
+        CommandCase{"NoUserDictionary", {"--dic", "{dir}", "--user-dic", "{dir}/none.dic"}, "",
+                    2, "", "yomiran: {dir}/none.dic: No such file or directory\n"},
+        CommandCase{"DamagedUserDictionary",
+                    {"--dic", "{dir}", "--user-dic", "{dir}/elsewhere/cut.dic", "漢字"}, "", 2, "",
+                    "yomiran: {dir}/elsewhere/cut.dic: 322: the user dictionary is damaged\n"}),
+    [](const ::testing::TestParamInfo<CommandCase>& info) { return info.param.name; });
+
+TEST(YomiranCommandInfoTest, HelpAndVersionGoToStandardOutput) {
+  const Outcome help = RunCommand(Yomiran({"--help", "-j", "0"}));
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("usage: yomiran [OPTION ...] [--] [TEXT ...]\n", 0), 0u) << help.out;
+  EXPECT_NE(help.out.find("  --               ends the options"), std::string::npos);
+  EXPECT_EQ(help.err, "");
+  const Outcome version = RunCommand(Yomiran({"--version"}));
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "yomiran " YOMIRAN_VERSION "\n");
+  EXPECT_EQ(version.err, "");
+}
+
+// The folder comes from --dic, else from YOMIRAN_DIC unless it is empty,
+// else it is the build's dictionary.
+TEST(YomiranCommandFolderTest, EnvironmentNamesTheFolderUnlessEmpty) {
+  const CommandFolder folder;
+  const Outcome fromEnvironment =
+      RunCommand(Yomiran({"猫"}), "", {"YOMIRAN_DIC=" + folder.path()});
+  EXPECT_EQ(fromEnvironment.status, 0);
+  EXPECT_EQ(fromEnvironment.out, "イヌ\n");
+
+  const Outcome optionFirst =
+      RunCommand(Yomiran({"--dic", folder.path(), "猫"}), "", {"YOMIRAN_DIC=/nowhere"});
+  EXPECT_EQ(optionFirst.out, "イヌ\n");
+
+  const Outcome built = RunCommand(Yomiran({"--dic", YOMIRAN_SYSTEM_DICTIONARY_DIR, "猫"}));
+  const Outcome emptyIgnored = RunCommand(Yomiran({"猫"}), "", {"YOMIRAN_DIC="});
+  EXPECT_EQ(emptyIgnored.status, 0) << emptyIgnored.err;
+  EXPECT_EQ(emptyIgnored.out, built.out);
+  EXPECT_NE(emptyIgnored.out, "イヌ\n");
+}
+
+TEST(YomiranCommandThreadsTest, OutputKeepsTheInputOrder) {
+  const CommandFolder folder;
+  const char* const texts[] = {"漢字", "猫", "", "猫\xFF", "漢字"};
+  const char* const results[] = {"カンジ", "イヌ", "", "", "カンジ"};
+  std::string input;
+  std::string expected;
+  std::string errors;
+  for (int i = 0; i < 500; ++i) {
+    input += std::string(texts[i % 5]) + "\n";
+    expected += std::string(results[i % 5]) + "\n";
+    if (i % 5 == 3)
+      errors += "yomiran: line " + std::to_string(i + 1) + ": not valid UTF-8 (byte 4)\n";
+  }
+  for (const char* threads : {"1", "3", "8"}) {
+    const Outcome outcome = RunCommand(Yomiran({"--dic", folder.path(), "-j", threads}), input);
+    EXPECT_EQ(outcome.status, 1) << threads;
+    // Compared whole, without printing 500 lines.
+    EXPECT_TRUE(outcome.out == expected) << "-j " << threads;
+    EXPECT_TRUE(outcome.err == errors) << "-j " << threads;
+  }
+}
+
+// A program writes a line and reads its answer before it writes the next:
+// every answer must come while standard input stays open.
+TEST(YomiranCommandCoprocessTest, AnswersEachLineBeforeTheNextArrives) {
+  const CommandFolder folder;
+  struct Exchange {
+    std::string line;
+    std::string answer;
+  };
+  const std::vector<Exchange> plain = {{"漢字", "カンジ"}, {"猫", "イヌ"}, {"", ""}, {"猫\xFF", ""}};
+  const std::vector<Exchange> tsv = {{"1\t漢字", "1\tカンジ"}, {"2\t猫\tx", "2\tイヌ"}};
+  for (const char* threads : {"1", "4"}) {
+    for (const bool isTsv : {false, true}) {
+      std::vector<std::string> arguments = {"--dic", folder.path(), "-j", threads};
+      if (isTsv) arguments.push_back("--tsv");
+      ChildProcess yomiran(Yomiran(arguments));
+      for (const Exchange& exchange : isTsv ? tsv : plain) {
+        ASSERT_TRUE(yomiran.Write(exchange.line + "\n"));
+        std::string answer;
+        ASSERT_TRUE(yomiran.ReadLine(std::chrono::seconds(10), &answer))
+            << "no answer to " << exchange.line << " with -j " << threads;
+        EXPECT_EQ(answer, exchange.answer);
+      }
+      const Outcome outcome = yomiran.Finish();
+      EXPECT_EQ(outcome.out, "");
+      EXPECT_EQ(outcome.status, isTsv ? 0 : 1);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace yomiran

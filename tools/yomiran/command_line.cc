@@ -1,0 +1,108 @@
+#include "tools/yomiran/command_line.h"
+
+namespace yomiran {
+
+const char kUsage[] =
+    "usage: yomiran [OPTION ...] [--] [TEXT ...]\n"
+    "\n"
+    "Converts Japanese text (UTF-8) to phonetic strings, one line per text.\n"
+    "With TEXT arguments, converts each of them; without, converts standard\n"
+    "input line by line and writes each result as soon as it and the ones\n"
+    "before it are ready.\n"
+    "\n"
+    "  --dic DIR        folder holding ymdic.bin and, optionally, ym_user.dic;\n"
+    "                   default: $YOMIRAN_DIC when it is not empty, else the\n"
+    "                   dictionary the build or the installation made beside\n"
+    "                   this program\n"
+    "  --user-dic FILE  a compiled user dictionary from any path, used in place\n"
+    "                   of the folder's ym_user.dic\n"
+    "  --tsv            standard input holds lines id<TAB>text[<TAB>anything];\n"
+    "                   output lines are id<TAB>result, in the same order\n"
+    "  -j N             convert on N threads, 1 to 256 (output order unchanged)\n"
+    "  --help           this text\n"
+    "  --version        the version of yomiran\n"
+    "  --               ends the options: what follows are TEXTs, even those\n"
+    "                   that begin with '-'\n"
+    "\n"
+    "A long option also takes its value as --dic=DIR.\n"
+    "\n"
+    "Exit status: 0 when every text converted; 1 when some text failed (its\n"
+    "line number and the reason go to standard error, and its output line is\n"
+    "empty); 2 for a wrong argument or a missing or damaged dictionary.\n";
+
+namespace {
+
+bool ParseThreads(const std::string& text, int* threads) {
+  if (text.empty() || text.size() > 3) return false;
+  int value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+  }
+  if (value < 1 || value > 256) return false;
+  *threads = value;
+  return true;
+}
+
+}  // namespace
+
+std::string ParseCommandLine(int argc, const char* const* argv, Options* options) {
+  bool optionsEnded = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (optionsEnded || arg.empty() || arg[0] != '-') {
+      options->texts.push_back(arg);
+      continue;
+    }
+    if (arg == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    // The option's name, and its value when it comes attached to it:
+    // --name=value, -jN.
+    std::string name = arg;
+    std::string value;
+    bool attached = false;
+    const size_t equals = arg.find('=');
+    if (arg.compare(0, 2, "--") == 0 && equals != std::string::npos) {
+      name = arg.substr(0, equals);
+      value = arg.substr(equals + 1);
+      attached = true;
+    } else if (arg.compare(0, 2, "-j") == 0 && arg.size() > 2) {
+      name = "-j";
+      value = arg.substr(2);
+      attached = true;
+    }
+    // The value of an option that takes one: attached, or the next argument.
+    auto takeValue = [&]() {
+      if (!attached && i + 1 < argc) value = argv[++i];
+      return !value.empty();
+    };
+
+    if (name == "--help" || name == "-h" || name == "--version") {
+      if (attached) return name + ": takes no value";
+      options->action = name == "--version" ? Options::Action::kVersion
+                                             : Options::Action::kHelp;
+      return std::string();
+    } else if (name == "--tsv") {
+      if (attached) return name + ": takes no value";
+      options->tsv = true;
+    } else if (name == "--dic") {
+      if (!takeValue()) return name + ": expected a folder";
+      options->dictionary = value;
+    } else if (name == "--user-dic") {
+      if (!takeValue()) return name + ": expected a file";
+      options->userDictionary = value;
+    } else if (name == "-j") {
+      if (!takeValue() || !ParseThreads(value, &options->threads))
+        return name + ": expected a number from 1 to 256";
+    } else {
+      return arg + ": unknown option";
+    }
+  }
+  if (options->tsv && !options->texts.empty())
+    return "--tsv: reads standard input; it takes no TEXT arguments";
+  return std::string();
+}
+
+}  // namespace yomiran

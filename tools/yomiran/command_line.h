@@ -1,0 +1,30 @@
+// The command line of yomiran: its options and their checks.
+#ifndef YOMIRAN_TOOLS_YOMIRAN_COMMAND_LINE_H_
+#define YOMIRAN_TOOLS_YOMIRAN_COMMAND_LINE_H_
+
+#include <string>
+#include <vector>
+
+namespace yomiran {
+
+struct Options {
+  enum class Action { kConvert, kHelp, kVersion };
+  Action action = Action::kConvert;
+  std::string dictionary;      // --dic; empty: the default folder
+  std::string userDictionary;  // --user-dic; empty: the folder's ym_user.dic
+  bool tsv = false;
+  int threads = 1;
+  std::vector<std::string> texts;  // TEXT arguments, in their order
+};
+
+// Reads argv[1..argc-1] into options; "--help" or "--version" ends the
+// reading. Returns the empty text, or the message of the first wrong
+// argument, which names it ("-j: expected a number from 1 to 256").
+std::string ParseCommandLine(int argc, const char* const* argv, Options* options);
+
+// The text of yomiran --help.
+extern const char kUsage[];
+
+}  // namespace yomiran
+
+#endif  // YOMIRAN_TOOLS_YOMIRAN_COMMAND_LINE_H_
