@@ -1,6 +1,7 @@
 #include "python/src/converter.h"
 
 #include <cstdint>
+#include <string>
 
 #include "Yomiran.h"
 #include "converter/core/byte_view.h"
@@ -26,18 +27,14 @@ int Converter::Open(const std::string& folder, const std::string& userPath) {
   return AttachImages(&engine_, system, user);
 }
 
-int Converter::Convert(const std::string& text, std::string* phonetic) {
+int Converter::Convert(const std::string& text, std::u16string* phonetic) {
   std::lock_guard<std::mutex> lock(mutex_);
   phonetic->clear();
   std::u16string& input = engine_.input;
   input.clear();
   AppendUtf16FromUtf8(text.data(), text.size(), &input);
   if (input.empty() || input[0] == 0) return YOMIRAN_OK;
-  std::u16string& result = engine_.result;
-  const int code = yomiran::Convert(&engine_, input.c_str(), &result);
-  if (code != YOMIRAN_OK) return code;
-  AppendUtf8FromUtf16(result.data(), result.size(), phonetic);
-  return YOMIRAN_OK;
+  return yomiran::Convert(&engine_, input.c_str(), phonetic);
 }
 
 }  // namespace python

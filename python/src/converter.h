@@ -31,11 +31,11 @@ class Converter {
   // kUnreadableUserDictionary. Call once, before any conversion.
   int Open(const std::string& folder, const std::string& userPath);
 
-  // Converts UTF-8 text into the phonetic string (UTF-8). The text ends at
-  // its first NUL character. Returns 0 or a conversion code of the library
+  // Converts UTF-8 text into the phonetic string. The text ends at its
+  // first NUL character. Returns 0 or a conversion code of the library
   // (phonetic is then empty). One conversion runs at a time: concurrent
   // calls wait for the lock.
-  int Convert(const std::string& text, std::string* phonetic);
+  int Convert(const std::string& text, std::u16string* phonetic);
 
  private:
   struct FreeImage {

@@ -2,18 +2,24 @@
 // Python. The package's modules (python/yomiran) build the public names on
 // these; failures raise the package's exception classes (yomiran._errors).
 #include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
 
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "Goiroku.h"
 #include "Yomiran.h"
 #include "converter/core/dictionary_loader.h"
+#include "converter/core/utf8.h"
+#include "notation/phonetic_reader.h"
+#include "notation/renderers.h"
 #include "python/src/converter.h"
 #include "tools/yomiran/result_text.h"
 
 namespace py = pybind11;
+using yomiran::PhoneticSentence;
 using yomiran::python::Converter;
 
 namespace {
@@ -26,7 +32,7 @@ namespace {
   throw py::error_already_set();
 }
 
-[[noreturn]] void RaiseConverterError(int code, const std::string& detail = "") {
+[[noreturn]] void RaiseConverterError(int code, const std::string& detail) {
   std::string message = yomiran::ResultText(code);
   if (!detail.empty()) message += ": " + detail;
   Raise("ConverterError", code, message);
@@ -62,16 +68,38 @@ std::unique_ptr<Converter> OpenConverter(const std::string& folder,
   return converter;
 }
 
-std::string ConvertText(Converter& converter, const std::string& text) {
+// Converts text and makes one form of the result with the interpreter lock
+// released: render(phonetic, &out, &error) returns false with a message
+// when it cannot (an internal failure, 100).
+template <typename Output, typename Render>
+Output Convert(Converter& converter, const std::string& text, Render render) {
   RejectNul(text, "the text");
-  std::string phonetic;
+  Output out{};
   int code;
+  std::string error;
   {
     py::gil_scoped_release unlocked;
+    std::u16string phonetic;
     code = converter.Convert(text, &phonetic);
+    if (code == YOMIRAN_OK && !render(phonetic, &out, &error)) code = YOMIRAN_ERR_INTERNAL;
   }
-  if (code != YOMIRAN_OK) RaiseConverterError(code);
-  return phonetic;
+  if (code != YOMIRAN_OK) RaiseConverterError(code, error);
+  return out;
+}
+
+// A render function over the phonetic string read into its parts.
+template <typename Output, typename Renderer>
+auto FromSentence(Renderer renderer) {
+  return [renderer](const std::u16string& phonetic, Output* out, std::string* error) {
+    PhoneticSentence sentence;
+    return yomiran::ReadPhonetic(phonetic, &sentence, error) &&
+           renderer(sentence, out, error);
+  };
+}
+
+bool RenderUtf8(const std::u16string& phonetic, std::string* out, std::string*) {
+  yomiran::AppendUtf8FromUtf16(phonetic.data(), phonetic.size(), out);
+  return true;
 }
 
 // The calls of the user-dictionary library must not overlap (its last-error
@@ -94,6 +122,7 @@ void CallUserDictionary(Call call) {
 }  // namespace
 
 PYBIND11_MODULE(_yomiran, m) {
+  using Strings = std::vector<std::string>;
   m.doc() = "The compiled part of the yomiran package; use the package instead.";
   m.attr("__version__") = YOMIRAN_VERSION;
 
@@ -104,12 +133,54 @@ PYBIND11_MODULE(_yomiran, m) {
           [](Converter& self, const std::string& text, const std::string& numbers) {
             if (numbers != "tags")
               throw py::value_error("numbers must be 'tags', not '" + numbers + "'");
-            return ConvertText(self, text);
+            return Convert<std::string>(self, text, RenderUtf8);
           },
           py::arg("text"), py::arg("numbers") = "tags",
           "The phonetic string of text: katakana morae, ' after the accented\n"
-          "mora, / and + between accent phrases, pauses, sentence marks and\n"
-          "number tags (numbers='tags').");
+          "mora, / and + between accent phrases, pauses (、 ,), sentence marks\n"
+          "(。 ？) and number tags (numbers='tags').")
+      .def(
+          "kana",
+          [](Converter& self, const std::string& text) {
+            return Convert<std::string>(self, text,
+                                        FromSentence<std::string>(yomiran::RenderKana));
+          },
+          py::arg("text"),
+          "The katakana reading of text, numbers spoken, pauses as 、 and\n"
+          "sentence marks kept.")
+      .def(
+          "phonemes",
+          [](Converter& self, const std::string& text) {
+            return Convert<Strings>(self, text, FromSentence<Strings>(yomiran::RenderPhonemes));
+          },
+          py::arg("text"),
+          "The phonemes of text as a list, in OpenJTalk's phoneme set (a i u e\n"
+          "o, devoiced A I U E O, N, cl, consonants), 'pau' at pauses.")
+      .def(
+          "prosody",
+          [](Converter& self, const std::string& text) {
+            return Convert<Strings>(self, text, FromSentence<Strings>(yomiran::RenderProsody));
+          },
+          py::arg("text"),
+          "The phonemes of text with prosody symbols, as a list: ^ first, $\n"
+          "(or ? after a question) last, _ at pauses, # between accent phrases,\n"
+          "[ where the pitch rises and ] where it falls.")
+      .def(
+          "analyze",
+          [](Converter& self, const std::string& text) {
+            const std::string json = Convert<std::string>(
+                self, text,
+                FromSentence<std::string>([&text](const PhoneticSentence& sentence,
+                                                  std::string* out, std::string* error) {
+                  return yomiran::RenderJson(text, sentence, out, error);
+                }));
+            return py::module_::import("json").attr("loads")(json);
+          },
+          py::arg("text"),
+          "The conversion of text as a dict: 'input', 'phonetic' and 'phrases',\n"
+          "one dict per accent phrase ('kana', 'phonemes', 'morae' with their\n"
+          "'devoiced' flags, 'accent' (1-based nucleus, 0 flat), 'mora_count',\n"
+          "'boundary', 'pause', and 'numbers' with each tag's attributes).");
 
   m.def(
       "import_word_list",

@@ -1,4 +1,4 @@
-"""The exceptions of the yomiran package."""
+"""The exceptions of the yomiran package (shown under the package's name)."""
 
 
 class Error(Exception):
@@ -8,6 +8,8 @@ class Error(Exception):
         code: the library's result code (an int).
         message: what went wrong.
     """
+
+    __module__ = "yomiran"
 
     def __init__(self, code, message):
         super().__init__(code, message)
@@ -25,8 +27,12 @@ class ConverterError(Error):
     could not be loaded, names the file.
     """
 
+    __module__ = "yomiran"
+
 
 class UserDictionaryError(Error):
     """A user-dictionary call failed; the message is the library's own
     (Japanese) text, with the entry's position in front for the codes 300 to
     315."""
+
+    __module__ = "yomiran"
