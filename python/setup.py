@@ -42,7 +42,7 @@ class CMakeBuild(build_ext):
             ])
         subprocess.check_call([
             "cmake", "--build", build_dir, "--target", "yomiran_python",
-            "-j", str(os.cpu_count() or 1),
+            "--config", "Release", "-j", str(os.cpu_count() or 1),
         ])
 
         built = os.path.join(build_dir, "python", "yomiran")
