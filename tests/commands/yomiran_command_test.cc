@@ -161,6 +161,22 @@ TEST(YomiranCommandFolderTest, EnvironmentNamesTheFolderUnlessEmpty) {
   EXPECT_NE(emptyIgnored.out, "イヌ\n");
 }
 
+// Numbers of the built dictionary: tags by default, morae when spoken, in
+// the phonetic string and in every other format.
+TEST(YomiranCommandNumbersTest, SpokenNumbersTakeThePlaceOfTheirTags) {
+  const std::string dic = YOMIRAN_SYSTEM_DICTIONARY_DIR;
+  const Outcome tags = RunCommand(Yomiran({"--dic", dic, "５人の"}));
+  EXPECT_EQ(tags.status, 0) << tags.err;
+  EXPECT_EQ(tags.out.rfind("<NUMK VAL=\"5\" COUNTER=\"にん\">", 0), 0u) << tags.out;
+  const Outcome spoken = RunCommand(Yomiran({"--dic", dic, "--numbers", "spoken", "５人の"}));
+  EXPECT_EQ(spoken.status, 0) << spoken.err;
+  EXPECT_EQ(spoken.out.rfind("ゴニ'ン", 0), 0u) << spoken.out;
+  EXPECT_EQ(spoken.out.find('<'), std::string::npos) << spoken.out;
+  const Outcome kana = RunCommand(Yomiran({"--dic", dic, "--format", "kana", "５人の"}));
+  EXPECT_EQ(kana.status, 0) << kana.err;
+  EXPECT_EQ(kana.out.rfind("ゴニン", 0), 0u) << kana.out;
+}
+
 TEST(YomiranCommandThreadsTest, OutputKeepsTheInputOrder) {
   const CommandFolder folder;
   const char* const texts[] = {"漢字", "猫", "", "猫\xFF", "漢字"};
