@@ -125,6 +125,20 @@ void ConvertSeeds(const std::string& folder) {
   }
 }
 
+// The conversion's texts, and phonetic strings of every kind of mark.
+void NotationSeeds(const std::string& folder) {
+  ConvertSeeds(folder);
+  const std::vector<std::u16string> strings = {
+      u"キョ'ーワ/ヨ'イ/テ'ンキデ_ス。",
+      u"ス'ンデ+イマ'_ス、ソ_シテ,カ゜キ゜ャ？",
+      u"<NUMK VAL=\"3\" COUNTER=\"にん\">'メ/<NUM VAL=\"12345\">。",
+      u"<NUMK VAL=\"1.5\" COUNTER=\"エ'ン\" MODE=\"ab\">",
+      u"、/テ'_スト。//",
+  };
+  for (size_t i = 0; i < strings.size(); ++i)
+    Write(folder + "/phonetic-" + std::to_string(i), Utf8(strings[i]));
+}
+
 // A word list of hiragana and katakana readings with both accent marks and
 // CR LF line ends, and the ym_user.dic that Goiroku_Import compiles from it
 // (over a ymdic.bin in which id k + 1 has the class of number k).
@@ -193,6 +207,8 @@ int main(int argc, char** argv) {
   const std::string folder = argv[2];
   if (target == "convert") {
     ConvertSeeds(folder);
+  } else if (target == "notation") {
+    NotationSeeds(folder);
   } else if (target == "create") {
     CreateSeeds(folder);
   } else if (target == "goiroku") {

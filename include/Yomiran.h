@@ -16,7 +16,8 @@
  *
  * The result is a line of katakana morae with "'" after the accented mora of
  * each accent phrase, "/" and "+" between accent phrases, "、" "," "。" "？"
- * for pauses and sentence ends, and number tags.
+ * for pauses and sentence ends, and number tags (the whole grammar, with
+ * examples: docs/notation.md).
  *
  * Threads: the library starts no thread and takes no lock. One instance runs
  * one conversion at a time (its lattice lives in the instance), so calls on

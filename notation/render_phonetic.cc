@@ -46,4 +46,20 @@ std::u16string RenderPhonetic(const PhoneticSentence& sentence) {
   return out;
 }
 
+bool RenderSpokenPhonetic(const PhoneticSentence& sentence, std::u16string* out,
+                          std::string* error) {
+  out->clear();
+  std::vector<SpokenPhrase> phrases;
+  if (!SpeakPhrases(sentence, &phrases, error)) return false;
+  for (const SpokenPhrase& phrase : phrases) {
+    *out += BoundaryMark(phrase.boundary);
+    for (size_t i = 0; i < phrase.morae.size(); ++i) {
+      *out += MoraSpelling(phrase.morae[i].code, phrase.morae[i].devoiced);
+      if (phrase.accent == static_cast<int32_t>(i + 1)) *out += u'\'';
+    }
+    *out += PauseMark(phrase.pause);
+  }
+  return true;
+}
+
 }  // namespace yomiran

@@ -12,7 +12,9 @@
 //             pitch rises and "]" where it falls;
 //   json      one object of the text, its phonetic string and its phrases;
 //   phonetic  the phonetic string again (reading then writing it gives the
-//             string read).
+//             string read), or with its numbers spoken: each tag replaced by
+//             the morae of its reading and the phrase's accent mark moved to
+//             where the spoken phrase has its nucleus.
 //
 // A number tag is spoken as the number reader reads it; a tag it cannot
 // read makes the renderer fail. docs/notation.md shows every form on
@@ -56,8 +58,15 @@ bool RenderProsody(const PhoneticSentence& sentence,
 bool RenderJson(std::string_view input, const PhoneticSentence& sentence,
                 std::string* out, std::string* error);
 
-// The phonetic string of the sentence, in UTF-16. Never fails.
+// The phonetic string of the sentence, in UTF-16. Never fails. The
+// sentence must be as ReadPhonetic makes it: the number of every item
+// indexes its phrase's numbers.
 std::u16string RenderPhonetic(const PhoneticSentence& sentence);
+
+// The phonetic string with every number tag spoken, in UTF-16:
+// <NUMK VAL="3" COUNTER="にん">デ becomes サンニンデ.
+bool RenderSpokenPhonetic(const PhoneticSentence& sentence, std::u16string* out,
+                          std::string* error);
 
 }  // namespace yomiran
 

@@ -2,30 +2,27 @@
 
 #include "converter/core/utf8.h"
 #include "notation/mora_spelling.h"
+#include "notation/number_reader.h"
 
 namespace yomiran {
 namespace {
 
-struct NumberSpeech {
-  std::u16string kana;  // katakana
-  int accent = 0;       // 1-based mora of the nucleus, 0 for flat
-};
+constexpr uint8_t kFirstSpecialMoraCode = 150;  // ン ッ ー (150-152)
 
-// The spoken form of a tag. No number reader is built in yet, so every
-// tag fails, visibly, rather than being dropped from the output.
-bool SpeakNumber(const NumberTag& tag, NumberSpeech* speech, std::string* error) {
-  (void)speech;
+std::string TagUtf8(const NumberTag& tag) {
   std::string text;
   const std::u16string tagText = NumberTagText(tag);
   AppendUtf8FromUtf16(tagText.data(), tagText.size(), &text);
-  *error = "cannot speak the number tag " + text + ": no number reader in this build";
-  return false;
+  return text;
 }
 
 bool AppendNumberMorae(const NumberTag& tag, SpokenPhrase* phrase, int* accent,
                        std::string* error) {
-  NumberSpeech speech;
-  if (!SpeakNumber(tag, &speech, error)) return false;
+  SpokenNumber speech;
+  if (!ReadNumber(tag, &speech)) {
+    *error = "the number tag " + TagUtf8(tag) + " cannot be spoken";
+    return false;
+  }
   SpokenNumberPlace place;
   place.tag = tag;
   place.firstMora = phrase->morae.size();
@@ -33,9 +30,7 @@ bool AppendNumberMorae(const NumberTag& tag, SpokenPhrase* phrase, int* accent,
   while (!kana.empty()) {
     const MoraMatch match = MatchMora(kana);
     if (match.length == 0) {
-      std::string text;
-      AppendUtf8FromUtf16(speech.kana.data(), speech.kana.size(), &text);
-      *error = "the number reader spoke " + text + ", which is not katakana morae";
+      *error = "the number tag " + TagUtf8(tag) + " is spoken in other kana than morae";
       return false;
     }
     phrase->morae.push_back({match.code, match.devoiced});
@@ -97,8 +92,13 @@ bool SpeakPhrases(const PhoneticSentence& sentence, std::vector<SpokenPhrase>* p
       } else {
         spoken.morae.push_back({item.code, item.devoiced});
       }
-      if (written.accent == static_cast<int32_t>(i + 1))
+      if (written.accent == static_cast<int32_t>(i + 1)) {
         spoken.accent = static_cast<int32_t>(spoken.morae.size());
+        // A nucleus after a number cannot rest on its ン, ッ or ー.
+        if (item.IsNumber() && spoken.accent > 1 &&
+            spoken.morae[spoken.accent - 1].code >= kFirstSpecialMoraCode)
+          --spoken.accent;
+      }
     }
     if (written.accent == 0) spoken.accent = numberAccent;
     phrases->push_back(std::move(spoken));

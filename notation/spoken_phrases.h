@@ -33,11 +33,13 @@ struct SpokenPhrase {
   std::vector<SpokenNumberPlace> numbers;
 };
 
-// Speaks the phrases of sentence into *phrases (replacing what it held).
-// The nucleus: where the phrase's accent mark stands; a mark after a number
-// tag puts it on the number's last mora; in a phrase without a mark, the
-// number's own accent counts from the number's first mora. Fails, with an
-// English message in *error, on a number tag that cannot be spoken.
+// Speaks the phrases of sentence into *phrases (replacing what it held),
+// each number tag as the number reader reads it (notation/number_reader.h).
+// The nucleus of a phrase is where its accent mark stands; a mark after a
+// number tag puts it on the number's last mora (on the mora before when
+// that is ン, ッ or ー); in a phrase without a mark, the first number's own
+// nucleus counts. Fails, with an English message in *error, on a number
+// tag that cannot be spoken.
 bool SpeakPhrases(const PhoneticSentence& sentence,
                   std::vector<SpokenPhrase>* phrases, std::string* error);
 

@@ -33,8 +33,12 @@ void ComposePhonetic(const AccentPhraseRecords& records,
     } else {
       const int32_t count = record->moraCount();
       for (int32_t i = 0; i < count; ++i) {
-        result->append(MoraText(record->moraCodes[i]));
-        if (i == remaining - 1) result->push_back(u'\'');
+        const uint8_t code = record->moraCodes[i];
+        result->append(MoraText(code));
+        // The mark follows a mora; on a silent code or a symbol the phrase
+        // is written without one.
+        if (i == remaining - 1 && code >= kFirstMoraCode && code <= kLastMoraCode)
+          result->push_back(u'\'');
       }
     }
     result->append(SeparatorMark(record->separator));

@@ -10,7 +10,9 @@ namespace yomiran {
 
 // Appends the phonetic string of records (text order) to result: each
 // record's verbatim text or the texts of its mora codes, "'" after the
-// accented mora of each accent phrase, and the mark of its separator.
+// accented mora of each accent phrase (none when the accent falls on a code
+// that is no mora: a silent code, a symbol, a code above 169), and the mark
+// of its separator.
 void ComposePhonetic(const AccentPhraseRecords& records,
                      std::u16string* result);
 

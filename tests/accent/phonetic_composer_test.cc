@@ -57,7 +57,9 @@ TEST(PhoneticComposerTest, WritesMoraeAccentMarksAndSeparators) {
       {"nasal g-row and devoiced morae", {{{49, 113, 153, 169}, 0, 0, u""}},
        "カ゜キ゜ャ_キ_フィ"},
       {"codes above 169 write nothing but count",
-       {{{10, 170, 255, 11}, 3, 0, u""}}, "ア'イ"},
+       {{{10, 170, 255, 11}, 4, 0, u""}}, "アイ'"},
+      {"an accent on a code that is no mora writes no mark",
+       {{{5, 31, 92}, 1, 2, u""}, {{10, 7}, 2, 6, u""}}, "ニチ/ア、。"},
   };
   for (const ComposeCase& c : cases) {
     AccentPhraseRecords records;

@@ -34,6 +34,20 @@ struct RenderCase {
   const char* prosody;
 };
 
+void ExpectRenderings(const RenderCase& c) {
+  const PhoneticSentence sentence = Read(c.phonetic);
+  std::string kana;
+  std::vector<std::string> phonemes;
+  std::vector<std::string> prosody;
+  std::string error;
+  ASSERT_TRUE(RenderKana(sentence, &kana, &error)) << error;
+  ASSERT_TRUE(RenderPhonemes(sentence, &phonemes, &error)) << error;
+  ASSERT_TRUE(RenderProsody(sentence, &prosody, &error)) << error;
+  EXPECT_EQ(kana, c.kana) << Utf8(c.phonetic);
+  EXPECT_EQ(Joined(phonemes), c.phonemes) << Utf8(c.phonetic);
+  EXPECT_EQ(Joined(prosody), c.prosody) << Utf8(c.phonetic);
+}
+
 TEST(RenderersTest, KanaPhonemesAndProsodyOfHandWorkedStrings) {
   const RenderCase cases[] = {
       // Accent on the first mora: the pitch falls after it, nothing rises.
@@ -69,19 +83,7 @@ TEST(RenderersTest, KanaPhonemesAndProsodyOfHandWorkedStrings) {
       {u"//テ'_スト。", "テスト。", "t e s U t o", "^ t e ] s U t o $"},
       {u"", "", "", "^ $"},
   };
-  for (const RenderCase& c : cases) {
-    const PhoneticSentence sentence = Read(c.phonetic);
-    std::string kana;
-    std::vector<std::string> phonemes;
-    std::vector<std::string> prosody;
-    std::string error;
-    ASSERT_TRUE(RenderKana(sentence, &kana, &error)) << error;
-    ASSERT_TRUE(RenderPhonemes(sentence, &phonemes, &error)) << error;
-    ASSERT_TRUE(RenderProsody(sentence, &prosody, &error)) << error;
-    EXPECT_EQ(kana, c.kana) << Utf8(c.phonetic);
-    EXPECT_EQ(Joined(phonemes), c.phonemes) << Utf8(c.phonetic);
-    EXPECT_EQ(Joined(prosody), c.prosody) << Utf8(c.phonetic);
-  }
+  for (const RenderCase& c : cases) ExpectRenderings(c);
 }
 
 TEST(RenderersTest, JsonGivesTheTextAndEveryPhrase) {
@@ -113,22 +115,77 @@ TEST(RenderersTest, JsonOfAnEmptyTextAndOfBytesThatAreNotUtf8) {
   EXPECT_EQ(Utf8(units), json);
 }
 
-TEST(RenderersTest, NumberTagsThatCannotBeSpokenFailEveryRendererButPhonetic) {
-  const PhoneticSentence sentence = Read(u"<NUMK VAL=\"3\" COUNTER=\"にん\">デ。");
+TEST(RenderersTest, NumberTagsAreSpokenInsideTheirPhrase) {
+  // The number reader gives サンニン flat, ジュ'ッポン, ニーイチサンヨンゴ'ー.
+  const RenderCase cases[] = {
+      // No mark in the phrase: the number's own accent.
+      {u"<NUMK VAL=\"3\" COUNTER=\"にん\">デ/<NUMK VAL=\"10\" COUNTER=\"ホ'ン\">。",
+       "サンニンデジュッポン。", "s a N n i N d e j u cl p o N",
+       "^ s a [ N n i N d e # j u ] cl p o N $"},
+      // A mark after the tag: the number's last mora, here moved off ン.
+      {u"<NUMK VAL=\"3\" COUNTER=\"にん\">'メ。", "サンニンメ。", "s a N n i N m e",
+       "^ s a [ N n i ] N m e $"},
+      // A mark after a mora wins; the number's morae count before it.
+      {u"ヤ_ク<NUMK VAL=\"3\" COUNTER=\"にん\">テ'ード。", "ヤクサンニンテード。",
+       "y a k U s a N n i N t e e d o", "^ y a [ k U s a N n i N t e ] e d o $"},
+      {u"<NUM VAL=\"12345\">", "イチニーサンヨンゴー", "i ch i n i i s a N y o N g o o",
+       "^ i [ ch i n i i s a N y o N g o ] o $"},
+  };
+  for (const RenderCase& c : cases) ExpectRenderings(c);
+}
+
+TEST(RenderersTest, SpokenPhoneticWritesNumbersAsMorae) {
+  struct Case {
+    const char16_t* phonetic;
+    const char16_t* spoken;
+  };
+  const Case cases[] = {
+      {u"<NUMK VAL=\"3\" COUNTER=\"にん\">デ/<NUMK VAL=\"10\" COUNTER=\"ホ'ン\">。",
+       u"サンニンデ/ジュ'ッポン。"},
+      {u"<NUMK VAL=\"3\" COUNTER=\"にん\">'メ、ヤ_ク<NUMK VAL=\"3\" COUNTER=\"にん\">テ'ード？",
+       u"サンニ'ンメ、ヤ_クサンニンテ'ード？"},
+      {u"キョ'ーワ+ヨ'イ,テ'ンキデ_ス。", u"キョ'ーワ+ヨ'イ,テ'ンキデ_ス。"},
+  };
+  for (const Case& c : cases) {
+    std::u16string spoken;
+    std::string error;
+    ASSERT_TRUE(RenderSpokenPhonetic(Read(c.phonetic), &spoken, &error)) << error;
+    EXPECT_EQ(spoken, c.spoken) << Utf8(c.phonetic);
+  }
+}
+
+TEST(RenderersTest, JsonPlacesTheNumberAmongThePhrasesMorae) {
+  std::string json;
+  std::string error;
+  ASSERT_TRUE(RenderJson("約3人", Read(u"ヤ_ク<NUMK VAL=\"3\" COUNTER=\"にん\">"), &json, &error))
+      << error;
+  EXPECT_NE(json.find("\"numbers\":[{\"tag\":\"NUMK\",\"value\":\"3\",\"counter\":\"にん\","
+                      "\"mode\":\"\",\"first_mora\":2,\"mora_count\":4}]"),
+            std::string::npos)
+      << json;
+  EXPECT_NE(json.find("\"kana\":\"ヤクサンニン\""), std::string::npos) << json;
+}
+
+TEST(RenderersTest, ATagTheNumberReaderRefusesFailsEveryRendererButPhonetic) {
+  // The converter writes such a value for 1.2.3.
+  const PhoneticSentence sentence = Read(u"<NUMK VAL=\"1.2.3\">デ。");
   std::string text;
   std::vector<std::string> symbols;
   std::string error;
-  const std::string expected = "<NUMK VAL=\"3\" COUNTER=\"にん\">";
+  const std::string expected = "the number tag <NUMK VAL=\"1.2.3\"> cannot be spoken";
   EXPECT_FALSE(RenderKana(sentence, &text, &error));
-  EXPECT_NE(error.find(expected), std::string::npos) << error;
+  EXPECT_EQ(error, expected);
   EXPECT_TRUE(text.empty());
   EXPECT_FALSE(RenderPhonemes(sentence, &symbols, &error));
-  EXPECT_NE(error.find(expected), std::string::npos) << error;
+  EXPECT_EQ(error, expected);
   EXPECT_FALSE(RenderProsody(sentence, &symbols, &error));
   EXPECT_TRUE(symbols.empty());
-  EXPECT_FALSE(RenderJson("3人で。", sentence, &text, &error));
+  EXPECT_FALSE(RenderJson("1.2.3で。", sentence, &text, &error));
   EXPECT_TRUE(text.empty());
-  EXPECT_EQ(RenderPhonetic(sentence), u"<NUMK VAL=\"3\" COUNTER=\"にん\">デ。");
+  std::u16string spoken = u"x";
+  EXPECT_FALSE(RenderSpokenPhonetic(sentence, &spoken, &error));
+  EXPECT_TRUE(spoken.empty());
+  EXPECT_EQ(RenderPhonetic(sentence), u"<NUMK VAL=\"1.2.3\">デ。");
 }
 
 TEST(RenderersTest, PhoneticWritesBackTheStringRead) {
