@@ -64,17 +64,4 @@ std::string EncodeConnectionMatrix(int16_t columns, int16_t rows,
   return out;
 }
 
-std::string AssembleSystemDictionary(const std::string& unkd, const std::string& posd,
-                                     const std::string& mcgd, const std::string& mtxd,
-                                     const std::string& mstd) {
-  std::string out;
-  out.reserve(unkd.size() + posd.size() + mcgd.size() + mtxd.size() + mstd.size() + 40);
-  AppendFrame(&out, "UNKD", unkd);
-  AppendFrame(&out, "POSD", posd);
-  AppendFrame(&out, "MCGD", mcgd);
-  AppendFrame(&out, "MTXD", mtxd);
-  AppendFrame(&out, "MSTD", mstd);
-  return out;
-}
-
 }  // namespace yomiran

@@ -52,11 +52,6 @@ std::string EncodePosTable(const std::array<std::array<uint16_t, 2>, 4>& ranges,
 std::string EncodeConnectionMatrix(int16_t columns, int16_t rows,
                                    const std::vector<int16_t>& cells);
 
-// ymdic.bin: the five sections framed in their order.
-std::string AssembleSystemDictionary(const std::string& unkd, const std::string& posd,
-                                     const std::string& mcgd, const std::string& mtxd,
-                                     const std::string& mstd);
-
 }  // namespace yomiran
 
 #endif  // YOMIRAN_CONVERTER_CORE_DICTIONARY_WRITER_H_

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "converter/core/frame.h"
 #include "converter/core/token_record.h"
 #include "converter/core/trie_image_check.h"
 

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "converter/core/byte_writer.h"
+#include "converter/core/frame.h"
 #include "converter/core/token_record.h"
 
 namespace yomiran {

@@ -54,6 +54,9 @@ class TestDictionary {
   std::array<std::array<uint16_t, 2>, 4> ranges_ = {};
 };
 
+// The frame of body under magic.
+std::string Framed(const std::string& magic, const std::string& body);
+
 // A ym_user.dic image of the given words.
 std::string BuildUserDictionary(
     const std::vector<std::pair<std::u16string, TokenFields>>& words);

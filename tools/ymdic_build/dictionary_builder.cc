@@ -7,6 +7,7 @@
 
 #include "converter/core/dictionary_writer.h"
 #include "converter/core/lexicon_image_writer.h"
+#include "converter/core/system_dictionary.h"
 #include "converter/core/utf8.h"
 #include "tools/ymdic_build/context_ids.h"
 #include "tools/ymdic_build/feature_fields.h"
@@ -320,9 +321,9 @@ void BuildSummary::Print(std::FILE* out) const {
                fragments.kanjiAlone);
   if (!unreadableKana.empty())
     std::fprintf(out, "  kana read by nothing (silent): %s\n", utf8(unreadableKana).c_str());
-  static const char* const kSections[5] = {"UNKD", "POSD", "MCGD", "MTXD", "MSTD"};
   std::fprintf(out, "sections       ");
-  for (int i = 0; i < 5; ++i) std::fprintf(out, " %s %zu", kSections[i], sectionBytes[i]);
+  for (int i = 0; i < kSystemSectionCount; ++i)
+    std::fprintf(out, " %s %zu", kSystemSectionMagics[i], sectionBytes[i]);
   std::fprintf(out, "\ntotal           %zu bytes\n", totalBytes);
 }
 
