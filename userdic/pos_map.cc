@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <new>
 #include <string>
@@ -86,11 +85,8 @@ int LoadPosMap(const std::string& systemPath, PosMap* map) {
   } catch (const std::bad_alloc&) {
     return GOIROKU_ERR_SYSTEM_DIC_LOAD;
   }
-  const ByteView view{reinterpret_cast<const uint8_t*>(body.data()), body.size()};
-  if (!view.Has(0, 26) || std::memcmp(body.data(), "POS1", 4) != 0)
-    return GOIROKU_ERR_SYSTEM_DIC_LOAD;
-  const PosTable table(view);
-  if (!view.Has(26, table.count())) return GOIROKU_ERR_SYSTEM_DIC_LOAD;
+  const PosTable table(ByteView{reinterpret_cast<const uint8_t*>(body.data()), body.size()});
+  if (!table.complete()) return GOIROKU_ERR_SYSTEM_DIC_LOAD;
   return MapClasses(table, map);
 }
 

@@ -41,19 +41,6 @@ std::string EncodeUnknownWordTable(const std::vector<UnknownWordEntryFields>& en
   return out;
 }
 
-std::string EncodePosTable(const std::array<std::array<uint16_t, 2>, 4>& ranges,
-                           const std::vector<uint8_t>& classes) {
-  std::string out = "POS1";
-  AppendU32(&out, 0);
-  for (const std::array<uint16_t, 2>& range : ranges) {
-    AppendU16(&out, range[0]);
-    AppendU16(&out, range[1]);
-  }
-  AppendU16(&out, static_cast<uint16_t>(classes.size()));
-  out.append(classes.begin(), classes.end());
-  return out;
-}
-
 std::string EncodeConnectionMatrix(int16_t columns, int16_t rows,
                                    const std::vector<int16_t>& cells) {
   std::string out = "MTX1";

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Goiroku.h"
-#include "converter/core/dictionary_writer.h"
+#include "converter/analysis/pos_table.h"
 #include "converter/core/system_dictionary.h"
 #include "tests/userdic/userdic_fixture.h"
 
