@@ -28,27 +28,4 @@ std::string EncodeTokenRecord(const TokenFields& fields) {
   return out;
 }
 
-std::string EncodeUnknownWordTable(const std::vector<UnknownWordEntryFields>& entries) {
-  std::string out = "UNK1";
-  AppendU32(&out, 0);
-  AppendU16(&out, static_cast<uint16_t>(entries.size()));
-  for (const UnknownWordEntryFields& entry : entries) {
-    std::string record = EncodeTokenRecord(entry.token);
-    record.resize(8, '\0');
-    AppendU16(&out, entry.categoryMask);
-    out.append(record);
-  }
-  return out;
-}
-
-std::string EncodeConnectionMatrix(int16_t columns, int16_t rows,
-                                   const std::vector<int16_t>& cells) {
-  std::string out = "MTX1";
-  AppendU32(&out, static_cast<uint32_t>(cells.size() * 2));
-  AppendU16(&out, static_cast<uint16_t>(columns));
-  AppendU16(&out, static_cast<uint16_t>(rows));
-  for (int16_t cell : cells) AppendU16(&out, static_cast<uint16_t>(cell));
-  return out;
-}
-
 }  // namespace yomiran

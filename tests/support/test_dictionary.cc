@@ -5,6 +5,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "converter/analysis/connection_matrix.h"
 #include "converter/analysis/pos_table.h"
 #include "converter/core/frame.h"
 #include "converter/core/system_dictionary.h"

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <set>
 
+#include "converter/analysis/connection_matrix.h"
+#include "converter/analysis/unknown_word_table.h"
 #include "converter/core/dictionary_writer.h"
 #include "converter/core/lexicon_image_writer.h"
 #include "converter/core/system_dictionary.h"
