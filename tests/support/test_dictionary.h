@@ -11,7 +11,7 @@
 
 #include "converter/analysis/unknown_word_table.h"
 #include "converter/core/dictionary_writer.h"
-#include "converter/core/lexicon_image_writer.h"
+#include "converter/core/lexicon_image.h"
 
 namespace yomiran {
 namespace testing {

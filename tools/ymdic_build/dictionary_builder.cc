@@ -8,7 +8,7 @@
 #include "converter/analysis/connection_matrix.h"
 #include "converter/analysis/unknown_word_table.h"
 #include "converter/core/dictionary_writer.h"
-#include "converter/core/lexicon_image_writer.h"
+#include "converter/core/lexicon_image.h"
 #include "converter/core/system_dictionary.h"
 #include "converter/core/utf8.h"
 #include "tools/ymdic_build/context_ids.h"
@@ -32,13 +32,6 @@ namespace {
 // then takes about an eighth fewer instructions than with marisa's defaults,
 // for half a megabyte more.
 constexpr int kLexiconTrieConfig = MARISA_MIN_NUM_TRIES | MARISA_HUGE_CACHE;
-
-// The free header bytes of the two lexicon images.
-std::string LexiconHeader(const char* text) {
-  std::string header = text;
-  header.resize(80, '\0');
-  return header;
-}
 
 // The decoded source files.
 struct Source {
