@@ -20,12 +20,6 @@ constexpr NamedFormat kFormats[] = {
     {"json", OutputFormat::kJson},
 };
 
-std::string ToUtf8(const std::u16string& text) {
-  std::string bytes;
-  AppendUtf8FromUtf16(text.data(), text.size(), &bytes);
-  return bytes;
-}
-
 std::string JoinWithSpaces(const std::vector<std::string>& symbols) {
   std::string line;
   for (const std::string& symbol : symbols) {
@@ -69,7 +63,7 @@ bool FormatConversion(OutputFormat format, NumberForm numbers, std::string_view 
     case OutputFormat::kPhonetic: {
       std::u16string spoken;
       if (!RenderSpokenPhonetic(sentence, &spoken, error)) return false;
-      *out = ToUtf8(spoken);
+      AppendUtf8FromUtf16(spoken.data(), spoken.size(), out);
       return true;
     }
     case OutputFormat::kKana:
