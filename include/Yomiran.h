@@ -25,6 +25,11 @@
  * nothing mutable and may convert on different threads at once; images given
  * to Yomiran_Create_Ptr are only read and may back several instances.
  *
+ * Memory: an instance keeps the working memory of a conversion for the next
+ * one to reuse. After a text whose conversion needed more than 8 MB (in
+ * ordinary prose some 20,000 characters) it gives all of that memory back
+ * before the convert function returns.
+ *
  * Every function but Yomiran_Release reports its outcome as an int result
  * code (0 for success, the YOMIRAN_* constants below); no C++ exception ever
  * leaves the library.

@@ -10,8 +10,11 @@ namespace {
 constexpr char16_t kNucleusMark = u'\'';
 constexpr size_t kMaxIntegerDigits = 16;
 
-bool IsSmallKana(char16_t c) {
-  return std::u16string_view(u"ァィゥェォャュョヮ").find(c) != std::u16string_view::npos;
+constexpr char16_t kNasalMark = u'゜';  // カ゜: the nasal g of a mora inside a word
+
+// A small kana or the nasal mark: part of the mora before it.
+bool JoinsMoraBefore(char16_t c) {
+  return std::u16string_view(u"ァィゥェォャュョヮ゜").find(c) != std::u16string_view::npos;
 }
 
 bool IsSmallVowel(char16_t c) {
@@ -24,7 +27,7 @@ bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
 int MoraCount(std::u16string_view kana) {
   int count = 0;
-  for (char16_t c : kana) count += IsSmallKana(c) ? 0 : 1;
+  for (char16_t c : kana) count += JoinsMoraBefore(c) ? 0 : 1;
   return count;
 }
 
@@ -33,7 +36,7 @@ int MoraCount(std::u16string_view kana) {
 bool IsSpecialMoraAt(std::u16string_view kana, int mora) {
   int count = 0;
   for (char16_t c : kana) {
-    if (IsSmallKana(c)) continue;
+    if (JoinsMoraBefore(c)) continue;
     if (++count == mora) return c == u'ン' || c == u'ッ' || c == u'ー';
   }
   return false;
@@ -177,7 +180,12 @@ bool ParseCounter(std::u16string_view text, std::u16string* kana, int* accent) {
     if (c == kNucleusMark) {
       if (*accent != 0 || kana->empty()) return false;
       *accent = MoraCount(*kana);
-    } else if (IsKatakana(c) && !(kana->empty() && IsSmallKana(c))) {
+    } else if (c == kNasalMark) {
+      if (kana->empty() || std::u16string_view(u"カキクケコ").find(kana->back()) ==
+                               std::u16string_view::npos)
+        return false;
+      *kana += c;
+    } else if (IsKatakana(c) && !(kana->empty() && JoinsMoraBefore(c))) {
       *kana += c;
     } else {
       return false;
@@ -211,12 +219,12 @@ char16_t CounterOnset(const OnsetKana& onset, bool geminated, AfterNasal afterNa
   return onset.kana;
 }
 
-// Reads value before the counter written as written in the tag, whose
-// katakana and nucleus are counter and counterAccent.
-bool ReadCounted(std::u16string_view value, std::u16string_view written,
-                 std::u16string_view counter, int counterAccent, SpokenNumber* spoken) {
+// Reads value before the counter, katakana with its nucleus counterAccent.
+bool ReadCounted(std::u16string_view value, std::u16string_view counter, int counterAccent,
+                 SpokenNumber* spoken) {
   for (const CountedReading& entry : kCountedReadings) {
-    if (entry.counter == written && entry.value == value) {
+    if (entry.counter == counter && entry.value == value &&
+        (entry.nucleus == kAnyNucleus || entry.nucleus == counterAccent)) {
       spoken->kana = entry.reading.kana;
       spoken->accent = entry.reading.accent;
       return true;
@@ -270,7 +278,7 @@ bool ReadNumber(const NumberTag& tag, SpokenNumber* spoken) {
     std::u16string counter;
     int counterAccent = 0;
     if (!tag.counted || !ParseCounter(tag.counter, &counter, &counterAccent)) return false;
-    if (!ReadCounted(tag.value, tag.counter, counter, counterAccent, spoken)) return false;
+    if (!ReadCounted(tag.value, counter, counterAccent, spoken)) return false;
   } else {
     Numeral numeral;
     if (!ReadValue(tag.value, tag.counted, &numeral)) return false;

@@ -21,20 +21,25 @@
 //   ロッパイ, ハッサツ, ジュップン, ヒャッキロ), a voiced or half-voiced
 //   onset after ン where the counter takes one (サンボン, サンプン), and the
 //   forms 4 ヨ, 7 シチ, 9 ク, 4 シ before the counters that take them
-//   (ヨジ, シチジ, クジ, シガツ). Some values of some counters have a reading
-//   of their own (フツカ to トオカ, ジューヨッカ, ハツカ, ニジューヨッカ;
-//   ヒトリ, フタリ). 一日 is read イチニチ, the length of a day, never the
-//   date ツイタチ: the tag carries no context to tell them apart.
+//   (ヨジ, シチジ, クジ, シガツ); 1 stays イチ before ページ and ポンド, and
+//   loanword morae such as フィ change nothing (ハチフィート). Some values of
+//   some counters have a reading of their own (フツカ to トオカ,
+//   ジューヨッカ, ハツカ, ニジューヨッカ; ヒトリ, フタリ; ヒトクミ;
+//   ヒトバン for 晩, the バン that comes without a nucleus; ハタチ). 一日 is
+//   read イチニチ, the length of a day, never the date ツイタチ: the tag
+//   carries no context to tell them apart.
 //
 // Accent. A numeral alone is accented as its last part is: a digit on its
 // own nucleus (イチ', ニ', サ'ン, ヨ'ン, ゴ', ロク', ナナ', ハチ', キュ'ー,
-// ゼ'ロ), a ten on ジュ (ニジュ'ー), a hundred on ヒャ (サンビャ'ク), a
-// thousand on セ (ハッセ'ン), a group unit on its first mora (ジューマ'ン,
-// ニジューオ'ク, イッチョ'ー). A decimal is accented as its last digit, a
-// digit string as its last digit (ニーイチサ'ン).
+// ゼ'ロ), a ten on ジュ (ニジュ'ー), a hundred on ヒャ (サンビャ'ク; 百
+// alone ヒャク'), a thousand on セ (ハッセ'ン), a group unit on its first
+// mora (ジューマ'ン, ニジューオ'ク, イッチョ'ー). A decimal is accented as
+// its last digit, a digit string as its last digit (ニーイチサ'ン).
 // With a counter, the accent of the whole word depends on the counter's
-// class. Tokyo accent dictionaries describe numeral + counter words in a few
-// patterns, and the reader uses four of them:
+// class. The pronunciation and accent dictionaries of Tokyo Japanese sort
+// the words a numeral makes with a counter into a few accent patterns, and
+// the reader uses four of them (number_tables.cc names the counters of
+// each):
 //   numeral  the word keeps the numeral's accent, the counter is unaccented
 //            (本 イ'ッポン, 枚 イチ'マイ, 年 ジュ'ーネン, 時 ヨ'ジ);
 //   flat     the word is unaccented (回 イッカイ, 度 ニド, 円 ゴセンエン),
@@ -48,6 +53,17 @@
 // tag: flat when the tag gives no nucleus, own when a nucleus is given and
 // the counter has three morae or more, numeral otherwise. A nucleus that
 // lands on ン, ッ or ー moves one mora to the left (イ'ッポン).
+//
+// In its accent phrase (SpeakPhrases, notation/spoken_phrases.h), a spoken
+// number takes the place of its tag among the morae around it, and the
+// phrase's nucleus is where the converter put its mark: after a mora, on
+// that mora (ゴドルグ'ライ); right after the tag, on the number's last mora,
+// moved off ン, ッ or ー. A phrase without a mark takes the nucleus of its
+// first accented number, counted from the number's first mora (ゴニ'ンノ,
+// ジューニ'ジカラ, ダイサ'ンカンガ): the converter writes no mark when the
+// nucleus falls inside a number, and in the yardstick's read speech a
+// number keeps its own accent before the particles that follow it far more
+// often than the phrase turns flat.
 //
 // The reader keeps no state; every call may run on any thread.
 #ifndef YOMIRAN_NOTATION_NUMBER_READER_H_
@@ -67,9 +83,9 @@ struct SpokenNumber {
 // Reads tag into *spoken. Returns false, leaving *spoken unspecified, for a
 // tag that cannot be spoken: an empty value or one that is not digits with
 // at most one inner point, more than 16 digits before the point, a digit
-// string with a point, or a counter that is not katakana (with at most one
-// "'" right after a mora) nor one of にち, にん and てん. The mode is not
-// spoken.
+// string with a point, or a counter that is not katakana morae (the nasal
+// カ゜ to コ゜ among them, at most one "'" right after a mora) nor one of
+// にち, にん and てん. The mode is not spoken.
 bool ReadNumber(const NumberTag& tag, SpokenNumber* spoken);
 
 }  // namespace yomiran

@@ -3,7 +3,8 @@
 namespace yomiran {
 
 // The nuclei follow the usual Tokyo accent of the numerals: a digit on its
-// own nucleus, a ten on ジュ, a hundred on ヒャ, a thousand on セ.
+// own nucleus, a ten on ジュ, a hundred on ヒャ (百 alone on ク), a thousand
+// on セ.
 const std::array<AccentedKana, 10> kOnesReadings = {{
     {u"", 0}, {u"イチ", 2}, {u"ニ", 1}, {u"サン", 1}, {u"ヨン", 1},
     {u"ゴ", 1}, {u"ロク", 2}, {u"ナナ", 2}, {u"ハチ", 2}, {u"キュー", 1},
@@ -16,7 +17,7 @@ const std::array<AccentedKana, 10> kTensReadings = {{
 }};
 
 const std::array<AccentedKana, 10> kHundredsReadings = {{
-    {u"", 0}, {u"ヒャク", 1}, {u"ニヒャク", 2}, {u"サンビャク", 3},
+    {u"", 0}, {u"ヒャク", 2}, {u"ニヒャク", 2}, {u"サンビャク", 3},
     {u"ヨンヒャク", 3}, {u"ゴヒャク", 2}, {u"ロッピャク", 3},
     {u"ナナヒャク", 3}, {u"ハッピャク", 3}, {u"キューヒャク", 3},
 }};
@@ -78,7 +79,7 @@ const std::array<GeminationRule, 5> kGeminations = {{
     {NumeralPart::kHundreds, 0, kBackAndLabial, u"ク", u"ッ"},
 }};
 
-const std::array<CounterClass, 43> kCounterClasses = {{
+const std::array<CounterClass, 51> kCounterClasses = {{
     // The counter's own nucleus.
     {u"ページ", CounterAccent::kOwn, AfterNasal::kKeep, Gemination::kTensOnly},
     {u"ポンド", CounterAccent::kOwn, AfterNasal::kKeep, Gemination::kTensOnly},  // The numeral's accent.
@@ -91,6 +92,8 @@ const std::array<CounterClass, 43> kCounterClasses = {{
     {u"ヘン", CounterAccent::kNumeral, AfterNasal::kHalfVoice},  // 片, 遍
     {u"ケン", CounterAccent::kNumeral, AfterNasal::kVoice},  // 軒
     {u"ソク", CounterAccent::kNumeral, AfterNasal::kVoice},  // 足
+    {u"ヒン", CounterAccent::kNumeral, AfterNasal::kHalfVoice},  // 品
+    {u"ヒョー", CounterAccent::kNumeral, AfterNasal::kVoice},  // 票
     {u"マイ", CounterAccent::kNumeral, AfterNasal::kKeep},  // 枚
     {u"ネン", CounterAccent::kNumeral, AfterNasal::kKeep},  // 年
     {u"ジ", CounterAccent::kNumeral, AfterNasal::kKeep},  // 時
@@ -111,6 +114,10 @@ const std::array<CounterClass, 43> kCounterClasses = {{
     {u"テン", CounterAccent::kNumeral, AfterNasal::kKeep},  // 点
     {u"トー", CounterAccent::kNumeral, AfterNasal::kKeep},  // 頭
     {u"ツー", CounterAccent::kNumeral, AfterNasal::kKeep},  // 通
+    {u"メー", CounterAccent::kNumeral, AfterNasal::kKeep},  // 名
+    {u"イ", CounterAccent::kNumeral, AfterNasal::kKeep},  // 位
+    {u"ワリ", CounterAccent::kNumeral, AfterNasal::kKeep},  // 割
+    {u"バイ", CounterAccent::kNumeral, AfterNasal::kKeep},  // 倍
     {u"ドル", CounterAccent::kNumeral, AfterNasal::kKeep},
     {u"キロ", CounterAccent::kNumeral, AfterNasal::kKeep},  // Unaccented.
     {u"カイ", CounterAccent::kFlat, AfterNasal::kKeep},  // 回, 階
@@ -120,6 +127,8 @@ const std::array<CounterClass, 43> kCounterClasses = {{
     {u"ルイ", CounterAccent::kFlat, AfterNasal::kKeep},  // 塁
     // The counter's first mora.
     {u"メートル", CounterAccent::kHead, AfterNasal::kKeep},
+    {u"リットル", CounterAccent::kHead, AfterNasal::kKeep},
+    {u"ポイント", CounterAccent::kHead, AfterNasal::kKeep},
     {u"ニン", CounterAccent::kHead, AfterNasal::kKeep},  // 人
     {u"ジカン", CounterAccent::kHead, AfterNasal::kKeep},  // 時間
     {u"シューカン", CounterAccent::kHead, AfterNasal::kKeep},  // 週間
@@ -147,27 +156,28 @@ const std::array<DigitBeforeCounter, 17> kDigitsBeforeCounters = {{
 }};
 
 // The native day numbers are unaccented; 一日 is the length of a day.
-const std::array<CountedReading, 20> kCountedReadings = {{
-    {u"にち", u"1", {u"イチニチ", 4}},
-    {u"にち", u"2", {u"フツカ", 0}},
-    {u"にち", u"3", {u"ミッカ", 0}},
-    {u"にち", u"4", {u"ヨッカ", 0}},
-    {u"にち", u"5", {u"イツカ", 0}},
-    {u"にち", u"6", {u"ムイカ", 0}},
-    {u"にち", u"7", {u"ナノカ", 0}},
-    {u"にち", u"8", {u"ヨーカ", 0}},
-    {u"にち", u"9", {u"ココノカ", 0}},
-    {u"にち", u"10", {u"トオカ", 0}},
-    {u"にち", u"14", {u"ジューヨッカ", 0}},
-    {u"にち", u"20", {u"ハツカ", 0}},
-    {u"にち", u"24", {u"ニジューヨッカ", 0}},
-    {u"にん", u"1", {u"ヒトリ", 2}},
-    {u"にん", u"2", {u"フタリ", 3}},
-    {u"にん", u"3", {u"サンニン", 0}},
-    {u"クミ'", u"1", {u"ヒトクミ", 2}},
-    {u"クミ'", u"2", {u"フタクミ", 2}},
-    {u"バン", u"1", {u"ヒトバン", 2}},
-    {u"バン", u"2", {u"フタバン", 2}},
+const std::array<CountedReading, 21> kCountedReadings = {{
+    {u"ニチ", kAnyNucleus, u"1", {u"イチニチ", 4}},
+    {u"ニチ", kAnyNucleus, u"2", {u"フツカ", 0}},
+    {u"ニチ", kAnyNucleus, u"3", {u"ミッカ", 0}},
+    {u"ニチ", kAnyNucleus, u"4", {u"ヨッカ", 0}},
+    {u"ニチ", kAnyNucleus, u"5", {u"イツカ", 0}},
+    {u"ニチ", kAnyNucleus, u"6", {u"ムイカ", 0}},
+    {u"ニチ", kAnyNucleus, u"7", {u"ナノカ", 0}},
+    {u"ニチ", kAnyNucleus, u"8", {u"ヨーカ", 0}},
+    {u"ニチ", kAnyNucleus, u"9", {u"ココノカ", 0}},
+    {u"ニチ", kAnyNucleus, u"10", {u"トオカ", 0}},
+    {u"ニチ", kAnyNucleus, u"14", {u"ジューヨッカ", 0}},
+    {u"ニチ", kAnyNucleus, u"20", {u"ハツカ", 0}},
+    {u"ニチ", kAnyNucleus, u"24", {u"ニジューヨッカ", 0}},
+    {u"ニン", kAnyNucleus, u"1", {u"ヒトリ", 2}},
+    {u"ニン", kAnyNucleus, u"2", {u"フタリ", 3}},
+    {u"ニン", kAnyNucleus, u"3", {u"サンニン", 0}},
+    {u"クミ", kAnyNucleus, u"1", {u"ヒトクミ", 2}},
+    {u"クミ", kAnyNucleus, u"2", {u"フタクミ", 2}},
+    {u"バン", 0, u"1", {u"ヒトバン", 2}},
+    {u"バン", 0, u"2", {u"フタバン", 2}},
+    {u"サイ", kAnyNucleus, u"20", {u"ハタチ", 1}},
 }};
 
 const std::array<HiraganaCounter, 3> kHiraganaCounters = {{

@@ -95,7 +95,7 @@ struct CounterClass {
   AfterNasal afterNasal;
   Gemination gemination = Gemination::kAll;
 };
-extern const std::array<CounterClass, 43> kCounterClasses;
+extern const std::array<CounterClass, 51> kCounterClasses;
 
 // The form a last digit takes before a counter: 4 ヨ before 時, 9 ク.
 struct DigitBeforeCounter {
@@ -106,15 +106,17 @@ struct DigitBeforeCounter {
 extern const std::array<DigitBeforeCounter, 17> kDigitsBeforeCounters;
 
 // A value that is read in a way of its own before a counter: the native
-// numbers of 日, 人, 組 and 晩 (フツカ, ヒトリ). The counter is written as
-// the tag writes it, nucleus mark included: 晩 and 番 are both バン, and
-// only 番 comes with a nucleus.
+// numbers of 日, 人, 組 and 晩 (フツカ, ヒトリ) and 二十歳 ハタチ. nucleus is
+// the counter's nucleus in the tag, or kAnyNucleus: 晩 and 番 are both
+// バン, and only 番 comes with one.
+constexpr int kAnyNucleus = -1;
 struct CountedReading {
   std::u16string_view counter;
+  int nucleus;
   std::u16string_view value;
   AccentedKana reading;
 };
-extern const std::array<CountedReading, 20> kCountedReadings;
+extern const std::array<CountedReading, 21> kCountedReadings;
 
 // The counters a tag writes in hiragana, and their katakana.
 struct HiraganaCounter {

@@ -63,6 +63,13 @@ LatticeNode* Analyzer::Analyze(const char16_t* text, size_t length) {
 
 void Analyzer::Reset() { nodes_.Clear(); }
 
+void Analyzer::ReleaseLattice() {
+  nodes_.FreeBlocks();
+  std::vector<LatticeNode*>().swap(endLists_);
+  std::vector<WordMatch>().swap(matches_);
+  std::vector<Predecessor>().swap(predecessors_);
+}
+
 LatticeNode* Analyzer::CollectCandidates(CategoryRuns* text, size_t position) {
   if (!LookupWords(systemLexicon, userLexicon, text->text(), text->length(),
                    position, &matches_))

@@ -43,6 +43,10 @@ class Analyzer {
   // Takes back every node of the last analysis at once.
   void Reset();
 
+  // Takes back every node and frees the lattice storage that Reset keeps
+  // for the next analysis, which then makes it anew.
+  void ReleaseLattice();
+
   Lexicon systemLexicon;
   Lexicon userLexicon;  // its tokenArea stays null without a user dictionary
   ConnectionMatrix matrix;

@@ -12,7 +12,8 @@ namespace yomiran {
 
 // Hands out nodes from fixed-size blocks and takes them all back at once.
 // The pool owns the nodes; a node stays valid until the next Clear. The
-// blocks are kept for the next analysis and freed with the pool.
+// blocks are kept for the next analysis and freed with the pool or by
+// FreeBlocks.
 class NodePool {
  public:
   NodePool() = default;
@@ -31,6 +32,12 @@ class NodePool {
 
   // Takes back every node handed out since the last Clear.
   void Clear() { used_ = 0; }
+
+  // Takes back every node and frees the blocks.
+  void FreeBlocks() {
+    std::vector<std::unique_ptr<LatticeNode[]>>().swap(blocks_);
+    used_ = 0;
+  }
 
   // The number of nodes handed out since the last Clear.
   size_t size() const { return used_; }

@@ -2,6 +2,7 @@
 
 #include "Yomiran.h"
 #include "converter/analysis/normalizer.h"
+#include "converter/core/heap_release.h"
 #include "converter/core/phonetic_composer.h"
 
 namespace yomiran {
@@ -27,6 +28,29 @@ int Convert(ConversionEngine* engine, const char16_t* input,
   ComposePhonetic(engine->records, result);
   engine->analyzer.Reset();
   return YOMIRAN_OK;
+}
+
+size_t WorkingBytes(const ConversionEngine& engine) {
+  const size_t recordCount = engine.records.size() + engine.spareRecords.size();
+  const size_t recordSlots = engine.records.capacity() + engine.spareRecords.capacity();
+  const size_t textUnits =
+      engine.input.capacity() + engine.normalized.capacity() + engine.result.capacity();
+  return engine.analyzer.LatticeBytes() + recordCount * sizeof(AccentPhraseRecord) +
+         recordSlots * sizeof(AccentPhraseRecords::value_type) +
+         textUnits * sizeof(char16_t) + engine.outputBytes.capacity();
+}
+
+void ReleaseExcessWorkingMemory(ConversionEngine* engine) noexcept {
+  if (WorkingBytes(*engine) <= kKeptWorkingBytes) return;
+  // The records point at the lattice's nodes: both go.
+  AccentPhraseRecords().swap(engine->records);
+  AccentPhraseRecords().swap(engine->spareRecords);
+  engine->analyzer.ReleaseLattice();
+  std::u16string().swap(engine->input);
+  std::u16string().swap(engine->normalized);
+  std::u16string().swap(engine->result);
+  std::string().swap(engine->outputBytes);
+  ReturnFreeHeapToSystem();
 }
 
 }  // namespace yomiran

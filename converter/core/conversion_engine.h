@@ -33,6 +33,23 @@ struct ConversionEngine {
 int Convert(ConversionEngine* engine, const char16_t* input,
             std::u16string* result);
 
+// The working memory of a conversion (lattice, records, texts) stays in the
+// engine for the next conversion while it is no larger than this: ordinary
+// sentences then allocate nothing. A longer text's memory is given back
+// after its conversion instead of staying with the instance for good.
+constexpr size_t kKeptWorkingBytes = size_t{8} << 20;
+
+// The bytes the engine holds for conversions: the lattice storage, the
+// records and the buffers of the texts (the records' own buffers, a few
+// bytes each, are not counted).
+size_t WorkingBytes(const ConversionEngine& engine);
+
+// Frees all the working memory when WorkingBytes is above
+// kKeptWorkingBytes, the texts included, and has the allocator return it to
+// the system: for the end of a conversion, once its result has been copied
+// out. Otherwise a size check and nothing more.
+void ReleaseExcessWorkingMemory(ConversionEngine* engine) noexcept;
+
 }  // namespace yomiran
 
 // What a caller of the library holds.

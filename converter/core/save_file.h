@@ -20,10 +20,11 @@
 //   renamed over the old file. On any failure the old file stays as it was
 //   and the new one is removed. On Windows the system's own replacement
 //   keeps the old file's attributes and access rights.
-// - A regular file that may be written in a folder that may not is written
-//   in place: overwritten from its start, then cut to the new length. A
-//   write failure then can leave it damaged; nothing better is possible
-//   without a new file.
+// - A regular file that may be written in a folder that takes no new file,
+//   or in a folder with the sticky bit (/tmp) where only its owner may
+//   replace it, is written in place: overwritten from its start, then cut
+//   to the new length. A write failure then can leave it damaged; nothing
+//   better is possible without a new file.
 // - A missing file is created the same way as a replacement, so that no
 //   partial file ever appears under its name.
 //

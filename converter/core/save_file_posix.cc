@@ -124,30 +124,6 @@ void KeepOwner(int fd, const struct stat& old) {
   // Neither may be given away: the new file stays the process's.
 }
 
-// Writes bytes to a new file and renames it to path. old: the file it
-// replaces, or null for a new file, which is created with the mode the
-// process's umask leaves.
-SaveResult Replace(const std::string& path, std::string_view bytes, const struct stat* old,
-                   int temporaryFd, const std::string& temporaryPath, std::string* error) {
-  FileDescriptor temporary(temporaryFd);
-  if (old != nullptr) {
-    // The owner first: changing it may clear the set-user-id bits.
-    KeepOwner(temporary.get(), *old);
-    if (::fchmod(temporary.get(), old->st_mode & 07777) != 0) {
-      const int cause = errno;
-      ::unlink(temporaryPath.c_str());
-      return Fail(SaveResult::kWriteFailed, temporaryPath, cause, error);
-    }
-  }
-  if (!WriteAll(temporary.get(), bytes) || ::fsync(temporary.get()) != 0 ||
-      !temporary.Close() || ::rename(temporaryPath.c_str(), path.c_str()) != 0) {
-    const int cause = errno;
-    ::unlink(temporaryPath.c_str());
-    return Fail(SaveResult::kWriteFailed, path, cause, error);
-  }
-  return SaveResult::kSaved;
-}
-
 // Writes bytes over the contents of the open file. A regular file is cut
 // to their length afterwards, so that a failed write leaves as much of the
 // old contents as the new ones did not cover.
@@ -162,6 +138,37 @@ SaveResult WriteInPlace(FileDescriptor* file, bool regular, const std::string& p
   if (!written) return Fail(SaveResult::kWriteFailed, path, cause, error);
   if (!closed) return Fail(SaveResult::kWriteFailed, path, errno, error);
   return SaveResult::kSaved;
+}
+
+// Writes bytes to the new file and renames it to path. old: the file it
+// replaces, open for writing, and its status; null for a new file, which
+// keeps the mode the process's umask left.
+SaveResult Replace(const std::string& path, std::string_view bytes, FileDescriptor* old,
+                   const struct stat* oldStatus, int temporaryFd,
+                   const std::string& temporaryPath, std::string* error) {
+  FileDescriptor temporary(temporaryFd);
+  bool written = true;
+  if (old != nullptr) {
+    // The owner first: changing it may clear the set-user-id bits.
+    KeepOwner(temporary.get(), *oldStatus);
+    written = ::fchmod(temporary.get(), oldStatus->st_mode & 07777) == 0;
+  }
+  written = written && WriteAll(temporary.get(), bytes) && ::fsync(temporary.get()) == 0;
+  int cause = errno;
+  if (!temporary.Close() && written) {
+    written = false;
+    cause = errno;
+  }
+  if (written) {
+    if (::rename(temporaryPath.c_str(), path.c_str()) == 0) return SaveResult::kSaved;
+    cause = errno;
+  }
+  ::unlink(temporaryPath.c_str());
+  // A folder with the sticky bit lets only the owner replace a file that
+  // others may write.
+  if (written && old != nullptr && (cause == EPERM || cause == EACCES))
+    return WriteInPlace(old, true, path, bytes, error);
+  return Fail(SaveResult::kWriteFailed, path, cause, error);
 }
 
 }  // namespace
@@ -180,7 +187,7 @@ SaveResult SaveFile(const std::string& path, std::string_view bytes, SaveMode /*
     std::string temporaryPath;
     const int fd = CreateTemporary(target, 0666, &temporaryPath);
     if (fd < 0) return Fail(SaveResult::kCannotOpen, target, errno, error);
-    return Replace(target, bytes, nullptr, fd, temporaryPath, error);
+    return Replace(target, bytes, nullptr, nullptr, fd, temporaryPath, error);
   }
 
   struct stat old;
@@ -195,8 +202,7 @@ SaveResult SaveFile(const std::string& path, std::string_view bytes, SaveMode /*
     if (errno == EACCES || errno == EPERM) return WriteInPlace(&file, true, path, bytes, error);
     return Fail(SaveResult::kCannotOpen, real, errno, error);
   }
-  file.Close();
-  return Replace(real, bytes, &old, fd, temporaryPath, error);
+  return Replace(real, bytes, &file, &old, fd, temporaryPath, error);
 }
 
 }  // namespace yomiran

@@ -24,8 +24,9 @@ void Destroy(ConverterHandle* handle) {
 }
 
 // What the three convert functions share: the argument check, the emptied
-// output and the empty input; then convert() does the rest. An unexpected
-// failure (exhaustion of memory) becomes 100.
+// output and the empty input; then convert() does the rest, and the memory
+// of a long conversion is given back. An unexpected failure (exhaustion of
+// memory) becomes 100.
 template <typename Unit, typename Size, typename Conversion>
 int ConvertChecked(ConverterHandle* handle, const Unit* input, Unit* output, Size size,
             Conversion convert) {
@@ -33,11 +34,14 @@ int ConvertChecked(ConverterHandle* handle, const Unit* input, Unit* output, Siz
     return YOMIRAN_ERR_ARGUMENT;
   output[0] = 0;
   if (input[0] == 0) return YOMIRAN_OK;
+  int code;
   try {
-    return convert();
+    code = convert();
   } catch (...) {
-    return YOMIRAN_ERR_INTERNAL;
+    code = YOMIRAN_ERR_INTERNAL;
   }
+  yomiran::ReleaseExcessWorkingMemory(handle->engine);
+  return code;
 }
 
 ConverterHandle* CreateFromFolder(const char* folder, int* code) {

@@ -13,7 +13,7 @@ class Dialog;
 enum class MessageButtons {
   kOk,        // answers kIdOk
   kOkCancel,  // kIdOk or kIdCancel (also Esc and the close box)
-  kYesNo,     // kIdYes or kIdNo
+  kYesNo,     // kIdYes or kIdNo (also Esc)
 };
 
 // Shows text and waits for the answer, one of the StandardId values. owner,

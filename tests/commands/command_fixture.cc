@@ -10,7 +10,7 @@ namespace testing {
 CommandFolder::CommandFolder() {
   const uint16_t noun = static_cast<uint16_t>(FixtureIdOf(0));
   folder_.Write("ymdic.bin", FixtureSystemDictionary()
-                                 .Word(u"漢字", Token(noun, 0, {15, 150, 121}))
+                                 .Word(u"漢字", Token(noun, 0, {15, 150, 121}, 1))
                                  .Word(u"猫", Token(noun, 0, {11, 32}))
                                  .Build());
   std::filesystem::create_directory(folder_.File("elsewhere"));

@@ -1,7 +1,7 @@
 // The folder the command-line tools run on in tests.
 //
 // ymdic.bin has the user-dictionary fixture's part-of-speech table (so that
-// goiroku can compile word lists beside it) and two words: 漢字 read カンジ,
+// goiroku can compile word lists beside it) and two words: 漢字 read カ'ンジ,
 // and 猫 read イヌ, a reading that tells this dictionary from the real one.
 // Nothing else has an analysis. elsewhere/words.dic, outside the folder, is
 // a compiled user dictionary with 仮名 read カナ; elsewhere/cut.dic is its

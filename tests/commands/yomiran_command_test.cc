@@ -1,5 +1,6 @@
-// The yomiran command: its options and their errors, lines that fail alone,
-// the order of its output on several threads, and its use as a coprocess.
+// The yomiran command: its options and their errors, its output formats,
+// lines that fail alone, the order of its output on several threads, and its
+// use as a coprocess.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -45,18 +46,18 @@ TEST_P(YomiranCommandTest, WritesItsLinesAndMessages) {
 INSTANTIATE_TEST_SUITE_P(
     Conversions, YomiranCommandTest,
     ::testing::Values(
-        CommandCase{"TextArguments", {"--dic", "{dir}", "漢字", "猫"}, "", 0, "カンジ\nイヌ\n", ""},
+        CommandCase{"TextArguments", {"--dic", "{dir}", "漢字", "猫"}, "", 0, "カ'ンジ\nイヌ\n", ""},
         CommandCase{"LinesOfStandardInput", {"--dic", "{dir}"}, "漢字\n\n猫\r\n漢字", 0,
-                    "カンジ\n\nイヌ\nカンジ\n", ""},
+                    "カ'ンジ\n\nイヌ\nカ'ンジ\n", ""},
         CommandCase{"AttachedValues", {"--dic={dir}", "-j2", "猫"}, "", 0, "イヌ\n", ""},
         // id, text and fields that are not read; an id alone has no text.
         CommandCase{"Tsv", {"--dic", "{dir}", "--tsv"}, "a\t漢字\tカ'ンジ\nb\t猫\nc\n", 0,
-                    "a\tカンジ\nb\tイヌ\nc\t\n", ""},
+                    "a\tカ'ンジ\nb\tイヌ\nc\t\n", ""},
         // -j after -- is a text (without analysis here), not an option.
         CommandCase{"TextsAfterDoubleDash", {"--dic", "{dir}", "--", "-j", "猫"}, "", 0,
                     "\nイヌ\n", ""},
         // A line that fails leaves its line empty; the others go on.
-        CommandCase{"InvalidUtf8", {"--dic", "{dir}"}, "漢字\n猫\xFF\n猫\n", 1, "カンジ\n\nイヌ\n",
+        CommandCase{"InvalidUtf8", {"--dic", "{dir}"}, "漢字\n猫\xFF\n猫\n", 1, "カ'ンジ\n\nイヌ\n",
                     "yomiran: line 2: not valid UTF-8 (byte 4)\n"},
         // The id goes back out as it came; fields after the text are not read.
         CommandCase{"InvalidUtf8InTsvText", {"--dic", "{dir}", "--tsv"},
@@ -64,6 +65,22 @@ INSTANTIATE_TEST_SUITE_P(
                     "yomiran: line 1: not valid UTF-8 (byte 3)\n"},
         CommandCase{"NulByte", {"--dic", "{dir}"}, std::string("猫\0猫\n猫\n", 12), 1,
                     "\nイヌ\n", "yomiran: line 1: holds a NUL byte (byte 4)\n"},
+        CommandCase{"FormatKana", {"--dic", "{dir}", "--format", "kana", "漢字", "猫"}, "", 0,
+                    "カンジ\nイヌ\n", ""},
+        CommandCase{"FormatPhonemesOnThreads", {"--dic", "{dir}", "--format=phonemes", "-j", "2"},
+                    "漢字\n猫\n", 0, "k a N j i\ni n u\n", ""},
+        CommandCase{"FormatProsodyInTsv", {"--dic", "{dir}", "--tsv", "--format", "prosody"},
+                    "a\t漢字\nb\t猫\n", 0, "a\t^ k a ] N j i $\nb\t^ i [ n u $\n", ""},
+        CommandCase{"FormatJson", {"--dic", "{dir}", "--format", "json", "漢字"}, "", 0,
+                    "{\"input\":\"漢字\",\"phonetic\":\"カ'ンジ\",\"phrases\":[{\"kana\":"
+                    "\"カンジ\",\"phonemes\":[\"k\",\"a\",\"N\",\"j\",\"i\"],\"morae\":["
+                    "{\"kana\":\"カ\",\"devoiced\":false},{\"kana\":\"ン\",\"devoiced\":false},"
+                    "{\"kana\":\"ジ\",\"devoiced\":false}],\"accent\":1,\"mora_count\":3,"
+                    "\"boundary\":\"none\",\"pause\":\"none\",\"numbers\":[]}]}\n",
+                    ""},
+        // Without a number, the spoken form is the string with tags.
+        CommandCase{"NumbersSpokenWithoutNumbers", {"--dic", "{dir}", "--numbers", "spoken", "漢字"},
+                    "", 0, "カ'ンジ\n", ""},
         CommandCase{"UserDictionaryFromAnyPath",
                     {"--dic", "{dir}", "--user-dic", "{dir}/elsewhere/words.dic", "仮名"}, "", 0,
                     "カナ\n", ""}),
@@ -82,6 +99,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "yomiran: -j: expected a number from 1 to 256\n"},
         CommandCase{"ThreadsMissing", {"漢字", "-j"}, "", 2, "",
                     "yomiran: -j: expected a number from 1 to 256\n"},
+        CommandCase{"FormatUnknown", {"--format", "ipa"}, "", 2, "",
+                    "yomiran: --format: expected phonetic, kana, phonemes, prosody or json\n"},
+        CommandCase{"NumbersMissing", {"--numbers"}, "", 2, "",
+                    "yomiran: --numbers: expected tags or spoken\n"},
+        CommandCase{"NumbersUnknown", {"--numbers", "words"}, "", 2, "",
+                    "yomiran: --numbers: expected tags or spoken\n"},
+        CommandCase{"NumberTagsInKana", {"--numbers", "tags", "--format", "kana"}, "", 2, "",
+                    "yomiran: --numbers: tags is for the phonetic format; the others speak "
+                    "numbers\n"},
         CommandCase{"FolderMissing", {"--dic"}, "", 2, "", "yomiran: --dic: expected a folder\n"},
         CommandCase{"UserDictionaryEmpty", {"--user-dic="}, "", 2, "",
                     "yomiran: --user-dic: expected a file\n"},
@@ -138,7 +164,7 @@ TEST(YomiranCommandFolderTest, EnvironmentNamesTheFolderUnlessEmpty) {
 TEST(YomiranCommandThreadsTest, OutputKeepsTheInputOrder) {
   const CommandFolder folder;
   const char* const texts[] = {"漢字", "猫", "", "猫\xFF", "漢字"};
-  const char* const results[] = {"カンジ", "イヌ", "", "", "カンジ"};
+  const char* const results[] = {"カ'ンジ", "イヌ", "", "", "カ'ンジ"};
   std::string input;
   std::string expected;
   std::string errors;
@@ -165,8 +191,8 @@ TEST(YomiranCommandCoprocessTest, AnswersEachLineBeforeTheNextArrives) {
     std::string line;
     std::string answer;
   };
-  const std::vector<Exchange> plain = {{"漢字", "カンジ"}, {"猫", "イヌ"}, {"", ""}, {"猫\xFF", ""}};
-  const std::vector<Exchange> tsv = {{"1\t漢字", "1\tカンジ"}, {"2\t猫\tx", "2\tイヌ"}};
+  const std::vector<Exchange> plain = {{"漢字", "カ'ンジ"}, {"猫", "イヌ"}, {"", ""}, {"猫\xFF", ""}};
+  const std::vector<Exchange> tsv = {{"1\t漢字", "1\tカ'ンジ"}, {"2\t猫\tx", "2\tイヌ"}};
   for (const char* threads : {"1", "4"}) {
     for (const bool isTsv : {false, true}) {
       std::vector<std::string> arguments = {"--dic", folder.path(), "-j", threads};

@@ -251,14 +251,12 @@ std::string RunCases(const std::string& folder) {
 
 // Runs body as a user without privileges, so that permissions apply: here
 // when the process has none, else in a child process that becomes the
-// user "nobody" and is given folder. Returns what body returned, or
-// nothing when no such user can be become.
-std::optional<std::string> RunUnprivileged(const std::string& folder,
-                                           const std::function<std::string()>& body) {
+// user "nobody". Returns what body returned, or nothing when root cannot
+// become that user.
+std::optional<std::string> RunUnprivileged(const std::function<std::string()>& body) {
   if (::geteuid() != 0) return body();
   const passwd* nobody = ::getpwnam("nobody");
-  if (nobody == nullptr || ::chown(folder.c_str(), nobody->pw_uid, nobody->pw_gid) != 0)
-    return std::nullopt;
+  if (nobody == nullptr) return std::nullopt;
   int channel[2];
   if (::pipe(channel) != 0) return std::nullopt;
   constexpr int kCannotDrop = 3;
@@ -285,8 +283,12 @@ std::optional<std::string> RunUnprivileged(const std::string& folder,
 
 TEST(SaveFileTest, EachKindOfTargetGetsTheContentsOrIsLeftAsItWas) {
   TempFolder folder;
+  // The user who runs the cases owns the folder.
+  if (const passwd* nobody = ::getpwnam("nobody"); ::geteuid() == 0 && nobody != nullptr) {
+    ASSERT_EQ(::chown(folder.path().c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+  }
   const std::optional<std::string> failures =
-      RunUnprivileged(folder.path(), [&] { return RunCases(folder.path()); });
+      RunUnprivileged([&] { return RunCases(folder.path()); });
   if (!failures)
     GTEST_SKIP() << "root cannot become the user nobody here, so permissions cannot be tried";
   EXPECT_TRUE(failures->empty()) << *failures;
@@ -307,6 +309,29 @@ TEST(SaveFileTest, ReplacementKeepsOwnerAndGroupWhereTheProcessMayGiveThem) {
   EXPECT_EQ(status.st_uid, nobody->pw_uid);
   EXPECT_EQ(status.st_gid, nobody->pw_gid);
   EXPECT_EQ(status.st_mode & 07777, 0640u);
+}
+
+TEST(SaveFileTest, WritableFileOfAnotherUserInAStickyFolderIsWrittenInPlace) {
+  // Only the owner may replace it there, as in /tmp.
+  if (::geteuid() != 0) GTEST_SKIP() << "needs two users: runs as root, which becomes nobody";
+  TempFolder folder;
+  ASSERT_EQ(::chmod(folder.path().c_str(), 01777), 0);
+  const std::string path = folder.File("list");
+  folder.Write("list", kOld);
+  ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+  const std::optional<std::string> failures = RunUnprivileged([&] {
+    std::string error;
+    const SaveResult result = SaveFile(path, kNew, SaveMode::kBinary, &error);
+    return result == SaveResult::kSaved ? std::string() : error;
+  });
+  if (!failures) GTEST_SKIP() << "root cannot become the user nobody here";
+  EXPECT_TRUE(failures->empty()) << *failures;
+  const std::vector<Node> contents = Contents(folder.path(), {});
+  ASSERT_EQ(contents.size(), 1u) << Describe(contents);
+  EXPECT_EQ(Describe(contents[0]), Describe(File("list", kNew, 0666)));
+  struct stat status;
+  ASSERT_EQ(::stat(path.c_str(), &status), 0);
+  EXPECT_EQ(status.st_uid, 0u);
 }
 
 TEST(SaveFileTest, LinkIntoProcWritesToTheOpenPipe) {

@@ -1,12 +1,18 @@
 // The platform layer on its own: keys and buttons reaching a dialog's
-// handlers, list views, drop-down lists and split paths.
+// handlers, message boxes, list views, drop-down lists and split paths.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 #include <string>
 #include <vector>
 
 #include "demo/ui/dialog.h"
+#include "demo/ui/message_box.h"
 #include "demo/ui/path_parts.h"
 #include "demo/ui/qt/native_dialog.h"
 #include "tests/demo/scripted_user.h"
@@ -85,6 +91,50 @@ TEST(DialogTest, EnterGoesToTheDefaultButtonUnlessAButtonHasTheFocus) {
 TEST(DialogTest, TheWindowsCloseBoxCancels) {
   const std::vector<int> commands = RunLayerDialog([](Dialog* dialog) { dialog->native()->close(); });
   EXPECT_THAT(commands, ElementsAre(kIdCancel));
+}
+
+// Shows a real message box with buttons and answers it once it is open:
+// with a click on answer, with Esc when answer is QMessageBox::NoButton,
+// or with the window's close box.
+int AnswerRealMessageBox(MessageButtons buttons, QMessageBox::StandardButton answer,
+                         bool closeBox = false) {
+  QTimer::singleShot(0, [answer, closeBox] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) {
+      ADD_FAILURE() << "no message box is open";
+    } else if (closeBox) {
+      box->close();
+    } else if (answer == QMessageBox::NoButton) {
+      QTest::keyClick(box, Qt::Key_Escape);
+    } else if (QAbstractButton* button = box->button(answer)) {
+      QTest::mouseClick(button, Qt::LeftButton);
+    } else {
+      ADD_FAILURE() << "the box has no button " << answer;
+      box->close();
+    }
+  });
+  return ShowMessage(nullptr, u"質問", buttons);
+}
+
+TEST(MessageBoxTest, EachButtonOfARealBoxGivesItsAnswer) {
+  const struct {
+    const char* name;
+    MessageButtons buttons;
+    QMessageBox::StandardButton click;  // NoButton: Esc
+    int answer;
+  } cases[] = {
+      {"OK", MessageButtons::kOk, QMessageBox::Ok, kIdOk},
+      {"OK, Esc", MessageButtons::kOk, QMessageBox::NoButton, kIdOk},
+      {"OK/Cancel, OK", MessageButtons::kOkCancel, QMessageBox::Ok, kIdOk},
+      {"OK/Cancel, Cancel", MessageButtons::kOkCancel, QMessageBox::Cancel, kIdCancel},
+      {"OK/Cancel, Esc", MessageButtons::kOkCancel, QMessageBox::NoButton, kIdCancel},
+      {"Yes/No, Yes", MessageButtons::kYesNo, QMessageBox::Yes, kIdYes},
+      {"Yes/No, No", MessageButtons::kYesNo, QMessageBox::No, kIdNo},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(AnswerRealMessageBox(c.buttons, c.click), c.answer) << c.name;
+  EXPECT_EQ(AnswerRealMessageBox(MessageButtons::kOkCancel, QMessageBox::NoButton, true), kIdCancel)
+      << "OK/Cancel, the close box";
 }
 
 TEST(ListControlTest, ColumnsRowsAndStableSorting) {

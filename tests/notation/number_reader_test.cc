@@ -46,6 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Numerals, NumberReadingTest, ::testing::Values(
     ReadingCase{"Three", true, u"3", u"", u"サン", 1},
     ReadingCase{"Ten", true, u"10", u"", u"ジュー", 1},
     ReadingCase{"TwentyFour", true, u"24", u"", u"ニジューヨン", 4},
+    ReadingCase{"Hundred", true, u"100", u"", u"ヒャク", 2},
     ReadingCase{"ThreeHundred", true, u"300", u"", u"サンビャク", 3},
     ReadingCase{"SixHundred", true, u"600", u"", u"ロッピャク", 3},
     ReadingCase{"EightHundred", true, u"800", u"", u"ハッピャク", 3},
@@ -95,9 +96,14 @@ INSTANTIATE_TEST_SUITE_P(Counters, NumberReadingTest, ::testing::Values(
     ReadingCase{"EightSatsu", true, u"8", u"サツ", u"ハッサツ", 1},
     ReadingCase{"SixSatsu", true, u"6", u"サツ", u"ロクサツ", 2},
     ReadingCase{"HundredKiro", true, u"100", u"キ'ロ", u"ヒャッキロ", 1},
+    ReadingCase{"HundredDollars", true, u"100", u"ド'ル", u"ヒャクドル", 2},
     ReadingCase{"OneHatsu", true, u"1", u"ハ'ツ", u"イッパツ", 1},
     ReadingCase{"ThreeSoku", true, u"3", u"ソク", u"サンゾク", 1},
     ReadingCase{"ThreeKen", true, u"3", u"ケ'ン", u"サンゲン", 1},
+    ReadingCase{"FourHin", true, u"4", u"ヒン", u"ヨンピン", 1},
+    ReadingCase{"ThreeHyou", true, u"3", u"ヒョー", u"サンビョー", 1},
+    ReadingCase{"FourHyou", true, u"4", u"ヒョー", u"ヨンヒョー", 1},
+    ReadingCase{"TwoWari", true, u"2", u"ワリ", u"ニワリ", 1},
     ReadingCase{"FortySai", true, u"40", u"サ'イ", u"ヨンジュッサイ", 3},
     ReadingCase{"FourJi", true, u"4", u"ジ'", u"ヨジ", 1},
     ReadingCase{"SevenJi", true, u"7", u"ジ'", u"シチジ", 2},
@@ -128,14 +134,16 @@ INSTANTIATE_TEST_SUITE_P(Counters, NumberReadingTest, ::testing::Values(
     ReadingCase{"OnePound", true, u"1", u"ポ'ンド", u"イチポンド", 3},
     ReadingCase{"TenPages", true, u"10", u"ペ'ージ", u"ジュッページ", 3},
     ReadingCase{"FiftyMetres", true, u"50", u"メートル", u"ゴジューメートル", 4},
+    ReadingCase{"OneLitre", true, u"1", u"リットル", u"イチリットル", 3},
     // counters the tables do not name
     ReadingCase{"UnnamedLongAccented", true, u"1", u"グ'ラム", u"イチグラム", 3},
-    ReadingCase{"UnnamedShortAccented", true, u"2", u"ワ'リ", u"ニワリ", 1},
+    ReadingCase{"UnnamedShortAccented", true, u"2", u"ト'ン", u"ニトン", 1},
     ReadingCase{"UnnamedFlat", true, u"3", u"バンメ", u"サンバンメ", 0},
+    ReadingCase{"NasalG", true, u"1", u"キロク゜'ラム", u"イッキロク゜ラム", 5},
     ReadingCase{"DecimalWithCounter", true, u"1.5", u"キ'ロ", u"イチテンゴキロ", 5}),
     NameOf);
 
-// Values of 日, 人 and 組 with readings of their own, and the ones that
+// Values of 日, 人, 組, 晩 and 歳 with readings of their own, and the ones that
 // are read regularly beside them.
 INSTANTIATE_TEST_SUITE_P(OwnReadings, NumberReadingTest, ::testing::Values(
     ReadingCase{"OneDay", true, u"1", u"にち", u"イチニチ", 4},
@@ -160,7 +168,9 @@ INSTANTIATE_TEST_SUITE_P(OwnReadings, NumberReadingTest, ::testing::Values(
     ReadingCase{"TwentyOnePeople", true, u"21", u"にん", u"ニジューイチニン", 6},
     ReadingCase{"OnePair", true, u"1", u"クミ'", u"ヒトクミ", 2},
     ReadingCase{"OneNight", true, u"1", u"バン", u"ヒトバン", 2},
-    ReadingCase{"NumberOne", true, u"1", u"バ'ン", u"イチバン", 2}),
+    ReadingCase{"NumberOne", true, u"1", u"バ'ン", u"イチバン", 2},
+    ReadingCase{"TwentyYearsOld", true, u"20", u"サ'イ", u"ハタチ", 1},
+    ReadingCase{"TwentyOneYearsOld", true, u"21", u"サ'イ", u"ニジューイッサイ", 4}),
     NameOf);
 
 struct RejectedCase {
@@ -202,6 +212,8 @@ INSTANTIATE_TEST_SUITE_P(Counters, RejectedTagTest, ::testing::Values(
     RejectedCase{"MarkFirst", true, u"1", u"'ホン"},
     RejectedCase{"OnlyAMark", true, u"1", u"'"},
     RejectedCase{"SmallKanaFirst", true, u"1", u"ャン"},
+    RejectedCase{"NasalMarkFirst", true, u"1", u"゜ン"},
+    RejectedCase{"NasalMarkAfterAnotherRow", true, u"1", u"サ゜ン"},
     RejectedCase{"OtherHiragana", true, u"1", u"ほん"},
     RejectedCase{"Latin", true, u"1", u"cm"},
     RejectedCase{"CounterOnADigitString", false, u"1", u"ホン"}),

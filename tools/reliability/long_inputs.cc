@@ -1,9 +1,12 @@
 // yomiran-long-inputs: converts each pathological text at a quarter, half
 // and full size, each in a process of its own with a fresh instance, and
 // prints per conversion the result code, the result length, the time, the
-// time per code unit and the peak memory that the conversion added to the
-// process (input and output buffers excluded). Time and memory per unit that
-// stay flat from a quarter to the full size show linear growth.
+// time per code unit, the peak memory that the conversion added to the
+// process (input and output buffers excluded), the resident memory it still
+// adds after the conversion, and after one ordinary sentence converted next
+// on the same instance. Time and memory per unit that stay flat from a
+// quarter to the full size show linear growth; the last figure shows what
+// an instance keeps of a long conversion.
 //
 //   yomiran-long-inputs DICTIONARY_FOLDER
 #include <sys/wait.h>
@@ -20,6 +23,9 @@
 #include "tools/reliability/reliability_texts.h"
 
 namespace {
+
+// Converted after each text on the same instance.
+constexpr char16_t kOrdinarySentence[] = u"今日は朝から冷たい雨が降っています。";
 
 // A figure of /proc/self/status in kilobytes, such as "VmRSS" or "VmHWM".
 long StatusKb(const char* field) {
@@ -63,11 +69,17 @@ bool Measure(const char* folder, const char* name, const std::u16string& text) {
   const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
   const long peak = StatusKb("VmHWM") - before;
   const size_t resultLength = std::char_traits<char16_t>::length(output.data());
-  std::printf("%8zu %4d %9zu %9.1f %8.0f %8.1f  %s\n", text.size(), code, resultLength,
-              seconds.count() * 1e3, seconds.count() * 1e9 / text.size(), peak / 1024.0, name);
+  const long held = StatusKb("VmRSS") - before;
+  const int nextCode = Yomiran_Convert_utf16(handle, kOrdinarySentence, output.data(),
+                                             static_cast<uint32_t>(output.size()));
+  const long heldAfterNext = StatusKb("VmRSS") - before;
+  std::printf("%8zu %4d %9zu %9.1f %8.0f %8.1f %8.1f %8.1f  %s\n", text.size(), code,
+              resultLength, seconds.count() * 1e3, seconds.count() * 1e9 / text.size(),
+              peak / 1024.0, held / 1024.0, heldAfterNext / 1024.0, name);
   std::fflush(stdout);
   Yomiran_Release(handle);
-  _exit(code == YOMIRAN_OK && resultLength + 1 < output.size() ? 0 : 1);
+  const bool ok = code == YOMIRAN_OK && resultLength + 1 < output.size() && nextCode == YOMIRAN_OK;
+  _exit(ok ? 0 : 1);
 }
 
 }  // namespace
@@ -77,8 +89,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: yomiran-long-inputs DICTIONARY_FOLDER\n");
     return 2;
   }
-  std::printf("%8s %4s %9s %9s %8s %8s  %s\n", "units", "code", "result", "ms", "ns/unit",
-              "peak MB", "case");
+  std::printf("%8s %4s %9s %9s %8s %8s %8s %8s  %s\n", "units", "code", "result", "ms",
+              "ns/unit", "peak MB", "held MB", "next MB", "case");
   int failures = 0;
   for (const yomiran::PathologicalCase& c : yomiran::PathologicalCases()) {
     for (size_t divisor : {4, 2, 1}) {

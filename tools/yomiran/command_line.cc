@@ -18,6 +18,17 @@ const char kUsage[] =
     "                   of the folder's ym_user.dic\n"
     "  --tsv            standard input holds lines id<TAB>text[<TAB>anything];\n"
     "                   output lines are id<TAB>result, in the same order\n"
+    "  --format F       write each result as F:\n"
+    "                     phonetic  the phonetic string (the default)\n"
+    "                     kana      the katakana reading, pauses as 、\n"
+    "                     phonemes  OpenJTalk's phonemes, pau at pauses\n"
+    "                     prosody   the phonemes with the prosody symbols\n"
+    "                               ^ $ ? _ # [ ]\n"
+    "                     json      one JSON object: the text, the phonetic\n"
+    "                               string and its accent phrases\n"
+    "  --numbers N      how the phonetic string writes numbers: tags (the\n"
+    "                   default) or spoken, as morae with their accent; the\n"
+    "                   other formats always speak them\n"
     "  -j N             convert on N threads, 1 to 256 (output order unchanged)\n"
     "  --help           this text\n"
     "  --version        the version of yomiran\n"
@@ -48,6 +59,7 @@ bool ParseThreads(const std::string& text, int* threads) {
 
 std::string ParseCommandLine(int argc, const char* const* argv, Options* options) {
   bool optionsEnded = false;
+  bool numbersGiven = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (optionsEnded || arg.empty() || arg[0] != '-') {
@@ -93,6 +105,13 @@ std::string ParseCommandLine(int argc, const char* const* argv, Options* options
     } else if (name == "--user-dic") {
       if (!takeValue()) return name + ": expected a file";
       options->userDictionary = value;
+    } else if (name == "--format") {
+      if (!takeValue() || !ParseOutputFormat(value, &options->format))
+        return name + ": expected phonetic, kana, phonemes, prosody or json";
+    } else if (name == "--numbers") {
+      if (!takeValue() || !ParseNumberForm(value, &options->numbers))
+        return name + ": expected tags or spoken";
+      numbersGiven = true;
     } else if (name == "-j") {
       if (!takeValue() || !ParseThreads(value, &options->threads))
         return name + ": expected a number from 1 to 256";
@@ -102,6 +121,11 @@ std::string ParseCommandLine(int argc, const char* const* argv, Options* options
   }
   if (options->tsv && !options->texts.empty())
     return "--tsv: reads standard input; it takes no TEXT arguments";
+  if (options->format != OutputFormat::kPhonetic) {
+    if (numbersGiven && options->numbers == NumberForm::kTags)
+      return "--numbers: tags is for the phonetic format; the others speak numbers";
+    options->numbers = NumberForm::kSpoken;
+  }
   return std::string();
 }
 

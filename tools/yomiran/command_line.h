@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/yomiran/output_format.h"
+
 namespace yomiran {
 
 struct Options {
@@ -14,6 +16,8 @@ struct Options {
   std::string userDictionary;  // --user-dic; empty: the folder's ym_user.dic
   bool tsv = false;
   int threads = 1;
+  OutputFormat format = OutputFormat::kPhonetic;
+  NumberForm numbers = NumberForm::kTags;  // kSpoken unless format is phonetic
   std::vector<std::string> texts;  // TEXT arguments, in their order
 };
 

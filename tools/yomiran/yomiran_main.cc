@@ -17,6 +17,7 @@
 #include "tools/yomiran/command_line.h"
 #include "tools/yomiran/converter_pool.h"
 #include "tools/yomiran/line_pipeline.h"
+#include "tools/yomiran/output_format.h"
 #include "tools/yomiran/result_text.h"
 
 namespace {
@@ -66,15 +67,15 @@ std::string DictionaryFolder(const Options& options, const char* argv0) {
 
 // Converts one input line (a TEXT argument, or a line of standard input
 // without its line end). where names it in messages: "line 3", "text 2".
-LineResult ConvertLine(ConverterHandle* handle, bool tsv, const std::string& where,
-                       std::string line) {
+LineResult ConvertLine(ConverterHandle* handle, const Options& options,
+                       const std::string& where, std::string line) {
   if (!line.empty() && line.back() == '\r') line.pop_back();
   LineResult result;
   // In a tsv line, the text is the second field; the id goes back out as it
   // came, and the fields after the text are not read.
   size_t textStart = 0;
   size_t textEnd = line.size();
-  if (tsv) {
+  if (options.tsv) {
     const size_t tab = line.find('\t');
     result.output = line.substr(0, tab) + '\t';
     textStart = tab == std::string::npos ? line.size() : tab + 1;
@@ -97,13 +98,23 @@ LineResult ConvertLine(ConverterHandle* handle, bool tsv, const std::string& whe
                    yomiran::ResultText(conversion.code);
     return result;
   }
-  result.output += conversion.phonetic;
+  std::string formatted;
+  std::string error;
+  if (!yomiran::FormatConversion(options.format, options.numbers, text, conversion.phonetic,
+                                 &formatted, &error)) {
+    result.error = "yomiran: " + where + ": " + error;
+    return result;
+  }
+  result.output += formatted;
   return result;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Standard input is read through std::cin alone; the outputs go through C
+  // streams.
+  std::ios::sync_with_stdio(false);
   Options options;
   const std::string wrong = yomiran::ParseCommandLine(argc, argv, &options);
   if (!wrong.empty()) {
@@ -134,7 +145,7 @@ int main(int argc, char** argv) {
         static_cast<size_t>(options.threads), 64 * static_cast<size_t>(options.threads),
         [&](size_t worker, size_t number, const std::string& line) {
           const std::string where = (fromArguments ? "text " : "line ") + std::to_string(number);
-          return ConvertLine(pool.instance(worker), options.tsv, where, line);
+          return ConvertLine(pool.instance(worker), options, where, line);
         },
         [&](const LineResult& result) {
           if (!result.error.empty()) {
@@ -148,7 +159,6 @@ int main(int argc, char** argv) {
     if (fromArguments) {
       for (const std::string& text : options.texts) pipeline.Push(text);
     } else {
-      std::ios::sync_with_stdio(false);
       std::string line;
       while (std::getline(std::cin, line)) pipeline.Push(std::move(line));
     }

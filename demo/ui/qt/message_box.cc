@@ -30,14 +30,19 @@ int ShowMessage(const Dialog* owner, std::u16string_view text, MessageButtons bu
       break;
   }
   switch (box.exec()) {
+    case QMessageBox::Ok:
+      return kIdOk;
+    case QMessageBox::Cancel:
+      return kIdCancel;
     case QMessageBox::Yes:
       return kIdYes;
     case QMessageBox::No:
       return kIdNo;
-    case QMessageBox::Cancel:
-      return kIdCancel;
     default:
-      return buttons == MessageButtons::kOkCancel ? kIdCancel : kIdOk;
+      // Closed without a button: what Esc stands for in the set.
+      return buttons == MessageButtons::kOk ? kIdOk
+             : buttons == MessageButtons::kOkCancel ? kIdCancel
+                                                  : kIdNo;
   }
 }
 

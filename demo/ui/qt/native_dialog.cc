@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "demo/ui/accelerator_table.h"
 #include "demo/ui/popup_menu.h"
@@ -23,6 +24,9 @@ namespace ui {
 namespace {
 
 constexpr int kIconPixels = 32;
+
+// The margin in dialog units between the controls and the window's edge.
+constexpr int kMargin = 7;
 
 // The height in dialog units from which a label wraps its text.
 constexpr int kTwoLines = 16;
@@ -98,7 +102,11 @@ NativeDialog::NativeDialog(Dialog* owner, QWidget* parent)
   setFont(font);
   setWindowTitle(ToQString(resource.caption));
   const DialogUnits units(font);
-  setFixedSize(units.ToPixelsX(resource.width), units.ToPixelsY(resource.height));
+  const int templateWidth = units.ToPixelsX(resource.width);
+  int width = templateWidth;
+  // Buttons in the right half of the template, such as OK and Cancel, keep
+  // their distance to the right edge of a dialog that grows.
+  std::vector<QWidget*> rightButtons;
   for (const ControlTemplate& control : resource.controls) {
     QWidget* widget = MakeControl(control);
     widget->setParent(this);
@@ -111,15 +119,23 @@ NativeDialog::NativeDialog(Dialog* owner, QWidget* parent)
     }
     if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && !label->wordWrap()) {
       // Japanese text in the stand-in font can be wider than the template
-      // allows; a one-line label grows to the right rather than cut it.
-      const int room = width() - geometry.x();
-      geometry.setWidth(std::min(room, std::max(geometry.width(), label->sizeHint().width())));
+      // allows: a one-line label takes the width of its text, and the
+      // dialog grows to keep a margin on its right.
+      const int textWidth = label->sizeHint().width();
+      geometry.setWidth(std::max(geometry.width(), textWidth));
+      width = std::max(width, geometry.x() + textWidth + units.ToPixelsX(kMargin));
     }
+    const bool button =
+        control.kind == ControlKind::kButton || control.kind == ControlKind::kDefaultButton;
+    if (button && 2 * control.x >= resource.width) rightButtons.push_back(widget);
     widget->setGeometry(geometry);
     if ((control.style & kHidden) != 0) widget->hide();
     resources_.emplace(widget, &control);
     if (control.id != kNoControlId) controls_.emplace(control.id, widget);
   }
+  for (QWidget* button : rightButtons)
+    button->move(button->x() + width - templateWidth, button->y());
+  setFixedSize(width, units.ToPixelsY(resource.height));
   QApplication::instance()->installEventFilter(this);
 }
 

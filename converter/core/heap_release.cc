@@ -1,0 +1,17 @@
+#include "converter/core/heap_release.h"
+
+#include <cstdlib>  // defines __GLIBC__ with the GNU C library
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace yomiran {
+
+void ReturnFreeHeapToSystem() noexcept {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
+}  // namespace yomiran

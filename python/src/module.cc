@@ -1,0 +1,204 @@
+// yomiran._yomiran: the converter and the user-dictionary functions for
+// Python. The package's modules (python/yomiran) build the public names on
+// these; failures raise the package's exception classes (yomiran._errors).
+#include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
+
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "Goiroku.h"
+#include "Yomiran.h"
+#include "converter/core/dictionary_loader.h"
+#include "converter/core/utf8.h"
+#include "notation/phonetic_reader.h"
+#include "notation/renderers.h"
+#include "python/src/converter.h"
+#include "tools/yomiran/result_text.h"
+
+namespace py = pybind11;
+using yomiran::PhoneticSentence;
+using yomiran::python::Converter;
+
+namespace {
+
+// Raises the exception class name of yomiran._errors with code and message.
+[[noreturn]] void Raise(const char* name, int code, const std::string& message) {
+  py::object type = py::module_::import("yomiran._errors").attr(name);
+  py::object error = type(code, message);
+  PyErr_SetObject(type.ptr(), error.ptr());
+  throw py::error_already_set();
+}
+
+[[noreturn]] void RaiseConverterError(int code, const std::string& detail) {
+  std::string message = yomiran::ResultText(code);
+  if (!detail.empty()) message += ": " + detail;
+  Raise("ConverterError", code, message);
+}
+
+void RejectNul(const std::string& text, const char* what) {
+  if (text.find('\0') != std::string::npos)
+    throw py::value_error(std::string(what) + " contains a NUL character");
+}
+
+std::unique_ptr<Converter> OpenConverter(const std::string& folder,
+                                         const std::string& userPath) {
+  RejectNul(folder, "the dictionary folder");
+  RejectNul(userPath, "the user dictionary path");
+  auto converter = std::make_unique<Converter>();
+  int code;
+  {
+    py::gil_scoped_release unlocked;
+    code = converter->Open(folder, userPath);
+  }
+  if (code == Converter::kUnreadableUserDictionary) {
+    PyErr_SetString(PyExc_OSError, ("cannot read the user dictionary " + userPath).c_str());
+    throw py::error_already_set();
+  }
+  if (code != YOMIRAN_OK) {
+    // The codes of the 300s are about the user dictionary.
+    const std::string file =
+        code < 300 ? yomiran::DictionaryPath(folder.c_str(), "ymdic.bin")
+        : userPath.empty() ? yomiran::DictionaryPath(folder.c_str(), "ym_user.dic")
+                           : userPath;
+    RaiseConverterError(code, file);
+  }
+  return converter;
+}
+
+// Converts text and makes one form of the result with the interpreter lock
+// released: render(phonetic, &out, &error) returns false with a message
+// when it cannot (an internal failure, 100).
+template <typename Output, typename Render>
+Output Convert(Converter& converter, const std::string& text, Render render) {
+  RejectNul(text, "the text");
+  Output out{};
+  int code;
+  std::string error;
+  {
+    py::gil_scoped_release unlocked;
+    std::u16string phonetic;
+    code = converter.Convert(text, &phonetic);
+    if (code == YOMIRAN_OK && !render(phonetic, &out, &error)) code = YOMIRAN_ERR_INTERNAL;
+  }
+  if (code != YOMIRAN_OK) RaiseConverterError(code, error);
+  return out;
+}
+
+// A render function over the phonetic string read into its parts.
+template <typename Output, typename Renderer>
+auto FromSentence(Renderer renderer) {
+  return [renderer](const std::u16string& phonetic, Output* out, std::string* error) {
+    PhoneticSentence sentence;
+    return yomiran::ReadPhonetic(phonetic, &sentence, error) &&
+           renderer(sentence, out, error);
+  };
+}
+
+bool RenderUtf8(const std::u16string& phonetic, std::string* out, std::string*) {
+  yomiran::AppendUtf8FromUtf16(phonetic.data(), phonetic.size(), out);
+  return true;
+}
+
+// The calls of the user-dictionary library must not overlap (its last-error
+// text is one global): one at a time, with the text read under the same lock.
+std::mutex userDictionaryLock;
+
+template <typename Call>
+void CallUserDictionary(Call call) {
+  int code;
+  std::string message;
+  {
+    py::gil_scoped_release unlocked;
+    std::lock_guard<std::mutex> lock(userDictionaryLock);
+    code = call();
+    if (code != GOIROKU_OK) message = Goiroku_GetLastError();
+  }
+  if (code != GOIROKU_OK) Raise("UserDictionaryError", code, message);
+}
+
+}  // namespace
+
+PYBIND11_MODULE(_yomiran, m) {
+  using Strings = std::vector<std::string>;
+  m.doc() = "The compiled part of the yomiran package; use the package instead.";
+  m.attr("__version__") = YOMIRAN_VERSION;
+
+  py::class_<Converter>(m, "Converter")
+      .def(py::init(&OpenConverter), py::arg("dic_dir"), py::arg("user_dic"))
+      .def(
+          "phonetic",
+          [](Converter& self, const std::string& text, const std::string& numbers) {
+            if (numbers != "tags")
+              throw py::value_error("numbers must be 'tags', not '" + numbers + "'");
+            return Convert<std::string>(self, text, RenderUtf8);
+          },
+          py::arg("text"), py::arg("numbers") = "tags",
+          "The phonetic string of text: katakana morae, ' after the accented\n"
+          "mora, / and + between accent phrases, pauses (、 ,), sentence marks\n"
+          "(。 ？) and number tags (numbers='tags').")
+      .def(
+          "kana",
+          [](Converter& self, const std::string& text) {
+            return Convert<std::string>(self, text,
+                                        FromSentence<std::string>(yomiran::RenderKana));
+          },
+          py::arg("text"),
+          "The katakana reading of text, numbers spoken, pauses as 、 and\n"
+          "sentence marks kept.")
+      .def(
+          "phonemes",
+          [](Converter& self, const std::string& text) {
+            return Convert<Strings>(self, text, FromSentence<Strings>(yomiran::RenderPhonemes));
+          },
+          py::arg("text"),
+          "The phonemes of text as a list, in OpenJTalk's phoneme set (a i u e\n"
+          "o, devoiced A I U E O, N, cl, consonants), 'pau' at pauses.")
+      .def(
+          "prosody",
+          [](Converter& self, const std::string& text) {
+            return Convert<Strings>(self, text, FromSentence<Strings>(yomiran::RenderProsody));
+          },
+          py::arg("text"),
+          "The phonemes of text with prosody symbols, as a list: ^ first, $\n"
+          "(or ? after a question) last, _ at pauses, # between accent phrases,\n"
+          "[ where the pitch rises and ] where it falls.")
+      .def(
+          "analyze",
+          [](Converter& self, const std::string& text) {
+            const std::string json = Convert<std::string>(
+                self, text,
+                FromSentence<std::string>([&text](const PhoneticSentence& sentence,
+                                                  std::string* out, std::string* error) {
+                  return yomiran::RenderJson(text, sentence, out, error);
+                }));
+            return py::module_::import("json").attr("loads")(json);
+          },
+          py::arg("text"),
+          "The conversion of text as a dict: 'input', 'phonetic' and 'phrases',\n"
+          "one dict per accent phrase ('kana', 'phonemes', 'morae' with their\n"
+          "'devoiced' flags, 'accent' (1-based nucleus, 0 flat), 'mora_count',\n"
+          "'boundary', 'pause', and 'numbers' with each tag's attributes).");
+
+  m.def(
+      "import_word_list",
+      [](const std::string& dicPath, const std::string& csvPath) {
+        CallUserDictionary([&] { return Goiroku_Import(dicPath.c_str(), csvPath.c_str()); });
+      },
+      py::arg("dic_path"), py::arg("csv_path"));
+  m.def(
+      "export_word_list",
+      [](const std::string& dicPath, const std::string& csvPath) {
+        CallUserDictionary([&] { return Goiroku_Export(dicPath.c_str(), csvPath.c_str()); });
+      },
+      py::arg("dic_path"), py::arg("csv_path"));
+  m.def(
+      "check_entry",
+      [](const std::string& surface, const std::string& reading, int32_t pos) {
+        CallUserDictionary(
+            [&] { return Goiroku_Check(surface.c_str(), reading.c_str(), pos); });
+      },
+      py::arg("surface"), py::arg("reading"), py::arg("pos"));
+}

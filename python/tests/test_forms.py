@@ -1,0 +1,91 @@
+"""The forms of a conversion: kana, phonemes, prosody symbols, the analysis,
+and the pyopenjtalk-style functions on the default converter."""
+
+import pytest
+
+import yomiran
+
+PROSODY_MARKS = {"^", "$", "?", "#", "[", "]"}
+
+# Worked out by hand from the phonetic string in the first column.
+CASES = [
+    (
+        "今日は良い天気です。",
+        "キョ'ーワ/ヨ'イ/テ'ンキデ_ス。",
+        "キョーワヨイテンキデス。",
+        "ky o o w a y o i t e N k i d e s U",
+        "^ ky o ] o w a # y o ] i # t e ] N k i d e s U $",
+    ),
+    (
+        "雨が降った？",
+        "ア'メガ/フ'ッタ？",
+        "アメガフッタ？",
+        "a m e g a f u cl t a",
+        "^ a ] m e g a # f u ] cl t a ?",
+    ),
+    (
+        "ねえ、さくら",
+        "ネ'ー、サクラ。",
+        "ネー、サクラ。",
+        "n e e pau s a k u r a",
+        "^ n e ] e _ s a [ k u r a $",
+    ),
+]
+
+
+@pytest.mark.parametrize("text, phonetic, kana, phonemes, prosody", CASES)
+def test_each_form(converter, text, phonetic, kana, phonemes, prosody):
+    assert converter.phonetic(text) == phonetic
+    assert converter.kana(text) == kana
+    assert converter.phonemes(text) == phonemes.split()
+    assert converter.prosody(text) == prosody.split()
+
+
+@pytest.mark.parametrize("text, phonetic, kana, phonemes, prosody", CASES)
+def test_pyopenjtalk_style_functions(text, phonetic, kana, phonemes, prosody):
+    assert yomiran.g2p(text) == phonemes
+    assert yomiran.g2p(text, join=False) == phonemes.split()
+    assert yomiran.g2p(text, kana=True) == kana
+    assert yomiran.g2p_prosody(text, drop_unvoiced_vowels=False) == prosody.split()
+    assert yomiran.g2p_prosody(text) == prosody.replace("U", "u").split()
+
+
+def test_forms_agree_with_each_other(converter, golden):
+    for text, phonetic in golden:
+        if "<NUM" in phonetic:
+            continue  # number tags: spoken by the number reader
+        analysis = converter.analyze(text)
+        assert (analysis["input"], analysis["phonetic"]) == (text, phonetic)
+        phonemes = converter.phonemes(text)
+        prosody = converter.prosody(text)
+        assert phonemes == ["pau" if s == "_" else s for s in prosody if s not in PROSODY_MARKS]
+        assert sum(len(phrase["phonemes"]) for phrase in analysis["phrases"]) == \
+            len([p for p in phonemes if p != "pau"])
+        kana = converter.kana(text)
+        assert "".join(phrase["kana"] for phrase in analysis["phrases"]) == \
+            "".join(c for c in kana if c not in "、。？")
+
+
+def test_analysis_of_one_phrase(converter):
+    assert converter.analyze("雨") == {
+        "input": "雨",
+        "phonetic": "ア'メ",
+        "phrases": [{
+            "kana": "アメ",
+            "phonemes": ["a", "m", "e"],
+            "morae": [{"kana": "ア", "devoiced": False}, {"kana": "メ", "devoiced": False}],
+            "accent": 1,
+            "mora_count": 2,
+            "boundary": "none",
+            "pause": "none",
+            "numbers": [],
+        }],
+    }
+
+
+@pytest.mark.parametrize("form", ["kana", "phonemes", "prosody", "analyze"])
+def test_empty_text_and_nul(converter, form):
+    convert = getattr(converter, form)
+    assert not convert("") or convert("") in (["^", "$"], {"input": "", "phonetic": "", "phrases": []})
+    with pytest.raises(ValueError, match="NUL"):
+        convert("雨\0")

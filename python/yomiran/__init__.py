@@ -1,0 +1,30 @@
+"""Yomiran: Japanese text to the phonetic string of a speech synthesizer.
+
+    >>> import yomiran
+    >>> yomiran.g2p("今日は良い天気です。")
+    'ky o o w a y o i t e N k i d e s U'
+    >>> converter = yomiran.Converter()
+    >>> converter.phonetic("今日は良い天気です。")
+    "キョ'ーワ/ヨ'イ/テ'ンキデ_ス。"
+
+Converter also gives kana, phonemes, prosody symbols and an analysis as
+dicts; g2p and g2p_prosody run on a default converter. yomiran.userdic
+compiles a user's word list into a dictionary that a
+Converter reads beside the system dictionary.
+"""
+
+from . import userdic
+from ._converter import Converter, default_dic_dir, g2p, g2p_prosody
+from ._errors import ConverterError, Error, UserDictionaryError
+from ._yomiran import __version__
+
+__all__ = [
+    "Converter",
+    "ConverterError",
+    "Error",
+    "UserDictionaryError",
+    "default_dic_dir",
+    "g2p",
+    "g2p_prosody",
+    "userdic",
+]

@@ -1,0 +1,95 @@
+#include "tools/yomiran/output_format.h"
+
+#include <vector>
+
+#include "converter/core/utf8.h"
+#include "notation/phonetic_reader.h"
+#include "notation/renderers.h"
+#include "notation/spoken_phrases.h"
+
+namespace yomiran {
+namespace {
+
+struct NamedFormat {
+  std::string_view name;
+  OutputFormat format;
+};
+
+constexpr NamedFormat kFormats[] = {
+    {"phonetic", OutputFormat::kPhonetic}, {"kana", OutputFormat::kKana},
+    {"phonemes", OutputFormat::kPhonemes}, {"prosody", OutputFormat::kProsody},
+    {"json", OutputFormat::kJson},
+};
+
+std::string ToUtf8(const std::u16string& text) {
+  std::string bytes;
+  AppendUtf8FromUtf16(text.data(), text.size(), &bytes);
+  return bytes;
+}
+
+std::string JoinWithSpaces(const std::vector<std::string>& symbols) {
+  std::string line;
+  for (const std::string& symbol : symbols) {
+    if (!line.empty()) line += ' ';
+    line += symbol;
+  }
+  return line;
+}
+
+}  // namespace
+
+bool ParseOutputFormat(std::string_view name, OutputFormat* format) {
+  for (const NamedFormat& named : kFormats) {
+    if (named.name != name) continue;
+    *format = named.format;
+    return true;
+  }
+  return false;
+}
+
+bool ParseNumberForm(std::string_view name, NumberForm* form) {
+  if (name != "tags" && name != "spoken") return false;
+  *form = name == "tags" ? NumberForm::kTags : NumberForm::kSpoken;
+  return true;
+}
+
+bool FormatConversion(OutputFormat format, NumberForm numbers, std::string_view text,
+                      const std::string& phonetic, std::string* out, std::string* error) {
+  out->clear();
+  if (format == OutputFormat::kPhonetic && numbers == NumberForm::kTags) {
+    *out = phonetic;
+    return true;
+  }
+  PhoneticSentence sentence;
+  if (!ReadPhoneticUtf8(phonetic, &sentence, error)) {
+    *error = "the phonetic string " + phonetic + " cannot be read: " + *error;
+    return false;
+  }
+  std::vector<std::string> symbols;
+  switch (format) {
+    case OutputFormat::kPhonetic:
+      for (const PhoneticPhrase& phrase : sentence.phrases) {
+        if (phrase.numbers.empty()) continue;
+        *error = "cannot speak the number tag " + ToUtf8(NumberTagText(phrase.numbers[0])) +
+                 " in the phonetic string: no number reader in this build";
+        return false;
+      }
+      *out = ToUtf8(RenderPhonetic(sentence));
+      return true;
+    case OutputFormat::kKana:
+      return RenderKana(sentence, out, error);
+    case OutputFormat::kPhonemes:
+      if (!RenderPhonemes(sentence, &symbols, error)) return false;
+      *out = JoinWithSpaces(symbols);
+      return true;
+    case OutputFormat::kProsody:
+      if (!RenderProsody(sentence, &symbols, error)) return false;
+      *out = JoinWithSpaces(symbols);
+      return true;
+    case OutputFormat::kJson:
+      return RenderJson(text, sentence, out, error);
+  }
+  return false;
+}
+
+}  // namespace yomiran

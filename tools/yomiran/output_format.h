@@ -1,0 +1,33 @@
+// The forms yomiran writes a conversion in: the phonetic string itself, or
+// one of the renderings of notation/renderers.h.
+#ifndef YOMIRAN_TOOLS_YOMIRAN_OUTPUT_FORMAT_H_
+#define YOMIRAN_TOOLS_YOMIRAN_OUTPUT_FORMAT_H_
+
+#include <string>
+#include <string_view>
+
+namespace yomiran {
+
+enum class OutputFormat { kPhonetic, kKana, kPhonemes, kProsody, kJson };
+
+// How the phonetic form writes numbers: as the converter's tags, or spoken
+// as morae. Every other form speaks them.
+enum class NumberForm { kTags, kSpoken };
+
+// The format named name ("phonetic", "kana", "phonemes", "prosody",
+// "json"); false for another name.
+bool ParseOutputFormat(std::string_view name, OutputFormat* format);
+
+// The number form named name ("tags", "spoken"); false for another name.
+bool ParseNumberForm(std::string_view name, NumberForm* form);
+
+// Writes the conversion of text, whose phonetic string is phonetic, in
+// format into *out (one line, without its end; phonemes and prosody
+// symbols separated by spaces). Returns false, with the reason in *error,
+// when the string cannot be read or a number cannot be spoken.
+bool FormatConversion(OutputFormat format, NumberForm numbers, std::string_view text,
+                      const std::string& phonetic, std::string* out, std::string* error);
+
+}  // namespace yomiran
+
+#endif  // YOMIRAN_TOOLS_YOMIRAN_OUTPUT_FORMAT_H_
