@@ -102,6 +102,13 @@ bool RenderUtf8(const std::u16string& phonetic, std::string* out, std::string*) 
   return true;
 }
 
+bool RenderSpokenUtf8(const PhoneticSentence& sentence, std::string* out, std::string* error) {
+  std::u16string spoken;
+  if (!yomiran::RenderSpokenPhonetic(sentence, &spoken, error)) return false;
+  yomiran::AppendUtf8FromUtf16(spoken.data(), spoken.size(), out);
+  return true;
+}
+
 // The calls of the user-dictionary library must not overlap (its last-error
 // text is one global): one at a time, with the text read under the same lock.
 std::mutex userDictionaryLock;
@@ -131,14 +138,16 @@ PYBIND11_MODULE(_yomiran, m) {
       .def(
           "phonetic",
           [](Converter& self, const std::string& text, const std::string& numbers) {
-            if (numbers != "tags")
-              throw py::value_error("numbers must be 'tags', not '" + numbers + "'");
-            return Convert<std::string>(self, text, RenderUtf8);
+            if (numbers == "tags") return Convert<std::string>(self, text, RenderUtf8);
+            if (numbers == "spoken")
+              return Convert<std::string>(self, text, FromSentence<std::string>(RenderSpokenUtf8));
+            throw py::value_error("numbers must be 'tags' or 'spoken', not '" + numbers + "'");
           },
           py::arg("text"), py::arg("numbers") = "tags",
           "The phonetic string of text: katakana morae, ' after the accented\n"
           "mora, / and + between accent phrases, pauses (、 ,), sentence marks\n"
-          "(。 ？) and number tags (numbers='tags').")
+          "(。 ？), and numbers as number tags (numbers='tags') or spoken as\n"
+          "morae with their accent (numbers='spoken').")
       .def(
           "kana",
           [](Converter& self, const std::string& text) {
