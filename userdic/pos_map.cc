@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <new>
 #include <string>
@@ -10,6 +9,8 @@
 #include "Goiroku.h"
 #include "converter/analysis/pos_table.h"
 #include "converter/core/byte_view.h"
+#include "converter/core/frame.h"
+#include "converter/core/system_dictionary.h"
 #include "converter/core/token_record.h"
 
 namespace yomiran {
@@ -19,12 +20,14 @@ struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-// Reads a section header; false at the end of the file.
-bool ReadSectionHeader(std::FILE* file, const char* magic, uint32_t* length) {
-  uint8_t header[8];
-  if (std::fread(header, 1, 8, file) != 8) return false;
-  if (std::memcmp(header, magic, 4) != 0) return false;
-  *length = ReadU32(header + 4);
+// Reads the header of the next section; false at the end of the file or when
+// the section is not the given one.
+bool ReadSectionHeader(std::FILE* file, SystemSection section, uint32_t* length) {
+  uint8_t bytes[kFrameHeaderSize];
+  if (std::fread(bytes, 1, sizeof bytes, file) != sizeof bytes) return false;
+  const FrameHeader header = DecodeFrameHeader(bytes);
+  if (!header.Is(kSystemSectionMagics[section])) return false;
+  *length = header.bodyLength;
   return true;
 }
 
@@ -73,8 +76,8 @@ int LoadPosMap(const std::string& systemPath, PosMap* map) {
   const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(systemPath.c_str(), "rb"));
   if (file == nullptr) return GOIROKU_ERR_SYSTEM_DIC_OPEN;
   uint32_t length = 0;
-  if (!ReadSectionHeader(file.get(), "UNKD", &length) || !SkipBody(file.get(), length) ||
-      !ReadSectionHeader(file.get(), "POSD", &length))
+  if (!ReadSectionHeader(file.get(), kUnknownWordSection, &length) ||
+      !SkipBody(file.get(), length) || !ReadSectionHeader(file.get(), kPosSection, &length))
     return GOIROKU_ERR_SYSTEM_DIC_LOAD;
   std::string body;
   try {
@@ -82,11 +85,8 @@ int LoadPosMap(const std::string& systemPath, PosMap* map) {
   } catch (const std::bad_alloc&) {
     return GOIROKU_ERR_SYSTEM_DIC_LOAD;
   }
-  const ByteView view{reinterpret_cast<const uint8_t*>(body.data()), body.size()};
-  if (!view.Has(0, 26) || std::memcmp(body.data(), "POS1", 4) != 0)
-    return GOIROKU_ERR_SYSTEM_DIC_LOAD;
-  const PosTable table(view);
-  if (!view.Has(26, table.count())) return GOIROKU_ERR_SYSTEM_DIC_LOAD;
+  const PosTable table(ByteView{reinterpret_cast<const uint8_t*>(body.data()), body.size()});
+  if (!table.complete()) return GOIROKU_ERR_SYSTEM_DIC_LOAD;
   return MapClasses(table, map);
 }
 

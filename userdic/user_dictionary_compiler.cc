@@ -4,7 +4,7 @@
 
 #include "Goiroku.h"
 #include "converter/core/dictionary_writer.h"
-#include "converter/core/lexicon_image_writer.h"
+#include "converter/core/lexicon_image.h"
 #include "converter/core/save_file.h"
 #include "userdic/reading_table.h"
 

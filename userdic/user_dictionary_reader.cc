@@ -9,7 +9,7 @@
 #include <string>
 
 #include "Goiroku.h"
-#include "converter/core/lexicon.h"
+#include "converter/core/lexicon_image.h"
 #include "converter/core/token_record.h"
 #include "userdic/reading_table.h"
 
@@ -21,13 +21,6 @@ struct FileCloser {
 };
 
 constexpr char16_t kAccentMark = u'\'';
-
-std::u16string SurfaceOf(const marisa::Key& key) {
-  const auto* bytes = reinterpret_cast<const uint8_t*>(key.ptr());
-  std::u16string surface(key.length() / 2, u'\0');
-  for (size_t i = 0; i < surface.size(); ++i) surface[i] = ReadU16(bytes + 2 * i);
-  return surface;
-}
 
 std::u16string ReadingOf(const TokenRecord& record) {
   std::u16string reading;
@@ -45,9 +38,9 @@ std::u16string ReadingOf(const TokenRecord& record) {
 int AppendKeyEntries(const Lexicon& lexicon, const marisa::Key& key,
                      size_t* recordBytes, std::vector<WordEntry>* entries) {
   if (key.id() >= lexicon.keyCount) return GOIROKU_ERR_USER_DIC_BROKEN;
-  size_t offset = ReadU32(lexicon.keyMap + 4 * static_cast<size_t>(key.id()));
+  size_t offset = lexicon.ValueOffset(key.id());
   if (offset >= lexicon.tokenAreaSize) return GOIROKU_ERR_USER_DIC_BROKEN;
-  const std::u16string surface = SurfaceOf(key);
+  const std::u16string surface = LexiconKeyText(key.ptr(), key.length());
   for (bool first = true;; first = false) {
     const uint8_t* bytes = lexicon.tokenArea + offset;
     const size_t size = TokenRecordSize(bytes, lexicon.tokenAreaSize - offset);

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "converter/core/byte_writer.h"
+
 namespace yomiran {
 
 int LoadConnectionMatrix(ByteView body, ConnectionMatrix* matrix) {
@@ -26,6 +28,16 @@ int LoadConnectionMatrix(ByteView body, ConnectionMatrix* matrix) {
   }
   if (!body.Has(12, needed)) return kMatrixTooSmall;
   return kMatrixOk;
+}
+
+std::string EncodeConnectionMatrix(int16_t columns, int16_t rows,
+                                   const std::vector<int16_t>& cells) {
+  std::string out = "MTX1";
+  AppendU32(&out, static_cast<uint32_t>(cells.size() * 2));
+  AppendU16(&out, static_cast<uint16_t>(columns));
+  AppendU16(&out, static_cast<uint16_t>(rows));
+  for (int16_t cell : cells) AppendU16(&out, static_cast<uint16_t>(cell));
+  return out;
 }
 
 }  // namespace yomiran

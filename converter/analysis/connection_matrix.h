@@ -10,6 +10,8 @@
 #define YOMIRAN_CONVERTER_ANALYSIS_CONNECTION_MATRIX_H_
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "converter/core/byte_view.h"
 
@@ -48,6 +50,11 @@ enum MatrixCode {
 
 // Checks the MTXD body and fills the view; returns a MatrixCode.
 int LoadConnectionMatrix(ByteView body, ConnectionMatrix* matrix);
+
+// The MTXD body of columns x rows cells, row r holding the costs of every
+// left id for right id r; S is the size of cells.
+std::string EncodeConnectionMatrix(int16_t columns, int16_t rows,
+                                   const std::vector<int16_t>& cells);
 
 }  // namespace yomiran
 

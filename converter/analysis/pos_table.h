@@ -8,8 +8,12 @@
 #ifndef YOMIRAN_CONVERTER_ANALYSIS_POS_TABLE_H_
 #define YOMIRAN_CONVERTER_ANALYSIS_POS_TABLE_H_
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "converter/core/byte_view.h"
 
@@ -23,35 +27,52 @@ enum PosRange { kRangeA = 0, kRangeB = 1, kRangeC1 = 2, kRangeC2 = 3 };
 // test with kNoPosClass and contains no id in any range.
 class PosTable {
  public:
+  // The first and last id of each range, by PosRange.
+  using Ranges = std::array<std::array<uint16_t, 2>, 4>;
+
   PosTable() = default;
   explicit PosTable(ByteView body) : body_(body) {}
 
   bool present() const { return body_.data != nullptr; }
 
+  // Whether the body begins with "POS1" and holds every class byte it
+  // counts. The conversion does not ask: a short table only answers less.
+  bool complete() const {
+    return body_.Has(0, kClassesOffset) && std::memcmp(body_.data, "POS1", 4) == 0 &&
+           body_.Has(kClassesOffset, count());
+  }
+
   // The class byte of id, or kNoPosClass when id is at or beyond the count
   // (or beyond the body).
   int ClassOf(uint16_t id) const {
-    if (!body_.Has(24, 2)) return kNoPosClass;
-    const uint16_t count = ReadU16(body_.data + 24);
-    if (id >= count || !body_.Has(26 + static_cast<size_t>(id), 1))
+    if (!body_.Has(kCountOffset, 2)) return kNoPosClass;
+    const uint16_t count = ReadU16(body_.data + kCountOffset);
+    if (id >= count || !body_.Has(kClassesOffset + static_cast<size_t>(id), 1))
       return kNoPosClass;
-    return body_.data[26 + id];
+    return body_.data[kClassesOffset + id];
   }
 
   // The number of ids that have a class.
   uint16_t count() const {
-    return body_.Has(24, 2) ? ReadU16(body_.data + 24) : 0;
+    return body_.Has(kCountOffset, 2) ? ReadU16(body_.data + kCountOffset) : 0;
   }
 
   bool InRange(PosRange range, uint16_t id) const {
-    if (!body_.Has(24, 0)) return false;
-    const uint8_t* bounds = body_.data + 8 + 4 * range;
+    if (!body_.Has(kCountOffset, 0)) return false;
+    const uint8_t* bounds = body_.data + kRangesOffset + 4 * range;
     return id >= ReadU16(bounds) && id <= ReadU16(bounds + 2);
   }
 
  private:
+  static constexpr size_t kRangesOffset = 8;
+  static constexpr size_t kCountOffset = 24;
+  static constexpr size_t kClassesOffset = 26;
+
   ByteView body_;
 };
+
+// The POSD body of ranges and one class byte per id, id 0 first.
+std::string EncodePosTable(const PosTable::Ranges& ranges, const std::vector<uint8_t>& classes);
 
 }  // namespace yomiran
 

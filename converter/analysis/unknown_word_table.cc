@@ -2,13 +2,22 @@
 
 #include <cstring>
 
+#include "converter/core/byte_writer.h"
+
 namespace yomiran {
 
+namespace {
+
+constexpr size_t kCountOffset = 8;
+constexpr size_t kEntriesOffset = 10;
+
+}  // namespace
+
 bool LoadUnknownWordTable(ByteView body, UnknownWordTable* table) {
-  if (!body.Has(0, 10) || std::memcmp(body.data, "UNK1", 4) != 0) return false;
-  const uint16_t count = ReadU16(body.data + 8);
-  if (!body.Has(10, kUnknownEntrySize * count)) return false;
-  table->entries = body.data + 10;
+  if (!body.Has(0, kEntriesOffset) || std::memcmp(body.data, "UNK1", 4) != 0) return false;
+  const uint16_t count = ReadU16(body.data + kCountOffset);
+  if (!body.Has(kEntriesOffset, kUnknownEntrySize * count)) return false;
+  table->entries = body.data + kEntriesOffset;
   table->entryCount = count;
   for (size_t i = 0; i < count; ++i) {
     if (TokenRecordSize(table->token(i), kUnknownEntrySize - 2) == 0)
@@ -24,6 +33,19 @@ bool LoadUnknownWordTable(ByteView body, UnknownWordTable* table) {
     }
   }
   return true;
+}
+
+std::string EncodeUnknownWordTable(const std::vector<UnknownWordEntryFields>& entries) {
+  std::string out = "UNK1";
+  AppendU32(&out, 0);
+  AppendU16(&out, static_cast<uint16_t>(entries.size()));
+  for (const UnknownWordEntryFields& entry : entries) {
+    std::string record = EncodeTokenRecord(entry.token);
+    record.resize(kUnknownEntrySize - 2, '\0');
+    AppendU16(&out, entry.categoryMask);
+    out.append(record);
+  }
+  return out;
 }
 
 }  // namespace yomiran

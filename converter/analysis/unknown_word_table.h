@@ -11,9 +11,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "converter/core/byte_view.h"
+#include "converter/core/dictionary_writer.h"
 #include "converter/core/token_record.h"
 
 namespace yomiran {
@@ -45,6 +47,17 @@ struct UnknownWordTable {
 // false when the body does not begin with "UNK1", its entries do not lie
 // inside it, or an entry's token record does not fit in the entry's 8 bytes.
 bool LoadUnknownWordTable(ByteView body, UnknownWordTable* table);
+
+// One entry to write: the character categories it applies to and its token
+// record (no mora codes, at most one rule byte).
+struct UnknownWordEntryFields {
+  uint16_t categoryMask = 0;
+  TokenFields token;
+};
+
+// The UNKD body of entries in their order; a token record longer than the
+// entry's 8 bytes is cut to them.
+std::string EncodeUnknownWordTable(const std::vector<UnknownWordEntryFields>& entries);
 
 }  // namespace yomiran
 

@@ -1,14 +1,10 @@
-// Little-endian reads and section frames over dictionary bytes.
-//
-// Every dictionary part is a frame: a 4-byte ASCII magic, an unsigned 32-bit
-// body length, then the body. A ByteView is a bounded window onto image
-// bytes; readers take the frames from it and never step outside it.
+// Little-endian reads over dictionary bytes. A ByteView is a bounded window
+// onto image bytes; readers never step outside it.
 #ifndef YOMIRAN_CONVERTER_CORE_BYTE_VIEW_H_
 #define YOMIRAN_CONVERTER_CORE_BYTE_VIEW_H_
 
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 namespace yomiran {
 
@@ -39,35 +35,6 @@ struct ByteView {
     return ByteView{data + offset, count};
   }
 };
-
-// One frame: its magic, its body and the bytes that follow it.
-struct Frame {
-  char magic[4] = {0, 0, 0, 0};
-  ByteView body;
-  ByteView rest;
-
-  bool Is(const char* expected) const {
-    return std::memcmp(magic, expected, 4) == 0;
-  }
-};
-
-// Reads the frame at the start of view. Returns false when the 8 header bytes
-// or the body do not lie inside view. With an unbounded view the body length
-// is trusted.
-inline bool ReadFrame(ByteView view, Frame* frame) {
-  if (!view.Has(0, 8)) return false;
-  std::memcpy(frame->magic, view.data, 4);
-  const size_t length = ReadU32(view.data + 4);
-  if (view.size == ByteView::kUnbounded) {
-    frame->body = ByteView{view.data + 8, length};
-    frame->rest = ByteView{view.data + 8 + length, ByteView::kUnbounded};
-    return true;
-  }
-  if (!view.Has(8, length)) return false;
-  frame->body = view.Sub(8, length);
-  frame->rest = view.Sub(8 + length, view.size - 8 - length);
-  return true;
-}
 
 }  // namespace yomiran
 

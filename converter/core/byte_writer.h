@@ -1,4 +1,4 @@
-// Little-endian writes and section frames, for the dictionary writers.
+// Little-endian writes, for the dictionary writers.
 #ifndef YOMIRAN_CONVERTER_CORE_BYTE_WRITER_H_
 #define YOMIRAN_CONVERTER_CORE_BYTE_WRITER_H_
 
@@ -15,13 +15,6 @@ inline void AppendU16(std::string* out, uint16_t value) {
 inline void AppendU32(std::string* out, uint32_t value) {
   AppendU16(out, static_cast<uint16_t>(value & 0xFFFF));
   AppendU16(out, static_cast<uint16_t>(value >> 16));
-}
-
-// A 4-byte magic, the body's length and the body.
-inline void AppendFrame(std::string* out, const char* magic, const std::string& body) {
-  out->append(magic, 4);
-  AppendU32(out, static_cast<uint32_t>(body.size()));
-  out->append(body);
 }
 
 }  // namespace yomiran

@@ -9,6 +9,7 @@
 #include "Yomiran.h"
 #include "converter/analysis/connection_matrix.h"
 #include "converter/analysis/unknown_word_table.h"
+#include "converter/core/system_dictionary.h"
 
 namespace yomiran {
 namespace {
@@ -19,8 +20,8 @@ constexpr char kSeparator = '\\';
 constexpr char kSeparator = '/';
 #endif
 
-constexpr const char* kSectionMagics[5] = {"UNKD", "POSD", "MCGD", "MTXD", "MSTD"};
-constexpr int kSectionCodes[5] = {YOMIRAN_ERR_NO_UNKD, YOMIRAN_ERR_NO_POSD,
+// The code of a section that does not carry its magic, by SystemSection.
+constexpr int kMissingSectionCodes[kSystemSectionCount] = {YOMIRAN_ERR_NO_UNKD, YOMIRAN_ERR_NO_POSD,
                                   YOMIRAN_ERR_NO_MCGD, YOMIRAN_ERR_NO_MTXD,
                                   YOMIRAN_ERR_NO_MSTD};
 
@@ -64,44 +65,33 @@ void* LoadWholeFile(const std::string& path, size_t* size) {
 }
 
 int AttachImages(ConversionEngine* engine, ByteView system, ByteView user) {
-  Frame sections[5];
-  ByteView rest = system;
-  for (int i = 0; i < 4; ++i) {
-    if (!ReadFrame(rest, &sections[i]) || !sections[i].Is(kSectionMagics[i]))
-      return kSectionCodes[i];
-    rest = sections[i].rest;
-  }
-  // The last section's length is not used: its lexicon image runs to the
-  // end of the system image.
-  if (!rest.Has(0, 8) || std::memcmp(rest.data, kSectionMagics[4], 4) != 0)
-    return kSectionCodes[4];
-  sections[4].body = rest.size == ByteView::kUnbounded
-                         ? ByteView{rest.data + 8, ByteView::kUnbounded}
-                         : rest.Sub(8, rest.size - 8);
-  const Frame& unkd = sections[0];
-  const Frame& posd = sections[1];
-  const Frame& mcgd = sections[2];
-  const Frame& mtxd = sections[3];
-  const Frame& mstd = sections[4];
+  SystemSectionBodies sections;
+  const int missing = FindSystemSections(system, &sections);
+  if (missing != kSystemSectionCount) return kMissingSectionCodes[missing];
+  const ByteView unkd = sections[kUnknownWordSection];
+  const ByteView posd = sections[kPosSection];
+  const ByteView mcgd = sections[kFragmentSection];
+  const ByteView mtxd = sections[kMatrixSection];
+  const ByteView mstd = sections[kWordSection];
 
   Analyzer& analyzer = engine->analyzer;
-  switch (LoadConnectionMatrix(mtxd.body, &analyzer.matrix)) {
+  switch (LoadConnectionMatrix(mtxd, &analyzer.matrix)) {
     case kMatrixNoMagic: return YOMIRAN_ERR_MATRIX_MAGIC;
     case kMatrixTooSmall: return YOMIRAN_ERR_MATRIX_SIZE;
     default: break;
   }
-  if (const int code = MapLexicon(mstd.body, &analyzer.systemLexicon))
+  if (const int code = MapLexicon(mstd, &analyzer.systemLexicon))
     return 220 + code;
-  if (!LoadUnknownWordTable(unkd.body, &analyzer.unknownWords))
+  if (!LoadUnknownWordTable(unkd, &analyzer.unknownWords))
     return YOMIRAN_ERR_UNKNOWN_TABLE;
   if (user.data != nullptr) {
     if (const int code = MapLexicon(user, &analyzer.userLexicon))
       return 320 + code;
   }
   PhraseBuilderContext& builder = engine->phraseBuilder;
-  if (MapLexicon(mcgd.body, &builder.readingLexicon) != kLexiconOk)
+  if (MapLexicon(mcgd, &builder.readingLexicon) != kLexiconOk)
     return YOMIRAN_ERR_READING_LEXICON;
-  builder.posTable = PosTable(posd.body);
+  builder.posTable = PosTable(posd);
   return YOMIRAN_OK;
 }
 

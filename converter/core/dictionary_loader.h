@@ -1,8 +1,5 @@
-// Finding, loading and attaching the dictionary images of an instance.
-//
-// ymdic.bin is five frames in this order: "UNKD" unknown-word table, "POSD"
-// part-of-speech table, "MCGD" reading-fragment lexicon, "MTXD" connection
-// matrix, "MSTD" system word lexicon. ym_user.dic is one lexicon image.
+// Finding, loading and attaching the dictionary images of an instance:
+// ymdic.bin (system_dictionary.h) and ym_user.dic, one lexicon image.
 #ifndef YOMIRAN_CONVERTER_CORE_DICTIONARY_LOADER_H_
 #define YOMIRAN_CONVERTER_CORE_DICTIONARY_LOADER_H_
 

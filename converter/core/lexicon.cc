@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "converter/core/token_record.h"
-#include "converter/core/trie_image_check.h"
 
 namespace yomiran {
 namespace {
@@ -24,7 +23,7 @@ void SetQuery(marisa::Agent* agent, const char16_t* text, size_t start,
 // it points outside the token area.
 bool FirstValueOffset(const Lexicon& lexicon, size_t id, size_t* offset) {
   if (id >= lexicon.keyCount) return false;
-  *offset = ReadU32(lexicon.keyMap + 4 * id);
+  *offset = lexicon.ValueOffset(id);
   return *offset < lexicon.tokenAreaSize;
 }
 
@@ -102,41 +101,6 @@ bool LookupLexicon(Lexicon& lexicon, const char16_t* text, size_t length,
 }
 
 }  // namespace
-
-int MapLexicon(ByteView image, Lexicon* lexicon) {
-  lexicon->tokenArea = nullptr;
-
-  Frame frame;
-  if (!ReadFrame(image, &frame) || !frame.Is("HDR1")) return kLexiconNoHeader;
-  lexicon->header = frame.body.data;
-
-  if (!ReadFrame(frame.rest, &frame) || !frame.Is("TRI1")) return kLexiconNoTrie;
-  const ByteView trieBody = frame.body;
-  if (!trieBody.Has(0, 4)) return kLexiconBadTrie;
-  const size_t trieSize = ReadU32(trieBody.data);
-  if (!trieBody.Has(4, trieSize)) return kLexiconBadTrie;
-  // The trie library trusts the indexes inside a mapped image; images from
-  // outside are checked first.
-  if (image.size != ByteView::kUnbounded &&
-      !CheckTrieImage(trieBody.data + 4, trieSize))
-    return kLexiconBadTrie;
-  try {
-    lexicon->trie.map(trieBody.data + 4, trieSize);
-  } catch (const marisa::Exception&) {
-    return kLexiconBadTrie;
-  }
-
-  if (!ReadFrame(frame.rest, &frame) || !frame.Is("MAP1")) return kLexiconNoKeyMap;
-  lexicon->keyMap = frame.body.data;
-  lexicon->keyCount = static_cast<uint32_t>(
-      std::min<size_t>(frame.body.size / 4, UINT32_MAX));
-  if (lexicon->keyCount < lexicon->trie.num_keys()) return kLexiconNoKeyMap;
-
-  if (!ReadFrame(frame.rest, &frame) || !frame.Is("TOK1")) return kLexiconNoTokens;
-  lexicon->tokenAreaSize = frame.body.size;
-  lexicon->tokenArea = frame.body.data;
-  return kLexiconOk;
-}
 
 bool LookupWords(Lexicon& system, Lexicon& user, const char16_t* text,
                  size_t length, size_t start, std::vector<WordMatch>* matches) {

@@ -1,54 +1,14 @@
-// The lexicon image and its lookups.
-//
-// An image is four frames: "HDR1" (free header bytes), "TRI1" (u32 S, then a
-// marisa-trie image of S bytes, padded to 4), "MAP1" (one u32 offset into the
-// TOK1 body per key id) and "TOK1" (the values). Keys are texts as UTF-16LE
-// bytes. A word lexicon's values are token records; the reading-fragment
-// lexicon's values are zero-terminated mora-code strings.
+// The lookups of a mapped lexicon (lexicon_image.h maps and writes images).
 #ifndef YOMIRAN_CONVERTER_CORE_LEXICON_H_
 #define YOMIRAN_CONVERTER_CORE_LEXICON_H_
-
-#include <marisa.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-#include "converter/core/byte_view.h"
+#include "converter/core/lexicon_image.h"
 
 namespace yomiran {
-
-// Lexicon codes of MapLexicon.
-enum LexiconCode {
-  kLexiconOk = 0,
-  kLexiconNoHeader = 1,   // the first frame is not "HDR1"
-  kLexiconNoTrie = 2,     // the second frame is not "TRI1"
-  kLexiconBadTrie = 3,    // the trie image is not a sound marisa-trie image:
-                          // the check of images from files or the trie
-                          // library rejected it
-  kLexiconNoKeyMap = 4,   // the third frame is not "MAP1", or it does not
-                          // hold an offset for every key of the trie
-  kLexiconNoTokens = 5,   // the fourth frame is not "TOK1"
-};
-
-// The view of one mapped image. The image is not owned and must outlive the
-// view; the trie is owned and refers to the image in place. A view is used by
-// one thread at a time (the query agent lives in it).
-struct Lexicon {
-  const uint8_t* header = nullptr;
-  const uint8_t* keyMap = nullptr;
-  // Null while the lexicon is empty or not completely mapped.
-  const uint8_t* tokenArea = nullptr;
-  marisa::Trie trie;
-
-  uint32_t keyCount = 0;
-  size_t tokenAreaSize = 0;
-  marisa::Agent agent;
-};
-
-// Checks the image and fills the view; returns a LexiconCode. Every frame
-// must lie inside image, and the key map must cover every key of the trie.
-int MapLexicon(ByteView image, Lexicon* lexicon);
 
 // One result of a word lookup: a key that is a prefix of the text and one of
 // its token records.

@@ -2,7 +2,8 @@
 
 #include <stdexcept>
 
-#include "converter/core/lexicon_image_writer.h"
+#include "converter/analysis/pos_table.h"
+#include "converter/core/lexicon_image.h"
 #include "converter/core/mora_code_table.h"
 #include "converter/core/phonetic_composer.h"
 #include "converter/core/utf8.h"

@@ -8,6 +8,7 @@
 
 #include "converter/accent/number_run.h"
 #include "converter/accent/number_tag.h"
+#include "converter/analysis/pos_table.h"
 #include "converter/core/dictionary_writer.h"
 #include "converter/core/phonetic_composer.h"
 

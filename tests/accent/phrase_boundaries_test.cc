@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "converter/analysis/pos_table.h"
 #include "converter/core/dictionary_writer.h"
 #include "converter/core/token_record.h"
 

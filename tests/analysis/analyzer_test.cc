@@ -14,7 +14,7 @@
 #include "converter/core/conversion_engine.h"
 #include "converter/core/dictionary_loader.h"
 #include "converter/core/dictionary_writer.h"
-#include "converter/core/lexicon_image_writer.h"
+#include "converter/core/lexicon_image.h"
 #include "converter/core/token_record.h"
 #include "converter/core/utf8.h"
 #include "tests/support/test_dictionary.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "converter/analysis/char_category.h"
+#include "converter/analysis/unknown_word_table.h"
 #include "converter/core/dictionary_writer.h"
 #include "converter/core/token_record.h"
 #include "converter/core/utf8.h"

@@ -1,6 +1,6 @@
 // The yomiran command: its options and their errors, its output formats,
-// lines that fail alone, the order of its output on several threads, and its
-// use as a coprocess.
+// spoken numbers, lines that fail alone, the order of its output on several
+// threads, and its use as a coprocess.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -78,9 +78,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "{\"kana\":\"ジ\",\"devoiced\":false}],\"accent\":1,\"mora_count\":3,"
                     "\"boundary\":\"none\",\"pause\":\"none\",\"numbers\":[]}]}\n",
                     ""},
-        // Without a number, the spoken form is the string with tags.
-        CommandCase{"NumbersSpokenWithoutNumbers", {"--dic", "{dir}", "--numbers", "spoken", "漢字"},
-                    "", 0, "カ'ンジ\n", ""},
+        // Without numbers, spoken numbers change nothing.
+        CommandCase{"NumbersSpoken", {"--dic", "{dir}", "--numbers", "spoken", "漢字"}, "", 0,
+                    "カ'ンジ\n", ""},
+        CommandCase{"NumbersAsTags", {"--dic", "{dir}", "--numbers=tags", "猫"}, "", 0,
+                    "イヌ\n", ""},
         CommandCase{"UserDictionaryFromAnyPath",
                     {"--dic", "{dir}", "--user-dic", "{dir}/elsewhere/words.dic", "仮名"}, "", 0,
                     "カナ\n", ""}),
@@ -101,14 +103,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "yomiran: -j: expected a number from 1 to 256\n"},
         CommandCase{"FormatUnknown", {"--format", "ipa"}, "", 2, "",
                     "yomiran: --format: expected phonetic, kana, phonemes, prosody or json\n"},
-        CommandCase{"NumbersMissing", {"--numbers"}, "", 2, "",
-                    "yomiran: --numbers: expected tags or spoken\n"},
-        CommandCase{"NumbersUnknown", {"--numbers", "words"}, "", 2, "",
-                    "yomiran: --numbers: expected tags or spoken\n"},
         CommandCase{"NumberTagsInKana", {"--numbers", "tags", "--format", "kana"}, "", 2, "",
                     "yomiran: --numbers: tags is for the phonetic format; the others speak "
                     "numbers\n"},
         CommandCase{"FolderMissing", {"--dic"}, "", 2, "", "yomiran: --dic: expected a folder\n"},
+        CommandCase{"NumbersUnknown", {"--numbers", "words"}, "", 2, "",
+                    "yomiran: --numbers: expected tags or spoken\n"},
+        CommandCase{"NumbersMissing", {"漢字", "--numbers"}, "", 2, "",
+                    "yomiran: --numbers: expected tags or spoken\n"},
         CommandCase{"UserDictionaryEmpty", {"--user-dic="}, "", 2, "",
                     "yomiran: --user-dic: expected a file\n"},
         CommandCase{"UnknownOption", {"--dic", "{dir}", "-x", "漢字"}, "", 2, "",
@@ -155,10 +157,29 @@ TEST(YomiranCommandFolderTest, EnvironmentNamesTheFolderUnlessEmpty) {
   EXPECT_EQ(optionFirst.out, "イヌ\n");
 
   const Outcome built = RunCommand(Yomiran({"--dic", YOMIRAN_SYSTEM_DICTIONARY_DIR, "猫"}));
+  if (built.status != 0) GTEST_SKIP() << "no dictionary in " YOMIRAN_SYSTEM_DICTIONARY_DIR;
   const Outcome emptyIgnored = RunCommand(Yomiran({"猫"}), "", {"YOMIRAN_DIC="});
   EXPECT_EQ(emptyIgnored.status, 0) << emptyIgnored.err;
   EXPECT_EQ(emptyIgnored.out, built.out);
   EXPECT_NE(emptyIgnored.out, "イヌ\n");
+}
+
+// Numbers of the built dictionary: tags by default, morae when spoken, and
+// always spoken in the other formats.
+TEST(YomiranCommandNumbersTest, SpokenNumbersTakeThePlaceOfTheirTags) {
+  const Outcome tags = RunCommand(Yomiran({"--dic", YOMIRAN_SYSTEM_DICTIONARY_DIR, "５人の"}));
+  if (tags.status == 2) GTEST_SKIP() << "no dictionary in " YOMIRAN_SYSTEM_DICTIONARY_DIR;
+  EXPECT_EQ(tags.status, 0) << tags.err;
+  EXPECT_EQ(tags.out.rfind("<NUMK VAL=\"5\" COUNTER=\"にん\">", 0), 0u) << tags.out;
+  const Outcome spoken = RunCommand(
+      Yomiran({"--dic", YOMIRAN_SYSTEM_DICTIONARY_DIR, "--numbers", "spoken", "５人の"}));
+  EXPECT_EQ(spoken.status, 0) << spoken.err;
+  EXPECT_EQ(spoken.out.rfind("ゴニ'ン", 0), 0u) << spoken.out;
+  EXPECT_EQ(spoken.out.find('<'), std::string::npos) << spoken.out;
+  const Outcome prosody = RunCommand(
+      Yomiran({"--dic", YOMIRAN_SYSTEM_DICTIONARY_DIR, "--format", "prosody", "５人の"}));
+  EXPECT_EQ(prosody.status, 0) << prosody.err;
+  EXPECT_EQ(prosody.out.rfind("^ g o [ n i ] N", 0), 0u) << prosody.out;
 }
 
 TEST(YomiranCommandThreadsTest, OutputKeepsTheInputOrder) {

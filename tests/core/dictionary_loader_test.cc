@@ -6,21 +6,15 @@
 #include <functional>
 
 #include "Yomiran.h"
-#include "converter/core/byte_writer.h"
 #include "tests/support/test_dictionary.h"
 
 namespace yomiran {
 namespace {
 
+using testing::Framed;
 using testing::TempFolder;
 using testing::TestDictionary;
 using testing::Token;
-
-std::string Framed(const char* magic, const std::string& body) {
-  std::string out;
-  AppendFrame(&out, magic, body);
-  return out;
-}
 
 // The five section bodies of a small valid dictionary, and a user image.
 struct Sections {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "converter/core/dictionary_writer.h"
-#include "converter/core/lexicon_image_writer.h"
+#include "converter/core/lexicon_image.h"
 #include "converter/core/token_record.h"
 #include "tests/support/test_dictionary.h"
 

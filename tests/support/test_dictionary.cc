@@ -5,6 +5,11 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "converter/analysis/connection_matrix.h"
+#include "converter/analysis/pos_table.h"
+#include "converter/core/frame.h"
+#include "converter/core/system_dictionary.h"
+
 namespace yomiran {
 namespace testing {
 
@@ -103,6 +108,12 @@ std::string BuildWords(const std::vector<std::pair<std::u16string, TokenFields>>
 }
 
 }  // namespace
+
+std::string Framed(const std::string& magic, const std::string& body) {
+  std::string out;
+  AppendFrame(&out, magic.c_str(), body);
+  return out;
+}
 
 std::string BuildUserDictionary(
     const std::vector<std::pair<std::u16string, TokenFields>>& words) {

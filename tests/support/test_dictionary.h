@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "converter/analysis/unknown_word_table.h"
 #include "converter/core/dictionary_writer.h"
-#include "converter/core/lexicon_image_writer.h"
+#include "converter/core/lexicon_image.h"
 
 namespace yomiran {
 namespace testing {
@@ -53,6 +54,9 @@ class TestDictionary {
   std::vector<uint8_t> classes_;
   std::array<std::array<uint16_t, 2>, 4> ranges_ = {};
 };
+
+// The frame of body under magic.
+std::string Framed(const std::string& magic, const std::string& body);
 
 // A ym_user.dic image of the given words.
 std::string BuildUserDictionary(

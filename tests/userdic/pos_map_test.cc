@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "Goiroku.h"
-#include "converter/core/dictionary_writer.h"
+#include "converter/analysis/pos_table.h"
+#include "converter/core/system_dictionary.h"
 #include "tests/userdic/userdic_fixture.h"
 
 namespace yomiran {
@@ -14,6 +15,7 @@ namespace {
 
 using testing::FixtureIdOf;
 using testing::FixtureSystemDictionary;
+using testing::Framed;
 using testing::TempFolder;
 
 int LoadFrom(const std::string& image, PosMap* map) {
@@ -61,12 +63,6 @@ std::string WithPos(const std::string& posBody) {
                                   d.MatrixSection(), d.WordSection());
 }
 
-std::string Frame(const std::string& magic, const std::string& body) {
-  std::string out = magic;
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(body.size() >> (8 * i)));
-  return out + body;
-}
-
 struct LoadCase {
   const char* name;
   std::string image;
@@ -100,24 +96,24 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LoadCase{"Sound", WithPos(PosBody(AllClasses(), 29)), GOIROKU_OK},
         LoadCase{"Empty", "", GOIROKU_ERR_SYSTEM_DIC_LOAD},
-        LoadCase{"FirstNotUnknown", Frame("POSD", PosBody(AllClasses(), 29)),
+        LoadCase{"FirstNotUnknown", Framed("POSD", PosBody(AllClasses(), 29)),
                  GOIROKU_ERR_SYSTEM_DIC_LOAD},
-        LoadCase{"SecondNotPos", Frame("UNKD", kUnknown) + Frame("MCGD", ""),
+        LoadCase{"SecondNotPos", Framed("UNKD", kUnknown) + Framed("MCGD", ""),
                  GOIROKU_ERR_SYSTEM_DIC_LOAD},
-        LoadCase{"UnknownPastTheEnd", Frame("UNKD", kUnknown).substr(0, 12),
+        LoadCase{"UnknownPastTheEnd", Framed("UNKD", kUnknown).substr(0, 12),
                  GOIROKU_ERR_SYSTEM_DIC_LOAD},
         LoadCase{"PosPastTheEnd",
-                 (Frame("UNKD", kUnknown) + Frame("POSD", PosBody(AllClasses(), 29)))
+                 (Framed("UNKD", kUnknown) + Framed("POSD", PosBody(AllClasses(), 29)))
                      .substr(0, 8 + kUnknown.size() + 8 + 40),
                  GOIROKU_ERR_SYSTEM_DIC_LOAD},
         LoadCase{"NotPos1",
-                 Frame("UNKD", kUnknown) + Frame("POSD", "POS2" + PosBody(AllClasses(), 29).substr(4)),
+                 Framed("UNKD", kUnknown) + Framed("POSD", "POS2" + PosBody(AllClasses(), 29).substr(4)),
                  GOIROKU_ERR_SYSTEM_DIC_LOAD},
         LoadCase{"ShorterThanItsHeader",
-                 Frame("UNKD", kUnknown) + Frame("POSD", PosBody({}, 0).substr(0, 25)),
+                 Framed("UNKD", kUnknown) + Framed("POSD", PosBody({}, 0).substr(0, 25)),
                  GOIROKU_ERR_SYSTEM_DIC_LOAD},
         LoadCase{"ShorterThanItsCount",
-                 Frame("UNKD", kUnknown) + Frame("POSD", PosBody(AllClasses(), 30)),
+                 Framed("UNKD", kUnknown) + Framed("POSD", PosBody(AllClasses(), 30)),
                  GOIROKU_ERR_SYSTEM_DIC_LOAD},
         LoadCase{"CountBelowTwo", WithPos(PosBody(AllClasses(), 1)),
                  GOIROKU_ERR_SYSTEM_DIC_POS},

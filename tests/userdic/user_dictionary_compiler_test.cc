@@ -7,8 +7,9 @@
 
 #include "Goiroku.h"
 #include "converter/core/byte_view.h"
+#include "converter/core/frame.h"
 #include "converter/core/lexicon.h"
-#include "converter/core/lexicon_image_writer.h"
+#include "converter/core/lexicon_image.h"
 #include "converter/core/token_record.h"
 #include "tests/support/test_dictionary.h"
 

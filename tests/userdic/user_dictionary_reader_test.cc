@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Goiroku.h"
+#include "converter/core/frame.h"
 #include "converter/core/lexicon.h"
 #include "tests/support/test_dictionary.h"
 #include "userdic/user_dictionary_compiler.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "converter/core/dictionary_writer.h"
+#include "converter/analysis/pos_table.h"
 #include "converter/core/token_record.h"
 
 namespace yomiran {

@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <set>
 
+#include "converter/analysis/connection_matrix.h"
+#include "converter/analysis/unknown_word_table.h"
 #include "converter/core/dictionary_writer.h"
-#include "converter/core/lexicon_image_writer.h"
+#include "converter/core/lexicon_image.h"
+#include "converter/core/system_dictionary.h"
 #include "converter/core/utf8.h"
 #include "tools/ymdic_build/context_ids.h"
 #include "tools/ymdic_build/feature_fields.h"
@@ -29,13 +32,6 @@ namespace {
 // then takes about an eighth fewer instructions than with marisa's defaults,
 // for half a megabyte more.
 constexpr int kLexiconTrieConfig = MARISA_MIN_NUM_TRIES | MARISA_HUGE_CACHE;
-
-// The free header bytes of the two lexicon images.
-std::string LexiconHeader(const char* text) {
-  std::string header = text;
-  header.resize(80, '\0');
-  return header;
-}
 
 // The decoded source files.
 struct Source {
@@ -320,9 +316,9 @@ void BuildSummary::Print(std::FILE* out) const {
                fragments.kanjiAlone);
   if (!unreadableKana.empty())
     std::fprintf(out, "  kana read by nothing (silent): %s\n", utf8(unreadableKana).c_str());
-  static const char* const kSections[5] = {"UNKD", "POSD", "MCGD", "MTXD", "MSTD"};
   std::fprintf(out, "sections       ");
-  for (int i = 0; i < 5; ++i) std::fprintf(out, " %s %zu", kSections[i], sectionBytes[i]);
+  for (int i = 0; i < kSystemSectionCount; ++i)
+    std::fprintf(out, " %s %zu", kSystemSectionMagics[i], sectionBytes[i]);
   std::fprintf(out, "\ntotal           %zu bytes\n", totalBytes);
 }
 

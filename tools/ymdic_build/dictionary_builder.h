@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "converter/core/system_dictionary.h"
 #include "tools/ymdic_build/reading_fragments.h"
 #include "tools/ymdic_build/status.h"
 #include "tools/ymdic_build/word_mapping.h"
@@ -53,7 +54,7 @@ struct BuildSummary {
   size_t fragmentKeys = 0;
   FragmentCounts fragments;
   std::u16string unreadableKana;  // kana with neither a word nor a fragment reading
-  std::array<size_t, 5> sectionBytes = {};  // UNKD POSD MCGD MTXD MSTD bodies
+  std::array<size_t, kSystemSectionCount> sectionBytes = {};  // by SystemSection
   size_t totalBytes = 0;
 
   void Print(std::FILE* out) const;

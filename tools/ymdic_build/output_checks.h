@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "converter/analysis/unknown_word_table.h"
 #include "converter/core/dictionary_writer.h"
-#include "converter/core/lexicon_image_writer.h"
+#include "converter/core/lexicon_image.h"
 #include "tools/ymdic_build/status.h"
 
 namespace yomiran {

@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "converter/core/dictionary_writer.h"
-#include "converter/core/lexicon_image_writer.h"
+#include "converter/core/lexicon_image.h"
 #include "tools/ymdic_build/kana_reader.h"
 
 namespace yomiran {

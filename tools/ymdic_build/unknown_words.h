@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "converter/analysis/unknown_word_table.h"
 #include "converter/core/dictionary_writer.h"
 #include "tools/ymdic_build/context_ids.h"
 #include "tools/ymdic_build/mecab_dictionary.h"

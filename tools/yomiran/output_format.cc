@@ -5,7 +5,6 @@
 #include "converter/core/utf8.h"
 #include "notation/phonetic_reader.h"
 #include "notation/renderers.h"
-#include "notation/spoken_phrases.h"
 
 namespace yomiran {
 namespace {
@@ -20,12 +19,6 @@ constexpr NamedFormat kFormats[] = {
     {"phonemes", OutputFormat::kPhonemes}, {"prosody", OutputFormat::kProsody},
     {"json", OutputFormat::kJson},
 };
-
-std::string ToUtf8(const std::u16string& text) {
-  std::string bytes;
-  AppendUtf8FromUtf16(text.data(), text.size(), &bytes);
-  return bytes;
-}
 
 std::string JoinWithSpaces(const std::vector<std::string>& symbols) {
   std::string line;
@@ -67,15 +60,12 @@ bool FormatConversion(OutputFormat format, NumberForm numbers, std::string_view 
   }
   std::vector<std::string> symbols;
   switch (format) {
-    case OutputFormat::kPhonetic:
-      for (const PhoneticPhrase& phrase : sentence.phrases) {
-        if (phrase.numbers.empty()) continue;
-        *error = "cannot speak the number tag " + ToUtf8(NumberTagText(phrase.numbers[0])) +
-                 " in the phonetic string: no number reader in this build";
-        return false;
-      }
-      *out = ToUtf8(RenderPhonetic(sentence));
+    case OutputFormat::kPhonetic: {
+      std::u16string spoken;
+      if (!RenderSpokenPhonetic(sentence, &spoken, error)) return false;
+      AppendUtf8FromUtf16(spoken.data(), spoken.size(), out);
       return true;
+    }
     case OutputFormat::kKana:
       return RenderKana(sentence, out, error);
     case OutputFormat::kPhonemes:

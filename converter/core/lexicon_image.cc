@@ -1,21 +1,27 @@
-#include "converter/core/lexicon_image_writer.h"
+#include "converter/core/lexicon_image.h"
 
-#include <marisa.h>
-
-#include <cstdint>
+#include <algorithm>
 #include <sstream>
 
 #include "converter/core/byte_writer.h"
+#include "converter/core/frame.h"
 #include "converter/core/token_record.h"
+#include "converter/core/trie_image_check.h"
 
 namespace yomiran {
 namespace {
+
+// The frames of an image, in their order.
+constexpr char kHeaderFrame[] = "HDR1";
+constexpr char kTrieFrame[] = "TRI1";
+constexpr char kKeyMapFrame[] = "MAP1";
+constexpr char kValueFrame[] = "TOK1";
 
 void PadToFour(std::string* bytes) {
   bytes->append((4 - bytes->size() % 4) % 4, '\0');
 }
 
-std::string KeyBytes(const std::u16string& key) {
+std::string LexiconKeyBytes(const std::u16string& key) {
   std::string bytes;
   bytes.reserve(key.size() * 2);
   for (char16_t unit : key) {
@@ -32,10 +38,56 @@ void SetLastRecordFlag(char* record, bool last) {
 
 }  // namespace
 
-std::string UserDictionaryHeader() {
-  std::string header = "YMRAN Ver.3 user dic. KOGANE Corp.";
+int MapLexicon(ByteView image, Lexicon* lexicon) {
+  lexicon->tokenArea = nullptr;
+
+  Frame frame;
+  if (!ReadFrame(image, &frame) || !frame.Is(kHeaderFrame)) return kLexiconNoHeader;
+  lexicon->header = frame.body.data;
+
+  if (!ReadFrame(frame.rest, &frame) || !frame.Is(kTrieFrame)) return kLexiconNoTrie;
+  const ByteView trieBody = frame.body;
+  if (!trieBody.Has(0, 4)) return kLexiconBadTrie;
+  const size_t trieSize = ReadU32(trieBody.data);
+  if (!trieBody.Has(4, trieSize)) return kLexiconBadTrie;
+  // The trie library trusts the indexes inside a mapped image; images from
+  // outside are checked first.
+  if (image.size != ByteView::kUnbounded &&
+      !CheckTrieImage(trieBody.data + 4, trieSize))
+    return kLexiconBadTrie;
+  try {
+    lexicon->trie.map(trieBody.data + 4, trieSize);
+  } catch (const marisa::Exception&) {
+    return kLexiconBadTrie;
+  }
+
+  if (!ReadFrame(frame.rest, &frame) || !frame.Is(kKeyMapFrame)) return kLexiconNoKeyMap;
+  lexicon->keyMap = frame.body.data;
+  lexicon->keyCount = static_cast<uint32_t>(
+      std::min<size_t>(frame.body.size / 4, UINT32_MAX));
+  if (lexicon->keyCount < lexicon->trie.num_keys()) return kLexiconNoKeyMap;
+
+  if (!ReadFrame(frame.rest, &frame) || !frame.Is(kValueFrame)) return kLexiconNoTokens;
+  lexicon->tokenAreaSize = frame.body.size;
+  lexicon->tokenArea = frame.body.data;
+  return kLexiconOk;
+}
+
+std::u16string LexiconKeyText(const char* bytes, size_t length) {
+  std::u16string text(length / 2, u'\0');
+  const auto* units = reinterpret_cast<const uint8_t*>(bytes);
+  for (size_t i = 0; i < text.size(); ++i) text[i] = ReadU16(units + 2 * i);
+  return text;
+}
+
+std::string LexiconHeader(const char* text) {
+  std::string header = text;
   header.resize(80, '\0');
   return header;
+}
+
+std::string UserDictionaryHeader() {
+  return LexiconHeader("YMRAN Ver.3 user dic. KOGANE Corp.");
 }
 
 bool WriteLexiconImage(const std::vector<LexiconEntry>& entries,
@@ -46,7 +98,7 @@ bool WriteLexiconImage(const std::vector<LexiconEntry>& entries,
     keyBytes.reserve(entries.size());
     marisa::Keyset keyset;
     for (const LexiconEntry& entry : entries) {
-      keyBytes.push_back(KeyBytes(entry.key));
+      keyBytes.push_back(LexiconKeyBytes(entry.key));
       keyset.push_back(keyBytes.back().data(), keyBytes.back().size(), 1.0F);
     }
     marisa::Trie trie;
@@ -89,10 +141,10 @@ bool WriteLexiconImage(const std::vector<LexiconEntry>& entries,
     if (total > UINT32_MAX) return false;
     std::string out;
     out.reserve(total);
-    AppendFrame(&out, "HDR1", header);
-    AppendFrame(&out, "TRI1", trieBody);
-    AppendFrame(&out, "MAP1", keyMap);
-    AppendFrame(&out, "TOK1", tokens);
+    AppendFrame(&out, kHeaderFrame, header);
+    AppendFrame(&out, kTrieFrame, trieBody);
+    AppendFrame(&out, kKeyMapFrame, keyMap);
+    AppendFrame(&out, kValueFrame, tokens);
     image->swap(out);
     return true;
   } catch (const marisa::Exception&) {
