@@ -1,6 +1,8 @@
 #include "converter/accent/number_tag.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "converter/accent/mora_classes.h"
 #include "converter/core/mora_code_table.h"
@@ -117,6 +119,32 @@ std::u16string CounterText(const AccentPhraseRecord& counter) {
   return text;
 }
 
+// Counters that name the denominator of a fraction when の and a number
+// follow them, and their reading there: 三分の一 is サンブンノイチ, not
+// three minutes' one.
+struct DenominatorReading {
+  std::u16string_view counter;  // the counter's kana, without its accent mark
+  std::u16string_view denominator;
+};
+constexpr DenominatorReading kDenominatorReadings[] = {{u"フン", u"ブン"}};
+constexpr std::u16string_view kFractionParticle = u"の";
+
+// The counter text of the counter word k: its reading, or the reading of a
+// denominator before の and a number word.
+std::u16string CounterTextAt(const NumberWords& words, size_t k) {
+  std::u16string text = CounterText(words.record(k));
+  if (k + 2 >= words.size() || words.Surface(k + 1) != kFractionParticle ||
+      !words.IsNumber(k + 2) || words.Char(k + 2) == nullptr ||
+      !words.Char(k + 2)->BeginsNumber())
+    return text;
+  std::u16string kana = text;
+  kana.erase(std::remove(kana.begin(), kana.end(), u'\''), kana.end());
+  for (const DenominatorReading& entry : kDenominatorReadings) {
+    if (kana == entry.counter) return std::u16string(entry.denominator);
+  }
+  return text;
+}
+
 // The mode bytes of the counter's token, each one character, up to the
 // first zero; empty without the extended header.
 std::u16string ModeText(const AccentPhraseRecord& counter) {
@@ -159,7 +187,7 @@ bool BuildNumkTag(NumberWords* words, size_t start, size_t length, bool hasCount
   tag += kClosingQuote;
   if (hasCounter) {
     const AccentPhraseRecord& counter = words->record(digitsEnd);
-    const std::u16string counterText = CounterText(counter);
+    const std::u16string counterText = CounterTextAt(*words, digitsEnd);
     if (!counterText.empty()) {
       tag += kCounterAttribute;
       tag += counterText;

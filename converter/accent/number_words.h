@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "converter/accent/accent_phrase_builder.h"
 #include "converter/accent/number_char_table.h"
@@ -29,6 +30,14 @@ class NumberWords {
 
   bool IsNumber(size_t k) const { return context_.PosClass(record(k)) == kNumberClass; }
   bool IsCounter(size_t k) const { return context_.PosClass(record(k)) == kCounterClass; }
+
+  // The normalized text that word k covers.
+  std::u16string_view Surface(size_t k) const {
+    const LatticeNode& node = *record(k).node;
+    return node.start < text_.size()
+               ? std::u16string_view(text_).substr(node.start, node.length)
+               : std::u16string_view();
+  }
 
   // The table entry of the character of word k, or null. A number word of
   // several code units (an unknown word made of a run of digits that no

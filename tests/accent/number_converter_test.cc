@@ -271,6 +271,19 @@ INSTANTIATE_TEST_SUITE_P(
         ConvertCase{"AccentedTenStaysKatakana",
                     Sentence(Digits(u"３") + Counter(u"点", {26, 150}, 1)),
                     u"<NUMK VAL=\"3\" COUNTER=\"テ'ン\">。"},
+        // 分 before の and a number is a denominator; before anything else,
+        // or before の and a noun, it counts minutes.
+        ConvertCase{"DenominatorOfAFraction",
+                    Sentence(Digits(u"３") + Counter(u"分", {145, 150}, 1) +
+                             Noun(u"の", {34}) + Digits(u"１")),
+                    u"<NUMK VAL=\"3\" COUNTER=\"ブン\">ノア。"},
+        ConvertCase{"MinutesBeforeNoAndANoun",
+                    Sentence(Digits(u"３") + Counter(u"分", {145, 150}, 1) +
+                             Noun(u"の", {34}) + Noun(u"間", {39})),
+                    u"<NUMK VAL=\"3\" COUNTER=\"フ'ン\">ノマ。"},
+        ConvertCase{"MinutesAtTheEnd",
+                    Sentence(Digits(u"３") + Counter(u"分", {145, 150}, 1)),
+                    u"<NUMK VAL=\"3\" COUNTER=\"フ'ン\">。"},
         ConvertCase{"CounterAfterALongDigitString",
                     Sentence(Digits(u"１２３４５") + kNin),
                     u"<NUMK VAL=\"12345\" COUNTER=\"にん\">。"},

@@ -139,6 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Counters, NumberReadingTest, ::testing::Values(
     ReadingCase{"UnnamedLongAccented", true, u"1", u"グ'ラム", u"イチグラム", 3},
     ReadingCase{"UnnamedShortAccented", true, u"2", u"ト'ン", u"ニトン", 1},
     ReadingCase{"UnnamedFlat", true, u"3", u"バンメ", u"サンバンメ", 0},
+    ReadingCase{"TenAsADenominator", true, u"10", u"ブン", u"ジューブン", 0},
     ReadingCase{"NasalG", true, u"1", u"キロク゜'ラム", u"イッキロク゜ラム", 5},
     ReadingCase{"DecimalWithCounter", true, u"1.5", u"キ'ロ", u"イチテンゴキロ", 5}),
     NameOf);
