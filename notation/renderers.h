@@ -54,7 +54,9 @@ bool RenderProsody(const PhoneticSentence& sentence,
 //                 "pause" ("none" | "comma" | "pause" | "period" | "question"),
 //                 "numbers": [{"tag" ("NUM" | "NUMK"), "value", "counter",
 //                              "mode", "first_mora", "mora_count"}]}]}
-// input is the text converted (UTF-8); it is copied as it is, escaped.
+// input is the text converted (UTF-8), copied with JSON escapes; bytes
+// that are not UTF-8 are decoded as the project's UTF-8 decoder does, so
+// the object is always valid UTF-8.
 bool RenderJson(std::string_view input, const PhoneticSentence& sentence,
                 std::string* out, std::string* error);
 

@@ -34,9 +34,9 @@ int Convert(ConversionEngine* engine, const char16_t* input,
             std::u16string* result);
 
 // The working memory of a conversion (lattice, records, texts) stays in the
-// engine for the next conversion while it is no larger than this: ordinary
-// sentences then allocate nothing. A longer text's memory is given back
-// after its conversion instead of staying with the instance for good.
+// engine for the next conversion to reuse while it is no larger than this.
+// A longer text's memory is given back after its conversion instead of
+// staying with the instance for good.
 constexpr size_t kKeptWorkingBytes = size_t{8} << 20;
 
 // The bytes the engine holds for conversions: the lattice storage, the

@@ -61,6 +61,23 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// The target of the symbolic link at path. False, with errno set, when it
+// cannot be read.
+bool ReadLink(const std::string& path, std::string* target) {
+  std::string buffer(256, '\0');
+  for (;;) {
+    const ssize_t length = ::readlink(path.c_str(), &buffer[0], buffer.size());
+    if (length < 0) return false;
+    // A target that fills the buffer may have been cut.
+    if (static_cast<size_t>(length) < buffer.size()) {
+      buffer.resize(static_cast<size_t>(length));
+      *target = std::move(buffer);
+      return true;
+    }
+    buffer.resize(2 * buffer.size());
+  }
+}
+
 // The path a missing file at path is created under: path itself, or the
 // end of the chain of symbolic links that starts there. False (with errno
 // set) when the chain is too long or cannot be read.
@@ -72,10 +89,8 @@ bool MissingFileTarget(const std::string& path, std::string* target) {
       *target = current;
       return true;
     }
-    std::string link(static_cast<size_t>(status.st_size) + 1, '\0');
-    const ssize_t length = ::readlink(current.c_str(), &link[0], link.size());
-    if (length < 0) return false;
-    link.resize(static_cast<size_t>(length));
+    std::string link;
+    if (!ReadLink(current, &link)) return false;
     // A relative target is relative to the folder of the link.
     const size_t slash = current.rfind('/');
     if (!link.empty() && link[0] != '/' && slash != std::string::npos)
@@ -87,8 +102,9 @@ bool MissingFileTarget(const std::string& path, std::string* target) {
 }
 
 // The path of the regular file open as fd, found from path through every
-// link; empty when the two are not the same file (a link into /proc, a file
-// renamed meanwhile), which is then better written in place.
+// link; empty when the two are not the same file (one reached through /proc
+// and deleted since, one renamed meanwhile), which is then better written
+// in place.
 std::string RealPathOf(const std::string& path, const struct stat& opened) {
   const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr),
                                                          &std::free);

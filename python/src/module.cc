@@ -72,7 +72,7 @@ std::unique_ptr<Converter> OpenConverter(const std::string& folder,
 // released: render(phonetic, &out, &error) returns false with a message
 // when it cannot (an internal failure, 100).
 template <typename Output, typename Render>
-Output Convert(Converter& converter, const std::string& text, Render render) {
+Output ConvertTo(Converter& converter, const std::string& text, Render render) {
   RejectNul(text, "the text");
   Output out{};
   int code;
@@ -99,6 +99,13 @@ auto FromSentence(Renderer renderer) {
 
 bool RenderUtf8(const std::u16string& phonetic, std::string* out, std::string*) {
   yomiran::AppendUtf8FromUtf16(phonetic.data(), phonetic.size(), out);
+  return true;
+}
+
+bool RenderSpokenUtf8(const PhoneticSentence& sentence, std::string* out, std::string* error) {
+  std::u16string spoken;
+  if (!yomiran::RenderSpokenPhonetic(sentence, &spoken, error)) return false;
+  yomiran::AppendUtf8FromUtf16(spoken.data(), spoken.size(), out);
   return true;
 }
 
@@ -131,18 +138,20 @@ PYBIND11_MODULE(_yomiran, m) {
       .def(
           "phonetic",
           [](Converter& self, const std::string& text, const std::string& numbers) {
-            if (numbers != "tags")
-              throw py::value_error("numbers must be 'tags', not '" + numbers + "'");
-            return Convert<std::string>(self, text, RenderUtf8);
+            if (numbers == "tags") return ConvertTo<std::string>(self, text, RenderUtf8);
+            if (numbers == "spoken")
+              return ConvertTo<std::string>(self, text, FromSentence<std::string>(RenderSpokenUtf8));
+            throw py::value_error("numbers must be 'tags' or 'spoken', not '" + numbers + "'");
           },
           py::arg("text"), py::arg("numbers") = "tags",
           "The phonetic string of text: katakana morae, ' after the accented\n"
           "mora, / and + between accent phrases, pauses (、 ,), sentence marks\n"
-          "(。 ？) and number tags (numbers='tags').")
+          "(。 ？), and numbers as number tags (numbers='tags') or spoken as\n"
+          "morae with their accent (numbers='spoken').")
       .def(
           "kana",
           [](Converter& self, const std::string& text) {
-            return Convert<std::string>(self, text,
+            return ConvertTo<std::string>(self, text,
                                         FromSentence<std::string>(yomiran::RenderKana));
           },
           py::arg("text"),
@@ -151,7 +160,7 @@ PYBIND11_MODULE(_yomiran, m) {
       .def(
           "phonemes",
           [](Converter& self, const std::string& text) {
-            return Convert<Strings>(self, text, FromSentence<Strings>(yomiran::RenderPhonemes));
+            return ConvertTo<Strings>(self, text, FromSentence<Strings>(yomiran::RenderPhonemes));
           },
           py::arg("text"),
           "The phonemes of text as a list, in OpenJTalk's phoneme set (a i u e\n"
@@ -159,7 +168,7 @@ PYBIND11_MODULE(_yomiran, m) {
       .def(
           "prosody",
           [](Converter& self, const std::string& text) {
-            return Convert<Strings>(self, text, FromSentence<Strings>(yomiran::RenderProsody));
+            return ConvertTo<Strings>(self, text, FromSentence<Strings>(yomiran::RenderProsody));
           },
           py::arg("text"),
           "The phonemes of text with prosody symbols, as a list: ^ first, $\n"
@@ -168,7 +177,7 @@ PYBIND11_MODULE(_yomiran, m) {
       .def(
           "analyze",
           [](Converter& self, const std::string& text) {
-            const std::string json = Convert<std::string>(
+            const std::string json = ConvertTo<std::string>(
                 self, text,
                 FromSentence<std::string>([&text](const PhoneticSentence& sentence,
                                                   std::string* out, std::string* error) {

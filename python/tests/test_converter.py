@@ -22,7 +22,7 @@ def test_nul_in_the_text_is_refused(converter):
 
 
 def test_unknown_number_style_is_refused(converter):
-    with pytest.raises(ValueError, match="numbers"):
+    with pytest.raises(ValueError, match="'tags' or 'spoken'"):
         converter.phonetic("本を3冊", numbers="digits")
 
 

@@ -1,6 +1,10 @@
 """The forms of a conversion: kana, phonemes, prosody symbols, the analysis,
 and the pyopenjtalk-style functions on the default converter."""
 
+import json
+import os
+import subprocess
+
 import pytest
 
 import yomiran
@@ -52,8 +56,6 @@ def test_pyopenjtalk_style_functions(text, phonetic, kana, phonemes, prosody):
 
 def test_forms_agree_with_each_other(converter, golden):
     for text, phonetic in golden:
-        if "<NUM" in phonetic:
-            continue  # number tags: spoken by the number reader
         analysis = converter.analyze(text)
         assert (analysis["input"], analysis["phonetic"]) == (text, phonetic)
         phonemes = converter.phonemes(text)
@@ -64,6 +66,17 @@ def test_forms_agree_with_each_other(converter, golden):
         kana = converter.kana(text)
         assert "".join(phrase["kana"] for phrase in analysis["phrases"]) == \
             "".join(c for c in kana if c not in "、。？")
+
+
+def test_numbers_are_spoken(converter):
+    text = "本を3冊買った。"
+    assert converter.phonetic(text) == "ホ'ンオ/<NUMK VAL=\"3\" COUNTER=\"サツ\">/カッタ。"
+    assert converter.phonetic(text, numbers="tags") == converter.phonetic(text)
+    assert converter.phonetic(text, numbers="spoken") == "ホ'ンオ/サ'ンサツ/カッタ。"
+    assert converter.kana(text) == "ホンオサンサツカッタ。"
+    assert yomiran.g2p(text) == "h o N o s a N s a ts u k a cl t a"
+    number, = converter.analyze(text)["phrases"][1]["numbers"]
+    assert (number["tag"], number["value"], number["counter"]) == ("NUMK", "3", "サツ")
 
 
 def test_analysis_of_one_phrase(converter):
@@ -89,3 +102,22 @@ def test_empty_text_and_nul(converter, form):
     assert not convert("") or convert("") in (["^", "$"], {"input": "", "phonetic": "", "phrases": []})
     with pytest.raises(ValueError, match="NUL"):
         convert("雨\0")
+
+
+@pytest.mark.skipif("YOMIRAN_COMMAND" not in os.environ,
+                    reason="YOMIRAN_COMMAND names the yomiran command of the build")
+def test_forms_match_the_command(converter, golden):
+    texts = [text for text, _ in golden]
+
+    def command(*options):
+        result = subprocess.run(
+            [os.environ["YOMIRAN_COMMAND"], "--dic", yomiran.default_dic_dir(), *options, *texts],
+            capture_output=True, check=True, encoding="utf-8")
+        return result.stdout.splitlines()
+
+    assert command() == [converter.phonetic(text) for text in texts]
+    assert command("--format", "kana") == [converter.kana(text) for text in texts]
+    assert command("--format", "phonemes") == [" ".join(converter.phonemes(text)) for text in texts]
+    assert command("--format", "prosody") == [" ".join(converter.prosody(text)) for text in texts]
+    assert [json.loads(line) for line in command("--format", "json")] == [
+        converter.analyze(text) for text in texts]

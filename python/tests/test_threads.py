@@ -13,7 +13,8 @@ ROUNDS = 5
 
 
 def convert_all(converter, texts):
-    return [converter.phonetic(text) for _ in range(ROUNDS) for text in texts]
+    return [(converter.phonetic(text), converter.prosody(text))
+            for _ in range(ROUNDS) for text in texts]
 
 
 def test_eight_threads_with_eight_converters(golden):

@@ -20,12 +20,11 @@ def default_dic_dir():
 class Converter(_yomiran.Converter):
     """A converter over a system dictionary and, optionally, a user one.
 
-    Converter(dic_dir=None, user_dic=None)
-
     Each method converts one text (str) and gives one form of the result:
     phonetic (the phonetic string), kana, phonemes (list), prosody (list of
     phonemes and prosody symbols) and analyze (dict). Numbers are spoken in
-    every form but the phonetic string, which keeps its number tags.
+    every form; the phonetic string writes them as number tags unless it is
+    asked for numbers="spoken".
 
     dic_dir is the folder that holds ymdic.bin (default: default_dic_dir()).
     The user dictionary is the file user_dic (a compiled ym_user.dic from
@@ -42,6 +41,8 @@ class Converter(_yomiran.Converter):
     one conversion at a time; a lock inside it makes threads that share it
     wait for each other. For speed, give each thread its own converter.
     """
+
+    __module__ = "yomiran"
 
     def __init__(self, dic_dir=None, user_dic=None):
         folder = native_path(default_dic_dir() if dic_dir is None else dic_dir)

@@ -156,6 +156,12 @@ struct SaveCase {
 };
 
 const std::vector<SaveCase>& SaveCases() {
+  // "././…/real": longer than a first guess at the size of a link's target.
+  static const std::string longTarget = [] {
+    std::string target;
+    for (int i = 0; i < 150; ++i) target += "./";
+    return target + "real";
+  }();
   static const std::vector<SaveCase> cases = {
       {"regular file: replaced, its mode kept",
        {File("list", kOld, 0640)}, 0755, "list",
@@ -175,6 +181,9 @@ const std::vector<SaveCase>& SaveCases() {
       {"dangling link: its target is created",
        {Link("list", "real")}, 0755, "list",
        SaveResult::kSaved, {Link("list", "real"), File("real", kNew, 0644)}},
+      {"dangling link with a long target",
+       {Link("list", longTarget.c_str())}, 0755, "list",
+       SaveResult::kSaved, {Link("list", longTarget.c_str()), File("real", kNew, 0644)}},
       {"FIFO: written in place, never replaced",
        {Fifo("list")}, 0755, "list",
        SaveResult::kSaved, {Fifo("list", kNew)}},

@@ -299,7 +299,7 @@ TEST_F(EditorTest, FailedSaveShowsWhyAndKeepsTheEditorOpen) {
 }
 
 TEST_F(EditorTest, UnwritableWordListFailsSaveAndExport) {
-  // A folder where the word list should be: it cannot be replaced.
+  // A folder where the word list should be: it cannot be written.
   std::filesystem::create_directory(folder_.File("ym_user.csv"));
   folder_.Write("ym_user.csv/keep", "");
   user_.OnDialog(kDialogWordEntry, [](ui::Dialog* entry) {

@@ -1,9 +1,10 @@
-// Renders the phonetic strings of `yomiran --tsv` output (id<TAB>string a
-// line) in one form: id<TAB>rendering a line, symbols separated by spaces.
+// Renders given phonetic strings (id<TAB>string a line, as `yomiran --tsv`
+// writes them, or strings that another system's analysis was written as)
+// in one form: id<TAB>rendering a line, symbols separated by spaces.
 // A string that does not read or render leaves its line empty after the id
 // and its message on standard error (exit status 1 at the end).
 //
-//   notation_render kana|phonemes|prosody|json < ours.tsv
+//   notation_render kana|phonemes|prosody|json < strings.tsv
 #include <cstdio>
 #include <iostream>
 #include <string>

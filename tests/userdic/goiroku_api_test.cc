@@ -320,7 +320,7 @@ TEST(GoirokuApiTest, UncreatableOrIrreplaceableFilesKeepTheOldOnes) {
   const std::string listInFile = dir.folder().File("ymdic.bin/ym_user.csv");
   EXPECT_EQ(Goiroku_Export(dir.dic().c_str(), listInFile.c_str()), GOIROKU_ERR_WORD_LIST_WRITE);
   EXPECT_EQ(LastError(), "ym_user.csv がOpen(w)できない");
-  // The word list is a folder: the new file cannot replace it.
+  // The word list is a folder, which cannot be opened for writing.
   std::filesystem::create_directory(dir.folder().File("list"));
   EXPECT_EQ(Goiroku_Export(dir.dic().c_str(), dir.folder().File("list").c_str()),
             GOIROKU_ERR_WORD_LIST_WRITE);

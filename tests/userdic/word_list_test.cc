@@ -134,7 +134,7 @@ TEST(WriteWordListTest, FailureKeepsTheOldList) {
   // The folder of the list is a regular file: nothing can be created.
   EXPECT_EQ(WriteWordList(folder.File("file/list.csv").c_str(), entries),
             GOIROKU_ERR_WORD_LIST_WRITE);
-  // The list is a folder: the finished file cannot replace it.
+  // The list is a folder, which cannot be opened for writing.
   std::filesystem::create_directory(folder.File("list.csv"));
   EXPECT_EQ(WriteWordList(folder.File("list.csv").c_str(), entries),
             GOIROKU_ERR_WORD_LIST_WRITE);
