@@ -84,8 +84,8 @@ int SelectRule(const PhraseBuilderContext& context, const AccentPhraseRecord& cu
       code = cur.ruleCode[i];
       break;
     }
-    // A verb condition that prev meets only through range A is taken unless
-    // a later attribute applies.
+    // A verb condition that prev meets only through the particle range is
+    // taken unless a later attribute applies.
     if (condition == kAfterVerb && previous.InRange(kParticleRange)) code = cur.ruleCode[i];
   }
   if (code == kRuleDefault && (IsVerb(curClass) || IsAdjective(curClass)))

@@ -42,7 +42,7 @@ struct UnknownWordEntryFields {
 // The UNKD body: "UNK1", 4 unused bytes, the count and the 10-byte entries.
 std::string EncodeUnknownWordTable(const std::vector<UnknownWordEntryFields>& entries);
 
-// The POSD body: "POS1", 4 unused bytes, ranges A, B, C1, C2 (first, last),
+// The POSD body: "POS1", 4 unused bytes, the ranges in PosRange order (first, last),
 // the count and one class byte per part-of-speech id.
 std::string EncodePosTable(const std::array<std::array<uint16_t, 2>, 4>& ranges,
                            const std::vector<uint8_t>& classes);
