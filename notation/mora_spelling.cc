@@ -9,7 +9,6 @@
 namespace yomiran {
 namespace {
 
-constexpr uint8_t kFirstDevoicedCode = 153;
 
 // The mora codes by the first unit of their text, longest text first, and
 // the voiced code of every devoiced one.

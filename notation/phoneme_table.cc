@@ -7,8 +7,6 @@
 namespace yomiran {
 namespace {
 
-constexpr uint8_t kLongVowelCode = 152;
-constexpr uint8_t kFirstDevoicedCode = 153;
 
 // The phonemes of codes 10-151, space-separated, in the order of the mora
 // table. The nasal g-row (カ゜ キ゜ャ) has no phoneme of its own in the set

@@ -2,12 +2,11 @@
 
 #include "converter/core/utf8.h"
 #include "notation/mora_spelling.h"
+#include "converter/core/mora_code_table.h"
 #include "notation/number_reader.h"
 
 namespace yomiran {
 namespace {
-
-constexpr uint8_t kFirstSpecialMoraCode = 150;  // ン ッ ー (150-152)
 
 std::string TagUtf8(const NumberTag& tag) {
   std::string text;
@@ -96,7 +95,7 @@ bool SpeakPhrases(const PhoneticSentence& sentence, std::vector<SpokenPhrase>* p
         spoken.accent = static_cast<int32_t>(spoken.morae.size());
         // A nucleus after a number cannot rest on its ン, ッ or ー.
         if (item.IsNumber() && spoken.accent > 1 &&
-            spoken.morae[spoken.accent - 1].code >= kFirstSpecialMoraCode)
+            spoken.morae[spoken.accent - 1].code >= kMoraN)  // ン ッ ー
           --spoken.accent;
       }
     }

@@ -7,13 +7,15 @@
 #include <cstdint>
 #include <string_view>
 
+#include "converter/core/pos_class.h"
+
 namespace yomiran {
 
 constexpr int kPartOfSpeechCount = 28;
 
 struct PartOfSpeech {
   std::u16string_view name;
-  uint8_t posClass;
+  PosClass posClass;
 };
 
 // The part of speech of number 0..kPartOfSpeechCount-1. The classes differ

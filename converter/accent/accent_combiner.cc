@@ -2,27 +2,19 @@
 
 #include <algorithm>
 
+#include "converter/core/accent_rule.h"
+#include "converter/core/pos_class.h"
 #include "converter/core/token_record.h"
 
 namespace yomiran {
 namespace {
-
-bool InClasses(int posClass, int first, int last) {
-  return posClass >= first && posClass <= last;
-}
-
-bool IsParticle(int posClass) { return InClasses(posClass, 13, 24); }
-bool IsAuxiliary(int posClass) { return posClass == 25; }
-bool IsVerb(int posClass) { return InClasses(posClass, 31, 33); }
-bool IsAdjective(int posClass) { return InClasses(posClass, 10, 12); }
-bool IsNoun(int posClass) { return InClasses(posClass, 36, 67) || posClass == 69; }
 
 // The previous word as the attribute conditions see it.
 struct PreviousWord {
   PreviousWord(const PhraseBuilderContext& context, const AccentPhraseRecord& record)
       : table(context.posTable),
         id(TokenRecord(record.node->token).posId()),
-        posClass(context.PosClass(record)) {}
+        posClass(context.ClassOf(record)) {}
 
   // Ranges are only consulted for ids that have a class.
   bool InRange(PosRange range) const {
@@ -31,26 +23,27 @@ struct PreviousWord {
 
   const PosTable& table;
   uint16_t id;
-  int posClass;
+  PosClass posClass;
 };
 
 bool ConditionHolds(int condition, const PreviousWord& prev) {
   switch (condition) {
-    case 0:
+    case kAlways:
       return true;
-    case 1:
+    case kAfterNoun:
       return IsNoun(prev.posClass) ||
-             (IsAuxiliary(prev.posClass) && !prev.InRange(kRangeA) &&
-              !prev.InRange(kRangeB) && !prev.InRange(kRangeC1) &&
-              !prev.InRange(kRangeC2));
-    case 2:
-      return IsVerb(prev.posClass) || prev.InRange(kRangeC1) || prev.InRange(kRangeC2);
-    case 3:
-      return IsAdjective(prev.posClass) || prev.InRange(kRangeB);
-    case 4:
-      return prev.InRange(kRangeA);
-    case 5:
-      return IsVerb(prev.posClass) || IsAuxiliary(prev.posClass);
+             (prev.posClass == kAuxiliaryClass && !prev.InRange(kParticleRange) &&
+              !prev.InRange(kAdjectiveLikeRange) && !prev.InRange(kAuxiliaryRange) &&
+              !prev.InRange(kVerbLikeRange));
+    case kAfterVerb:
+      return IsVerb(prev.posClass) || prev.InRange(kAuxiliaryRange) ||
+             prev.InRange(kVerbLikeRange);
+    case kAfterAdjective:
+      return IsAdjective(prev.posClass) || prev.InRange(kAdjectiveLikeRange);
+    case kAfterParticle:
+      return prev.InRange(kParticleRange);
+    case kAfterVerbOrAuxiliary:
+      return IsVerb(prev.posClass) || prev.posClass == kAuxiliaryClass;
     default:
       return false;
   }
@@ -59,11 +52,11 @@ bool ConditionHolds(int condition, const PreviousWord& prev) {
 // Codes that end the phrase before the word, and the mark they put there.
 bool SplitsPhrase(int code, uint16_t* separator) {
   switch (code) {
-    case 15:
-    case 18:
+    case kRuleNextOpensPhrase:
+    case kRuleOpensPhrase:
       *separator = kSeparatorPhrase;
       return true;
-    case 19:
+    case kRuleOpensPhraseWeak:
       *separator = kSeparatorWeak;
       return true;
     default:
@@ -75,15 +68,14 @@ bool SplitsPhrase(int code, uint16_t* separator) {
 
 int SelectRule(const PhraseBuilderContext& context, const AccentPhraseRecord& cur,
                const AccentPhraseRecord& prev) {
-  if (prev.ruleCount >= 1 && prev.ruleCode[0] >= 13 && prev.ruleCode[0] <= 17)
-    return prev.ruleCode[0];
+  if (prev.ruleCount >= 1 && DecidesForNextWord(prev.ruleCode[0])) return prev.ruleCode[0];
 
   const PreviousWord previous(context, prev);
-  const int curClass = context.PosClass(cur);
-  int code = 0;
+  const PosClass curClass = context.ClassOf(cur);
+  int code = kRuleDefault;
   if (context.posTable.present() && IsParticle(curClass) &&
-      (IsParticle(previous.posClass) || IsAuxiliary(previous.posClass))) {
-    code = 23;
+      (IsParticle(previous.posClass) || previous.posClass == kAuxiliaryClass)) {
+    code = kRuleIfFlatFallAt0;
   }
   const int ruleCount = std::clamp(cur.ruleCount, 0, 3);
   for (int i = 0; i < ruleCount; ++i) {
@@ -92,11 +84,12 @@ int SelectRule(const PhraseBuilderContext& context, const AccentPhraseRecord& cu
       code = cur.ruleCode[i];
       break;
     }
-    // A verb condition that prev meets only through range A is taken unless
-    // a later attribute applies.
-    if (condition == 2 && previous.InRange(kRangeA)) code = cur.ruleCode[i];
+    // A verb condition that prev meets only through the particle range is
+    // taken unless a later attribute applies.
+    if (condition == kAfterVerb && previous.InRange(kParticleRange)) code = cur.ruleCode[i];
   }
-  if (code == 0 && (IsVerb(curClass) || IsAdjective(curClass))) code = 48;
+  if (code == kRuleDefault && (IsVerb(curClass) || IsAdjective(curClass)))
+    code = kRuleVerbDefault;
   return code;
 }
 
@@ -110,112 +103,112 @@ int16_t ApplyRule(int code, int16_t headAccent, int moraeBefore,
   const int N = cur.moraCount();
   int h = H;
   switch (code) {
-    case 0:
-    case 1:
+    case kRuleDefault:
+    case kRuleOwnAccentIfFlat:
       if (H == 0 && A != 0) h = a + A;
       break;
-    case 2:
-    case 48:
+    case kRuleOwnAccent:
+    case kRuleVerbDefault:
       if (A != 0) {
         h = a + A;
       } else if (N > 3) {
         h = a + N - 1;
       }
       break;
-    case 3:
-    case 37:
+    case kRuleFallOnFirstMora:
+    case kRuleFallAt1:
       h = a + 1;
       break;
-    case 4:
+    case kRuleFallBeforeUpToTwo:
       h = a <= 2 ? a : 0;
       break;
-    case 5:
-    case 36:
+    case kRuleFallBefore:
+    case kRuleFallAt0:
       h = a;
       break;
-    case 6:
-    case 17:
-    case 47:
+    case kRuleFlat:
+    case kRuleNextFlat:
+    case kRuleFlatWithCondition:
       h = 0;
       break;
-    case 7:
+    case kRuleFallBeforeUnlessOne:
       h = a == 1 ? 0 : a;
       break;
-    case 8:
+    case kRuleFallBeforeUnlessTwo:
       h = a == 2 ? 0 : a;
       break;
-    case 9:
+    case kRuleFallBeforeUnderTwo:
       h = a < 2 ? a : 0;
       break;
-    case 10:
+    case kRuleOwnAccentAfterThree:
       h = a > 2 ? a + A : 0;
       break;
-    case 11:
+    case kRuleFallBeforeAfterThree:
       h = a > 2 ? a : 0;
       break;
-    case 13:
+    case kRuleOwnAccentOrFlat:
       h = (A == 0 || A == N) ? 0 : a + A;
       break;
-    case 14:
+    case kRuleOwnAccentOrFirstMora:
       h = (A == 0 || A == N) ? a + 1 : a + A;
       break;
-    case 16:
+    case kRuleFirstMoraIfFlatOrLast:
       if (A == 0 || A == N) h = a + 1;
       break;
-    case 21:
+    case kRuleIfFlatFallAtMinus1:
       if (H == 0) h = a - 1;
       break;
-    case 22:
+    case kRuleIfFlatFallAtMinus2:
       if (H == 0) h = a - 2;
       break;
-    case 23:
+    case kRuleIfFlatFallAt0:
       if (H == 0) h = a;
       break;
-    case 24:
+    case kRuleIfFlatFallAt1:
       if (H == 0) h = a + 1;
       break;
-    case 25:
+    case kRuleFallAt1AfterThree:
       if (a > 2) {
         h = a + 1;
       } else if (H == 0) {
         h = a + 2;
       }
       break;
-    case 26:
-    case 27:
-    case 28:
-    case 29:
-    case 30:
-      if (H == 0) h = a + (code - 24);  // a + 2 ... a + 6
+    case kRuleIfFlatFallAt2:
+    case kRuleIfFlatFallAt3:
+    case kRuleIfFlatFallAt4:
+    case kRuleIfFlatFallAt5:
+    case kRuleIfFlatFallAt6:
+      if (H == 0) h = a + 2 + (code - kRuleIfFlatFallAt2);
       break;
-    case 31:
+    case kRuleIfAccentedFallAtMinus1:
       if (H != 0) h = a == 2 ? 1 : a;
       break;
-    case 32:
-    case 33:
-    case 34:
-      if (H != 0) h = a + (code - 32);  // a, a + 1, a + 2
+    case kRuleIfAccentedFallAt0:
+    case kRuleIfAccentedFallAt1:
+    case kRuleIfAccentedFallAt2:
+      if (H != 0) h = a + (code - kRuleIfAccentedFallAt0);
       break;
-    case 35:
+    case kRuleFallAtMinus1:
       h = a - 1;
       break;
-    case 38:
-    case 39:
-    case 40:
-    case 41:
-    case 42:
-    case 43:
-    case 44:
-    case 45:
-      h = a + (code - 36);  // a + 2 ... a + 9
+    case kRuleFallAt2:
+    case kRuleFallAt3:
+    case kRuleFallAt4:
+    case kRuleFallAt5:
+    case kRuleFallAt6:
+    case kRuleFallAt7:
+    case kRuleFallAt8:
+    case kRuleFallAt9:
+      h = a + (code - kRuleFallAt0);
       break;
-    case 46:
+    case kRuleFlatIfFallBefore:
       if (H == a && a > 1) h = 0;
       break;
-    case 49:
+    case kRuleFallBeforeOrOwnAccent:
       h = H != 0 ? a : a + A;
       break;
-    default:  // 12, 20, the splitting codes and codes above 49
+    default:  // kRuleOwnPhrase, kRuleNoEffect, the splitting codes and 50, 51
       break;
   }
   int16_t accent = static_cast<int16_t>(h);

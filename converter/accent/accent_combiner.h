@@ -13,19 +13,19 @@
 
 namespace yomiran {
 
-// The rule code for cur attached to prev: prev's own first code when it is
-// 13-17, else the first of cur's attributes whose condition prev meets (a
-// condition-2 attribute met only through range A counts unless a later one
-// is met), else 23 for a particle after a particle or auxiliary, else 48 for
-// a verb or adjective, else 0.
+// The rule code (accent_rule.h) for cur attached to prev: prev's own first
+// code when it decides for the next word, else the first of cur's
+// attributes whose condition prev meets (a kAfterVerb attribute met only
+// through the particle range counts unless a later one is met), else
+// kRuleIfFlatFallAt0 for a particle after a particle or auxiliary, else
+// kRuleVerbDefault for a verb or adjective, else kRuleDefault.
 int SelectRule(const PhraseBuilderContext& context, const AccentPhraseRecord& cur,
                const AccentPhraseRecord& prev);
 
 // The effect of rule code on a phrase: headAccent is the phrase's accent so
 // far, moraeBefore the morae of the phrase before cur. Returns the new phrase
-// accent, at least 0 (a negative result becomes 1). Codes 15, 18 and 19,
-// which split the phrase instead, and codes without effect return
-// headAccent.
+// accent, at least 0 (a negative result becomes 1). The codes that split
+// the phrase instead and codes without effect return headAccent.
 int16_t ApplyRule(int code, int16_t headAccent, int moraeBefore,
                   const AccentPhraseRecord& cur);
 

@@ -9,18 +9,17 @@
 #include "converter/accent/phrase_boundaries.h"
 #include "converter/accent/phrase_splitter.h"
 #include "converter/accent/reading_supplier.h"
+#include "converter/core/accent_rule.h"
+#include "converter/core/mora_code_table.h"
 #include "converter/core/token_record.h"
 
 namespace yomiran {
 namespace {
 
-constexpr int kNumberClass = 48;
-constexpr uint8_t kLastSymbolCode = 9;
-
 bool IsPunctuation(const PhraseBuilderContext& context,
                    const AccentPhraseRecord& record) {
   return record.moraCount() > 0 && record.moraCodes[0] <= kLastSymbolCode &&
-         context.PosClass(record) != kNumberClass;
+         context.ClassOf(record) != kNumberClass;
 }
 
 // A record with every field at its default: the last spare one, whose
@@ -40,7 +39,7 @@ std::unique_ptr<AccentPhraseRecord> FreshRecord(AccentPhraseRecords* spare) {
 
 }  // namespace
 
-int PhraseBuilderContext::PosClass(const AccentPhraseRecord& record) const {
+PosClass PhraseBuilderContext::ClassOf(const AccentPhraseRecord& record) const {
   return posTable.ClassOf(TokenRecord(record.node->token).posId());
 }
 
@@ -53,14 +52,10 @@ void MakeRecords(const LatticeNode* firstNode, AccentPhraseRecords* records,
     record->node = node;
     record->moraCodes.assign(token.moraCodes(), token.moraCodes() + token.moraCount());
     record->accent = static_cast<int16_t>(token.accent());
-    // A rule byte holds the condition kind plus 2 in bits 5-7 and the rule
-    // code in bits 0-4; codes of conditional attributes start at 20.
     record->ruleCount = token.ruleByteCount();
     for (int i = 0; i < record->ruleCount; ++i) {
-      const uint8_t byte = token.ruleBytes()[i];
-      const int condition = (byte >> 5) - 2;
-      record->ruleCondition[i] = condition;
-      record->ruleCode[i] = (byte & 0x1F) + (condition != 0 ? 20 : 0);
+      record->ruleCondition[i] = RuleConditionOf(token.ruleBytes()[i]);
+      record->ruleCode[i] = RuleCodeOf(token.ruleBytes()[i]);
     }
     records->push_back(std::move(record));
   }

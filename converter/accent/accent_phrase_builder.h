@@ -34,7 +34,7 @@ struct PhraseBuilderContext {
   PosTable posTable;
 
   // The part-of-speech class of a record's token, or kNoPosClass.
-  int PosClass(const AccentPhraseRecord& record) const;
+  PosClass ClassOf(const AccentPhraseRecord& record) const;
 };
 
 // Fills records (empty on entry) in text order from the chain that starts at
@@ -59,8 +59,9 @@ void MakeRecords(const LatticeNode* firstNode, AccentPhraseRecords* records,
 // nothing for the records of words.
 void RecycleRecords(AccentPhraseRecords* records, AccentPhraseRecords* spare);
 
-// Step 2: of every run of neighbouring punctuation records (first code 9 or
-// less, class not 48) only the earliest with the largest first code stays.
+// Step 2: of every run of neighbouring punctuation records (first code a
+// symbol, class not kNumberClass) only the earliest with the largest first
+// code stays.
 void MergePunctuation(const PhraseBuilderContext& context, AccentPhraseRecords* records);
 
 // Step 8: an accent that falls on ン, ッ or ー inside the record's own codes

@@ -8,7 +8,7 @@ namespace {
 constexpr uint8_t kDevoiceableMorae[] = {16, 17,  21, 22, 28, 29, 36,  145, 75,
                                          76, 87,  89, 92, 94, 140, 142, 147};
 constexpr int kDevoiceableCount = sizeof(kDevoiceableMorae);
-static_assert(kFirstDevoicedCode + kDevoiceableCount - 1 == 169,
+static_assert(kFirstDevoicedCode + kDevoiceableCount - 1 == kLastMoraCode,
               "devoiced codes end at 169");
 
 }  // namespace

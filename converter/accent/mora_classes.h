@@ -4,12 +4,12 @@
 
 #include <cstdint>
 
+#include "converter/core/mora_code_table.h"
+
 namespace yomiran {
 
-constexpr uint8_t kFirstDevoicedCode = 153;
-
 // ン, ッ and ー: morae that cannot carry the fall of an accent.
-inline bool IsSpecialMora(uint8_t code) { return code >= 150 && code <= 152; }
+inline bool IsSpecialMora(uint8_t code) { return code >= kMoraN && code <= kLongVowelCode; }
 
 // True for morae that begin with a voiceless consonant (the カ, サ, タ, ハ
 // and パ rows with their palatal and other variants); a devoiceable mora

@@ -10,11 +10,9 @@
 
 #include "converter/accent/accent_phrase_builder.h"
 #include "converter/accent/number_char_table.h"
+#include "converter/core/pos_class.h"
 
 namespace yomiran {
-
-constexpr int kNumberClass = 48;
-constexpr int kCounterClass = 53;
 
 // Borrows the context, the normalized text and the records for one
 // conversion; changes to the records go straight to the list.
@@ -28,8 +26,8 @@ class NumberWords {
   AccentPhraseRecord& record(size_t k) { return *records_[k]; }
   const AccentPhraseRecord& record(size_t k) const { return *records_[k]; }
 
-  bool IsNumber(size_t k) const { return context_.PosClass(record(k)) == kNumberClass; }
-  bool IsCounter(size_t k) const { return context_.PosClass(record(k)) == kCounterClass; }
+  bool IsNumber(size_t k) const { return context_.ClassOf(record(k)) == kNumberClass; }
+  bool IsCounter(size_t k) const { return context_.ClassOf(record(k)) == kCounterClass; }
 
   // The normalized text that word k covers.
   std::u16string_view Surface(size_t k) const {

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <iterator>
 
+#include "converter/core/mora_code_table.h"
+
 namespace yomiran {
 namespace {
 
@@ -16,7 +18,7 @@ struct ParticleCell {
 };
 
 struct ClassPairCell {
-  uint8_t countByteFlag;
+  uint8_t continuative;
   uint8_t leftClass;
   uint8_t rightClass;
   uint8_t score;
@@ -27,7 +29,7 @@ constexpr int KeyOf(const ParticleCell& cell) {
 }
 
 constexpr int KeyOf(const ClassPairCell& cell) {
-  return (cell.countByteFlag * kPauseTableClasses + cell.leftClass) * kPauseTableClasses +
+  return (cell.continuative * kPauseTableClasses + cell.leftClass) * kPauseTableClasses +
          cell.rightClass;
 }
 
@@ -67,7 +69,7 @@ constexpr ParticleCell kParticleCells[] = {
 };
 
 constexpr ClassPairCell kClassPairCells[] = {
-    // Left word with countByteFlag 0.
+    // Left word with continuative 0.
     {0, 1, 38, 53},
     {0, 6, 4, 66}, {0, 6, 5, 49}, {0, 6, 26, 112}, {0, 6, 28, 16}, {0, 6, 30, 26},
     {0, 6, 31, 8}, {0, 6, 36, 32}, {0, 6, 38, 16}, {0, 6, 45, 31}, {0, 6, 46, 22},
@@ -170,7 +172,7 @@ constexpr ClassPairCell kClassPairCells[] = {
     {0, 67, 30, 213}, {0, 67, 31, 32}, {0, 67, 34, 131}, {0, 67, 35, 218},
     {0, 67, 59, 14}, {0, 67, 68, 221},
     {0, 68, 26, 2},
-    // Left word with countByteFlag 1.
+    // Left word with continuative 1.
     {1, 10, 30, 143}, {1, 10, 31, 1}, {1, 10, 36, 29}, {1, 10, 38, 128},
     {1, 10, 40, 116}, {1, 10, 46, 216}, {1, 10, 47, 205}, {1, 10, 48, 135},
     {1, 10, 67, 197},
@@ -216,15 +218,15 @@ bool IsClass(int posClass) { return posClass >= 0 && posClass < kPauseTableClass
 int ParticlePauseTable::RowOf(const std::vector<uint8_t>& codes) {
   if (codes.size() == 1) {
     switch (codes[0]) {
-      case 54: return 1;  // ガ
-      case 31: return 2;  // ニ
-      case 14: return 3;  // オ
-      case 65: return 4;  // デ
-      case 13: return 5;  // エ
+      case kMoraGa: return 1;
+      case kMoraNi: return 2;
+      case kMoraO: return 3;
+      case kMoraDe: return 4;
+      case kMoraE: return 5;
     }
   } else if (codes.size() == 2) {
-    if (codes[0] == 15 && codes[1] == 44) return 6;  // カラ
-    if (codes[0] == 82 && codes[1] == 45) return 7;  // ヨリ
+    if (codes[0] == kMoraKa && codes[1] == kMoraRa) return 6;
+    if (codes[0] == kMoraYo && codes[1] == kMoraRi) return 7;
   }
   return 0;
 }
@@ -234,9 +236,9 @@ int ParticlePauseTable::Score(int row, int rightClass) {
   return FindScore(kParticleCells, row * kPauseTableClasses + rightClass);
 }
 
-int ClassPairPauseTable::Score(bool countByteFlag, int leftClass, int rightClass) {
+int ClassPairPauseTable::Score(bool continuative, int leftClass, int rightClass) {
   if (!IsClass(leftClass) || !IsClass(rightClass)) return 0;
-  const int row = (countByteFlag ? kPauseTableClasses : 0) + leftClass;
+  const int row = (continuative ? kPauseTableClasses : 0) + leftClass;
   return FindScore(kClassPairCells, row * kPauseTableClasses + rightClass);
 }
 

@@ -8,13 +8,15 @@
 #include <cstdint>
 #include <vector>
 
+#include "converter/core/pos_class.h"
+
 namespace yomiran {
 
-// Part-of-speech classes span 0..69; the tables have a column per class.
-constexpr int kPauseTableClasses = 70;
+// The tables have a column per part-of-speech class.
+constexpr int kPauseTableClasses = kPosClassCount;
 
-// Scores of a boundary after a case particle (class 13), by the particle's
-// row and the class of the word after it.
+// Scores of a boundary after a case particle (kCaseParticleClass), by the
+// particle's row and the class of the word after it.
 struct ParticlePauseTable {
   static constexpr int kRows = 8;
 
@@ -27,11 +29,12 @@ struct ParticlePauseTable {
   static int Score(int row, int rightClass);
 };
 
-// Scores of a boundary between any other word and the word after it, by the
-// left word's countByteFlag, the left class and the right class.
+// Scores of a boundary between any other word and the word after it, by
+// whether the left word is a continuative form, the left class and the
+// right class.
 struct ClassPairPauseTable {
   // The score, 0 for an unlisted cell and for a class outside the table.
-  static int Score(bool countByteFlag, int leftClass, int rightClass);
+  static int Score(bool continuative, int leftClass, int rightClass);
 };
 
 }  // namespace yomiran

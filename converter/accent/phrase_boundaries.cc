@@ -1,91 +1,80 @@
 #include "converter/accent/phrase_boundaries.h"
 
 #include "converter/accent/pause_tables.h"
+#include "converter/core/accent_rule.h"
+#include "converter/core/mora_code_table.h"
+#include "converter/core/pos_class.h"
 #include "converter/core/token_record.h"
 
 namespace yomiran {
 namespace {
-
-// Part-of-speech classes that the rules name one by one.
-constexpr int kPeriodClass = 7;              // 記号,句点
-constexpr int kCommaClass = 9;               // 記号,読点
-constexpr int kDependentAdjectiveClass = 12; // 形容詞,非自立
-constexpr int kCaseParticleClass = 13;       // 助詞,格助詞,一般
-constexpr int kBindingParticleClass = 16;    // 助詞,係助詞
-constexpr int kAuxiliaryClass = 25;          // 助動詞
-constexpr int kDependentVerbClass = 33;      // 動詞,非自立
-constexpr int kCommonNounClass = 38;         // 名詞,一般
-constexpr int kNumberClass = 48;             // 名詞,数
-constexpr int kAdnominalClass = 68;          // 連体詞
-
-// First mora codes of the punctuation records that become separators.
-constexpr uint8_t kSlashCode = 4;
-constexpr uint8_t kCommaCode = 7;     // "、"
-constexpr uint8_t kPeriodCode = 8;    // "。"
-constexpr uint8_t kQuestionCode = 9;  // "？"
 
 // Pause placement: stretches of more than kLongStretch morae get a pause,
 // and only where more than kPauseMargin morae lie on either side of it.
 constexpr int kLongStretch = 20;
 constexpr int kPauseMargin = 10;
 
-// The class sets of the boundary rules. kNoPosClass is in none of them.
-bool InRange(int c, int first, int last) { return c >= first && c <= last; }
-bool IsPrefix(int c) { return InRange(c, 27, 30); }
-bool IsAdjective(int c) { return InRange(c, 10, 12); }
-bool IsParticle(int c) { return InRange(c, 13, 24); }
-bool IsVerb(int c) { return InRange(c, 31, 33); }
-bool IsAdverb(int c) { return c == 34 || c == 35; }
-bool IsSuffixLike(int c) { return c == 11 || c == 32 || InRange(c, 50, 58); }
-bool IsDependentNoun(int c) { return InRange(c, 63, 66) || c == 69; }
-bool IsContentNoun(int c) { return InRange(c, 36, 49) || InRange(c, 59, 67) || c == 69; }
-bool IsNominalHead(int c) { return InRange(c, 36, 47) || c == 61 || c == 62; }
-bool IsNominalTail(int c) { return InRange(c, 37, 40) || c == 58 || c == 61 || c == 62; }
-bool IsSahen(int c) { return c == 36 || c == 50; }
-bool IsNounSuffix(int c) { return InRange(c, 50, 58); }
-bool IsIndependentOther(int c) {
-  return c == 0 || c == 1 || c == 2 || c == 4 || c == 26 || c == kAdnominalClass;
+// The class sets that only the boundary rules use; the common ones are in
+// pos_class.h. kNoPosClass is in none of them.
+// A noun that a following noun or suffix joins: the nouns from サ変 to
+// country names, 名詞,動詞非自立的 and 名詞,特殊,助動詞語幹.
+bool IsNominalHead(PosClass c) {
+  return InClasses(c, kVerbalNounClass, kCountryClass) || c == kVerbLikeNounClass ||
+         c == kSpecialAuxiliaryStemClass;
 }
-bool IsContentWord(int c) {
-  return c == 10 || c == 12 || c == 31 || InRange(c, 33, 49) || InRange(c, 59, 67) ||
-         c == 69;
+// A noun that joins a nominal head before it.
+bool IsNominalTail(PosClass c) {
+  return InClasses(c, kNaiAdjectiveStemClass, kAdjectivalNounClass) ||
+         c == kAdverbialSuffixClass || c == kVerbLikeNounClass ||
+         c == kSpecialAuxiliaryStemClass;
 }
-bool IsSentencePunctuation(int c) { return c == kPeriodClass || c == kCommaClass; }
+// Independent words outside the content words: interjections, fillers,
+// symbols, conjunctions and adnominals.
+bool IsIndependentOther(PosClass c) {
+  return c == kOtherInterjectionClass || c == kFillerClass || c == kInterjectionClass ||
+         c == kSymbolClass || c == kConjunctionClass || c == kAdnominalClass;
+}
+// Adjectives and verbs but their suffixes, adverbs and every noun but the
+// noun suffixes.
+bool IsContentWord(PosClass c) {
+  return c == kAdjectiveClass || c == kDependentAdjectiveClass || c == kVerbClass ||
+         c == kDependentVerbClass || IsAdverb(c) || IsNonSuffixNoun(c);
+}
+bool IsSentencePunctuation(PosClass c) { return c == kPeriodClass || c == kCommaClass; }
 
 // What the boundary rules read of one record.
 struct Word {
   const AccentPhraseRecord* record;
-  int posClass;
-  bool countByteFlag;
-  int accentByteMark;
+  PosClass posClass;
+  bool continuative;
+  int joinMark;
 };
 
 Word WordOf(const PhraseBuilderContext& context, const AccentPhraseRecord& record) {
   const TokenRecord token(record.node->token);
-  return Word{&record, context.PosClass(record), token.countByteFlag(),
-              token.accentByteMark()};
+  return Word{&record, context.ClassOf(record), token.isContinuative(), token.joinMark()};
 }
 
 // The joinKind of cur after prev; the first rule that applies decides.
 // lastHeadAccent is the accent of the latest record that opened a phrase.
 uint16_t JoinKindOf(const PhraseBuilderContext& context, const Word& prev, const Word& cur,
                     const AccentPhraseRecord* next, int lastHeadAccent) {
-  const int p = prev.posClass;
-  const int c = cur.posClass;
+  const PosClass p = prev.posClass;
+  const PosClass c = cur.posClass;
   // A word after a prefix always joins it.
   if (IsPrefix(p)) return kJoinSamePhrase;
-  // A word whose only attribute is code 12 keeps its own phrase.
-  if (cur.record->ruleCount == 1 && cur.record->ruleCode[0] == 12) return kJoinNewPhrase;
+  if (cur.record->ruleCount == 1 && cur.record->ruleCode[0] == kRuleOwnPhrase)
+    return kJoinNewPhrase;
 
   // Dependent words lean on the word before them.
-  if (IsSuffixLike(c)) return kJoinSamePhrase;
+  if (IsSuffix(c)) return kJoinSamePhrase;
   if (c == kDependentAdjectiveClass || c == kDependentVerbClass) {
     if (IsParticle(p) && (c == kDependentAdjectiveClass || lastHeadAccent != 0))
       return NextWordKind(context, next);
     return kJoinSamePhrase;
   }
   if (IsDependentNoun(c)) {
-    if (IsContentNoun(p)) return IsDependentNoun(p) ? kJoinNewPhraseWeak : kJoinSamePhrase;
+    if (IsNonSuffixNoun(p)) return IsDependentNoun(p) ? kJoinNewPhraseWeak : kJoinSamePhrase;
     if (IsNounSuffix(p)) return kJoinSamePhrase;
     if (IsAdverb(p)) return kJoinNewPhrase;
     if (p == kAdnominalClass || IsAdjective(p)) return kJoinSamePhrase;
@@ -94,21 +83,22 @@ uint16_t JoinKindOf(const PhraseBuilderContext& context, const Word& prev, const
 
   // Function words, then pairs of words that read as one phrase.
   if (c == kAuxiliaryClass) {
-    return p == kBindingParticleClass && cur.accentByteMark != 2 ? kJoinNewPhrase
-                                                                 : kJoinSamePhrase;
+    return p == kBindingParticleClass && cur.joinMark != kJoinsBindingParticleMark
+               ? kJoinNewPhrase
+               : kJoinSamePhrase;
   }
   if (IsParticle(c)) return kJoinSamePhrase;
-  if (cur.accentByteMark == 1 && IsSahen(p))
+  if (cur.joinMark == kSuruFormMark && IsVerbalNoun(p))
     return prev.record->accent != 0 ? kJoinNewPhraseWeak : kJoinSamePhrase;
-  if (prev.countByteFlag && cur.countByteFlag) return kJoinSamePhrase;
-  if (IsVerb(c)) return IsVerb(p) && prev.countByteFlag ? kJoinSamePhrase : kJoinNewPhrase;
-  if (p == kNumberClass && (c == kNumberClass || c == kCommonNounClass || IsSahen(c)))
+  if (prev.continuative && cur.continuative) return kJoinSamePhrase;
+  if (IsVerb(c)) return IsVerb(p) && prev.continuative ? kJoinSamePhrase : kJoinNewPhrase;
+  if (p == kNumberClass && (c == kNumberClass || c == kCommonNounClass || IsVerbalNoun(c)))
     return kJoinSamePhrase;
   if (IsNominalHead(p)) {
     if (IsNominalTail(c)) return kJoinSamePhrase;
-    if (IsSahen(c)) {
+    if (IsVerbalNoun(c)) {
       const bool nextMarked =
-          next != nullptr && TokenRecord(next->node->token).accentByteMark() == 1;
+          next != nullptr && TokenRecord(next->node->token).joinMark() == kSuruFormMark;
       return nextMarked ? kJoinNewPhrase : kJoinSamePhrase;
     }
     return kJoinNewPhrase;
@@ -140,7 +130,7 @@ void WeakenShortWordsBeforePunctuation(const PhraseBuilderContext& context,
   for (size_t j = 2; j < records.size(); ++j) {
     AccentPhraseRecord& before = *records[j - 1];
     if (before.joinKind == kJoinNewPhrase && before.moraCount() <= 2 &&
-        IsSentencePunctuation(context.PosClass(*records[j]))) {
+        IsSentencePunctuation(context.ClassOf(*records[j]))) {
       before.joinKind = kJoinNewPhraseWeak;
     }
   }
@@ -153,7 +143,7 @@ uint16_t FoldedSeparator(const PhraseBuilderContext& context,
   if (record.moraCodes.empty()) return kSeparatorNone;
   switch (record.moraCodes[0]) {
     case kCommaCode:  // a "、" inside a number is left to the number step
-      return context.PosClass(record) != kNumberClass ? kSeparatorComma : kSeparatorNone;
+      return context.ClassOf(record) != kNumberClass ? kSeparatorComma : kSeparatorNone;
     case kPeriodCode: return kSeparatorPeriod;
     case kQuestionCode: return kSeparatorQuestion;
     case kSlashCode: return kSeparatorPhrase;
@@ -231,7 +221,7 @@ size_t PlacePause(const PhraseBuilderContext& context, AccentPhraseRecords& reco
 
 // The class of a record for the score tables, 0 when it has none.
 int ScoreClassOf(const PhraseBuilderContext& context, const AccentPhraseRecord& record) {
-  const int posClass = context.PosClass(record);
+  const PosClass posClass = context.ClassOf(record);
   return posClass == kNoPosClass ? 0 : posClass;
 }
 
@@ -276,13 +266,13 @@ int PauseScore(const PhraseBuilderContext& context, const AccentPhraseRecords& r
   const int rightClass = ScoreClassOf(context, *records[k + 1]);
   if (leftClass == kCaseParticleClass)
     return ParticlePauseTable::Score(ParticlePauseTable::RowOf(left.moraCodes), rightClass);
-  return ClassPairPauseTable::Score(TokenRecord(left.node->token).countByteFlag(), leftClass,
+  return ClassPairPauseTable::Score(TokenRecord(left.node->token).isContinuative(), leftClass,
                                     rightClass);
 }
 
 uint16_t NextWordKind(const PhraseBuilderContext& context, const AccentPhraseRecord* next) {
   if (next == nullptr) return kJoinNewPhraseWeak;
-  const int c = context.PosClass(*next);
+  const PosClass c = context.ClassOf(*next);
   return IsContentWord(c) || IsIndependentOther(c) ? kJoinSamePhrase : kJoinNewPhraseWeak;
 }
 

@@ -2,8 +2,8 @@
 // builder.
 //
 // Both steps read the part-of-speech class of every record through the
-// context's POS table and two bits of its token (countByteFlag and
-// accentByteMark), so every record must still point at its word. A record
+// context's POS table and two fields of its token (the continuative form
+// and the join mark), so every record must still point at its word. A record
 // without class satisfies no class test; without a POS table no record has
 // one. Neither step fails; both leave a list of fewer than two records alone.
 #ifndef YOMIRAN_CONVERTER_ACCENT_PHRASE_BOUNDARIES_H_

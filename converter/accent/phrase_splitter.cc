@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "converter/core/pos_class.h"
 #include "converter/core/token_record.h"
 
 namespace yomiran {
@@ -12,18 +13,11 @@ namespace {
 constexpr int kSplitMinMorae = 16;
 constexpr int kMinMoraeAfterCut = 5;
 
-constexpr int kVerbalNounClass = 36;       // 名詞,サ変接続
-constexpr int kAdjectivalNounClass = 40;   // 名詞,形容動詞語幹
-constexpr int kNumberClass = 48;           // 名詞,数
-constexpr int kVerbalSuffixClass = 50;     // 名詞,接尾,サ変接続
-constexpr int kCounterClass = 53;          // 名詞,接尾,助数詞
-
 // True when the words of left and right must stay in one phrase.
-bool Inseparable(int left, int right) {
+bool Inseparable(PosClass left, PosClass right) {
   if (left == kNumberClass && (right == kNumberClass || right == kCounterClass))
     return true;
-  return (left == kVerbalNounClass || left == kVerbalSuffixClass) &&
-         right != kAdjectivalNounClass;
+  return IsVerbalNoun(left) && right != kAdjectivalNounClass;
 }
 
 // Whether the joint between records k and k + 1 may be cut, and its score:
@@ -33,7 +27,7 @@ bool CutScore(const PhraseBuilderContext& context, const AccentPhraseRecords& re
               int64_t* score) {
   const AccentPhraseRecord& left = *records[k];
   const AccentPhraseRecord& right = *records[k + 1];
-  if (context.posTable.present() && Inseparable(context.PosClass(left), context.PosClass(right)))
+  if (context.posTable.present() && Inseparable(context.ClassOf(left), context.ClassOf(right)))
     return false;
   *score = right.node->pathCost - TokenRecord(right.node->token).wordCost() - left.node->pathCost;
   return *score > std::numeric_limits<int32_t>::min();

@@ -5,6 +5,7 @@
 #include "converter/accent/latin_reader.h"
 #include "converter/accent/mora_classes.h"
 #include "converter/analysis/char_category.h"
+#include "converter/core/accent_rule.h"
 
 namespace yomiran {
 namespace {
@@ -14,7 +15,7 @@ constexpr size_t kLatinReaderMinLength = 4;
 
 void SetSingleRule(AccentPhraseRecord* record, int ruleCode) {
   record->ruleCount = 1;
-  record->ruleCondition[0] = 0;
+  record->ruleCondition[0] = kAlways;
   record->ruleCode[0] = ruleCode;
 }
 
@@ -46,16 +47,16 @@ void ApplyDefaultAccent(AccentPhraseRecord* record) {
   const int n = record->moraCount();
   if (n <= 2) {
     record->accent = 1;
-    SetSingleRule(record, 10);
+    SetSingleRule(record, kRuleOwnAccentAfterThree);
   } else if (n <= 4) {
     record->accent = 0;
-    SetSingleRule(record, 3);
+    SetSingleRule(record, kRuleFallOnFirstMora);
   } else {
     // The fall goes after the third mora from the end, unless that mora
     // cannot carry it.
     const bool special = IsSpecialMora(record->moraCodes[n - 3]);
     record->accent = static_cast<int16_t>(special ? n - 3 : n - 2);
-    SetSingleRule(record, 2);
+    SetSingleRule(record, kRuleOwnAccent);
   }
 }
 
@@ -80,7 +81,7 @@ void SupplyReading(PhraseBuilderContext& context, const std::u16string& normaliz
       if ((categories & kLetterCategory) != 0) {
         // A short Latin-letter word is stressed on its last piece.
         record->accent = static_cast<int16_t>(lastPieceStart);
-        SetSingleRule(record.get(), 2);
+        SetSingleRule(record.get(), kRuleOwnAccent);
       } else if ((categories &
                   (kKanjiCategory | kHiraganaCategory | kKatakanaCategory)) != 0) {
         ApplyDefaultAccent(record.get());

@@ -24,7 +24,8 @@ std::vector<uint8_t> ReadByFragments(Lexicon& readingLexicon, std::u16string_vie
 // The accent of a word whose reading was supplied, from its mora count: the
 // first mora for up to 2 morae, flat for 3 or 4, else the third mora from
 // the end (the fourth when that one is ン, ッ or ー); with one unconditional
-// attribute of rule code 10, 3 or 2 respectively.
+// attribute of rule kRuleOwnAccentAfterThree, kRuleFallOnFirstMora or
+// kRuleOwnAccent respectively.
 void ApplyDefaultAccent(AccentPhraseRecord* record);
 
 // Gives every record without mora codes a reading, from the surface of its

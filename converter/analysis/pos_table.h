@@ -3,7 +3,8 @@
 //
 //   0  "POS1"
 //   4  4 bytes, not read
-//   8  u16 first and u16 last id of ranges A, B, C1, C2 (inclusive)
+//   8  u16 first and u16 last id of the four id ranges (inclusive), in
+//      PosRange order
 //   24 u16 count, then count class bytes, id 0 first
 #ifndef YOMIRAN_CONVERTER_ANALYSIS_POS_TABLE_H_
 #define YOMIRAN_CONVERTER_ANALYSIS_POS_TABLE_H_
@@ -16,12 +17,19 @@
 #include <vector>
 
 #include "converter/core/byte_view.h"
+#include "converter/core/pos_class.h"
 
 namespace yomiran {
 
-constexpr int kNoPosClass = -1;
-
-enum PosRange { kRangeA = 0, kRangeB = 1, kRangeC1 = 2, kRangeC2 = 3 };
+// The id ranges, which the accent rules' conditions test besides the
+// classes. The dictionary builder puts the particles into kParticleRange and
+// the auxiliaries into kAuxiliaryRange and leaves the other two empty.
+enum PosRange {
+  kParticleRange = 0,      // the ids after which kAfterParticle holds
+  kAdjectiveLikeRange = 1, // ids that count as adjectives for kAfterAdjective
+  kAuxiliaryRange = 2,     // ids that count as verbs for kAfterVerb
+  kVerbLikeRange = 3,      // more ids that count as verbs for kAfterVerb
+};
 
 // A view of the POSD body. An absent or short table answers every class
 // test with kNoPosClass and contains no id in any range.
@@ -44,12 +52,12 @@ class PosTable {
 
   // The class byte of id, or kNoPosClass when id is at or beyond the count
   // (or beyond the body).
-  int ClassOf(uint16_t id) const {
+  PosClass ClassOf(uint16_t id) const {
     if (!body_.Has(kCountOffset, 2)) return kNoPosClass;
     const uint16_t count = ReadU16(body_.data + kCountOffset);
     if (id >= count || !body_.Has(kClassesOffset + static_cast<size_t>(id), 1))
       return kNoPosClass;
-    return body_.data[kClassesOffset + id];
+    return static_cast<PosClass>(body_.data[kClassesOffset + id]);
   }
 
   // The number of ids that have a class.

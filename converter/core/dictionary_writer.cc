@@ -17,9 +17,9 @@ std::string EncodeTokenRecord(const TokenFields& fields) {
                                   (fields.hasModeBytes ? kExtendedHeaderBit : 0) |
                                   ruleCount));
   out.push_back(static_cast<char>((fields.countByteUnusedBits & 0xC0) |
-                                  (fields.countByteFlag ? 0x20 : 0) | codeCount));
+                                  (fields.continuative ? 0x20 : 0) | codeCount));
   out.push_back(static_cast<char>((fields.accentByteUnusedBits & 0x80) |
-                                  ((fields.accentByteMark & 0x03) << 5) |
+                                  ((fields.joinMark & 0x03) << 5) |
                                   (fields.accent & 0x1F)));
   if (fields.hasModeBytes)
     out.append(fields.modeBytes.begin(), fields.modeBytes.end());

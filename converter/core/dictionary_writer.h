@@ -17,8 +17,8 @@ struct TokenFields {
   int16_t wordCost = 0;
   std::vector<uint8_t> moraCodes;  // at most 31
   uint8_t accent = 0;              // 0-31
-  bool countByteFlag = false;
-  uint8_t accentByteMark = 0;      // 0-3
+  bool continuative = false;  // a continuative form of a verb or auxiliary
+  uint8_t joinMark = 0;       // a JoinMark, 0-3
   bool hasModeBytes = false;       // writes the extended header
   std::array<uint8_t, 3> modeBytes = {0, 0, 0};
   std::vector<uint8_t> ruleBytes;  // at most 3

@@ -26,6 +26,22 @@ constexpr const char16_t* kMoraTexts[kMoraCodeCount] = {
     u"_フ", u"_ピ", u"_プ", u"_シ", u"_シュ", u"_チ", u"_チュ", u"_ツ", u"_ツィ", u"_フィ",  // 160-169
 };
 
+constexpr bool HasText(uint8_t code, std::u16string_view text) {
+  return text == kMoraTexts[code];
+}
+static_assert(HasText(kSlashCode, u"/") && HasText(kSilentCode, u"") &&
+                  HasText(kCommaCode, u"、") && HasText(kPeriodCode, u"。") &&
+                  HasText(kQuestionCode, u"？"),
+              "the symbols' codes");
+static_assert(HasText(kMoraA, u"ア") && HasText(kMoraE, u"エ") && HasText(kMoraO, u"オ") &&
+                  HasText(kMoraKa, u"カ") && HasText(kMoraNi, u"ニ") && HasText(kMoraRa, u"ラ") &&
+                  HasText(kMoraRi, u"リ") && HasText(kMoraGa, u"ガ") && HasText(kMoraDe, u"デ") &&
+                  HasText(kMoraYo, u"ヨ") && HasText(kMoraN, u"ン") &&
+                  HasText(kMoraSmallTsu, u"ッ") && HasText(kLongVowelCode, u"ー"),
+              "the named morae's codes");
+static_assert(HasText(kFirstDevoicedCode, u"_キ") && HasText(kFirstDevoicedCode - 1, u"ー"),
+              "the devoiced morae follow ー");
+
 }  // namespace
 
 std::u16string_view MoraText(uint8_t code) {

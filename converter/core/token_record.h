@@ -5,8 +5,8 @@
 //   2  i16  word cost
 //   4  u8   bits 3-7 tag (0x40 for lexicon records, 0x60 for the lattice's
 //           boundary token), bit 2 extended header, bits 0-1 rule byte count
-//   5  u8   bits 0-4 mora count, bit 5 countByteFlag
-//   6  u8   bits 0-4 accent, bits 5-6 accentByteMark
+//   5  u8   bits 0-4 mora count, bit 5 continuative form
+//   6  u8   bits 0-4 accent, bits 5-6 join mark (JoinMark)
 //   7  3    mode bytes, only with the extended header
 //   .  n    mora codes, then the rule bytes
 #ifndef YOMIRAN_CONVERTER_CORE_TOKEN_RECORD_H_
@@ -26,6 +26,15 @@ constexpr uint8_t kExtendedHeaderBit = 0x04;
 constexpr uint16_t kLastRecordBit = 0x8000;
 constexpr uint16_t kPosIdMask = 0x7FFF;
 
+// How a word joins the phrase of the word before it, besides its class.
+enum JoinMark : int {
+  kNoJoinMark = 0,
+  // A form of する: after a サ変 noun it joins the noun's phrase.
+  kSuruFormMark = 1,
+  // An auxiliary that stays in the phrase of a binding particle before it.
+  kJoinsBindingParticleMark = 2,
+};
+
 // A read-only view of one record. Callers check the record's extent with
 // TokenRecordSize before handing out a view.
 class TokenRecord {
@@ -44,9 +53,10 @@ class TokenRecord {
   bool hasExtendedHeader() const { return (bytes_[4] & kExtendedHeaderBit) != 0; }
   int ruleByteCount() const { return bytes_[4] & 0x03; }
   int moraCount() const { return bytes_[5] & 0x1F; }
-  bool countByteFlag() const { return (bytes_[5] & 0x20) != 0; }
+  // A verb or auxiliary in a continuative form (連用…).
+  bool isContinuative() const { return (bytes_[5] & 0x20) != 0; }
   int accent() const { return bytes_[6] & 0x1F; }
-  int accentByteMark() const { return (bytes_[6] >> 5) & 0x03; }
+  int joinMark() const { return (bytes_[6] >> 5) & 0x03; }
   // The three mode bytes; only meaningful with the extended header.
   const uint8_t* modeBytes() const { return bytes_ + 7; }
   const uint8_t* moraCodes() const {

@@ -8,10 +8,10 @@ namespace yomiran {
 namespace {
 
 using testing::BuilderContext;
-using testing::kAuxiliaryInRangeA;
-using testing::kAuxiliaryInRangeB;
-using testing::kAuxiliaryInRangeC1;
-using testing::kAuxiliaryInRangeC2;
+using testing::kAuxiliaryInParticleRange;
+using testing::kAuxiliaryInAdjectiveLikeRange;
+using testing::kAuxiliaryInAuxiliaryRange;
+using testing::kAuxiliaryInVerbLikeRange;
 using testing::kIdWithoutClass;
 using testing::Phonetic;
 using testing::Rule;
@@ -59,41 +59,46 @@ TEST(SelectRuleTest, ChoosesTheFirstApplyingAttribute) {
       {"1: noun 69", kOtherNoun, {}, kNoun, {Rule(1, 30)}, 30},
       {"1: not class 68", kPrenominal, {}, kNoun, {Rule(1, 30)}, 0},
       {"1: auxiliary outside the ranges", kAuxiliary, {}, kNoun, {Rule(1, 30)}, 30},
-      {"1: auxiliary in range A", kAuxiliaryInRangeA, {}, kNoun, {Rule(1, 30)}, 0},
-      {"1: auxiliary in range B", kAuxiliaryInRangeB, {}, kNoun, {Rule(1, 30)}, 0},
-      {"1: auxiliary in range C1", kAuxiliaryInRangeC1, {}, kNoun, {Rule(1, 30)}, 0},
-      {"1: auxiliary in range C2", kAuxiliaryInRangeC2, {}, kNoun, {Rule(1, 30)}, 0},
+      {"1: auxiliary in the particle range", kAuxiliaryInParticleRange,
+       {}, kNoun, {Rule(1, 30)}, 0},
+      {"1: auxiliary in the adjective-like range", kAuxiliaryInAdjectiveLikeRange,
+       {}, kNoun, {Rule(1, 30)}, 0},
+      {"1: auxiliary in the auxiliary range", kAuxiliaryInAuxiliaryRange,
+       {}, kNoun, {Rule(1, 30)}, 0},
+      {"1: auxiliary in the verb-like range", kAuxiliaryInVerbLikeRange,
+       {}, kNoun, {Rule(1, 30)}, 0},
       {"1: no class", kIdWithoutClass, {}, kNoun, {Rule(1, 30)}, 0},
-      // Condition 2: a verb, or range C1 or C2.
+      // Condition 2: a verb, or the auxiliary or verb-like range.
       {"2: verb", kDependentVerb, {}, kNoun, {Rule(2, 31)}, 31},
-      {"2: range C1", kAuxiliaryInRangeC1, {}, kNoun, {Rule(2, 31)}, 31},
-      {"2: range C2", kAuxiliaryInRangeC2, {}, kNoun, {Rule(2, 31)}, 31},
-      {"2: an id in C2 without class", kIdWithoutClass, {}, kNoun, {Rule(2, 31)}, 0},
+      {"2: the auxiliary range", kAuxiliaryInAuxiliaryRange, {}, kNoun, {Rule(2, 31)}, 31},
+      {"2: the verb-like range", kAuxiliaryInVerbLikeRange, {}, kNoun, {Rule(2, 31)}, 31},
+      {"2: an id in the verb-like range without class", kIdWithoutClass,
+       {}, kNoun, {Rule(2, 31)}, 0},
       {"2: noun", kNoun, {}, kNoun, {Rule(2, 31)}, 0},
-      // Condition 3: an adjective, or range B.
+      // Condition 3: an adjective, or the adjective-like range.
       {"3: adjective", kDependentAdjective, {}, kNoun, {Rule(3, 32)}, 32},
-      {"3: range B", kAuxiliaryInRangeB, {}, kNoun, {Rule(3, 32)}, 32},
-      {"3: range A", kAuxiliaryInRangeA, {}, kNoun, {Rule(3, 32)}, 0},
-      // Condition 4: range A.
-      {"4: range A", kAuxiliaryInRangeA, {}, kNoun, {Rule(4, 33)}, 33},
+      {"3: the adjective-like range", kAuxiliaryInAdjectiveLikeRange, {}, kNoun, {Rule(3, 32)}, 32},
+      {"3: the particle range", kAuxiliaryInParticleRange, {}, kNoun, {Rule(3, 32)}, 0},
+      // Condition 4: the particle range.
+      {"4: the particle range", kAuxiliaryInParticleRange, {}, kNoun, {Rule(4, 33)}, 33},
       {"4: auxiliary outside", kAuxiliary, {}, kNoun, {Rule(4, 33)}, 0},
       // Condition 5: a verb or an auxiliary.
       {"5: verb", kVerb, {}, kNoun, {Rule(5, 34)}, 34},
-      {"5: auxiliary in a range", kAuxiliaryInRangeB, {}, kNoun, {Rule(5, 34)}, 34},
+      {"5: auxiliary in a range", kAuxiliaryInAdjectiveLikeRange, {}, kNoun, {Rule(5, 34)}, 34},
       {"5: adjective", kAdjective, {}, kNoun, {Rule(5, 34)}, 0},
       {"-1 never", kNoun, {}, kNoun, {Rule(-1, 35)}, 0},
       {"-2 never", kNoun, {}, kNoun, {Rule(-2, 35)}, 0},
-      // Condition 2 met only through range A: kept unless a later one applies.
-      {"2 through range A", kAuxiliaryInRangeA, {}, kNoun, {Rule(2, 30)}, 30},
-      {"2 through range A, then an applying one", kAuxiliaryInRangeA, {}, kNoun,
+      // Condition 2 met only through the particle range: kept unless a later one applies.
+      {"2 through the particle range", kAuxiliaryInParticleRange, {}, kNoun, {Rule(2, 30)}, 30},
+      {"2 through the particle range, then an applying one", kAuxiliaryInParticleRange, {}, kNoun,
        {Rule(2, 30), Rule(4, 40)}, 40},
-      {"2 through range A, then a failing one", kAuxiliaryInRangeA, {}, kNoun,
+      {"2 through the particle range, then a failing one", kAuxiliaryInParticleRange, {}, kNoun,
        {Rule(2, 30), Rule(3, 40)}, 30},
-      {"2 through range A twice: the later", kAuxiliaryInRangeA, {}, kNoun,
+      {"2 through the particle range twice: the later", kAuxiliaryInParticleRange, {}, kNoun,
        {Rule(2, 30), Rule(2, 35)}, 35},
       // Particles after particles and auxiliaries.
       {"particle after particle", kBindingParticle, {}, kCaseParticle, {}, 23},
-      {"particle after auxiliary", kAuxiliaryInRangeA, {}, kCaseParticle, {}, 23},
+      {"particle after auxiliary", kAuxiliaryInParticleRange, {}, kCaseParticle, {}, 23},
       {"particle after noun", kNoun, {}, kCaseParticle, {}, 0},
       {"particle with an applying attribute", kBindingParticle, {}, kCaseParticle,
        {Rule(0, 5)}, 5},
@@ -121,7 +126,7 @@ TEST(SelectRuleTest, WithoutPosTableOnlyUnconditionalAttributesApply) {
   const SelectCase cases[] = {
       {"condition 0", kNoun, {}, kNoun, {Rule(1, 30), Rule(0, 5)}, 5},
       {"condition 1", kNoun, {}, kNoun, {Rule(1, 30)}, 0},
-      {"condition 2 in range A", kAuxiliaryInRangeA, {}, kNoun, {Rule(2, 30)}, 0},
+      {"condition 2 in the particle range", kAuxiliaryInParticleRange, {}, kNoun, {Rule(2, 30)}, 0},
       {"prev's code 14", kNoun, {Rule(0, 14)}, kNoun, {Rule(0, 5)}, 14},
       {"no particle rule", kBindingParticle, {}, kCaseParticle, {}, 0},
       {"no verb rule", kNoun, {}, kVerb, {}, 0},

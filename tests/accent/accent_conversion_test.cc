@@ -56,7 +56,7 @@ std::string Dictionary() {
       // 大学|情報 is the weakest joint of a long compound.
       .Cost(kNounDaigaku, kNounJouhou, 50);
   TokenFields shi = Entry(kVerb, u"シ");
-  shi.accentByteMark = 1;  // joins a サ変 noun before it
+  shi.joinMark = 1;  // joins a サ変 noun before it
   dictionary.Word(u"漢字", Entry(kNoun, u"カンジ", 1))
       .Word(u"読み", Entry(kNoun, u"ヨミ", 2))
       .Word(u"本当", Entry(kNoun, u"ホントー", 2))

@@ -52,11 +52,12 @@ BuilderContext::BuilderContext(bool withPosTable) {
   if (!withPosTable) return;
   std::vector<uint8_t> classes(74);
   for (uint8_t id = 0; id < 70; ++id) classes[id] = id;
-  for (uint16_t id = kAuxiliaryInRangeA; id <= kAuxiliaryInRangeC2; ++id) classes[id] = 25;
-  posBody_ = EncodePosTable({{{kAuxiliaryInRangeA, kAuxiliaryInRangeA},
-                              {kAuxiliaryInRangeB, kAuxiliaryInRangeB},
-                              {kAuxiliaryInRangeC1, kAuxiliaryInRangeC1},
-                              {kAuxiliaryInRangeC2, 300}}},
+  for (uint16_t id = kAuxiliaryInParticleRange; id <= kAuxiliaryInVerbLikeRange; ++id)
+    classes[id] = 25;
+  posBody_ = EncodePosTable({{{kAuxiliaryInParticleRange, kAuxiliaryInParticleRange},
+                              {kAuxiliaryInAdjectiveLikeRange, kAuxiliaryInAdjectiveLikeRange},
+                              {kAuxiliaryInAuxiliaryRange, kAuxiliaryInAuxiliaryRange},
+                              {kAuxiliaryInVerbLikeRange, 300}}},
                             classes);
   context_.posTable = PosTable(ByteView{reinterpret_cast<const uint8_t*>(posBody_.data()),
                                         posBody_.size()});

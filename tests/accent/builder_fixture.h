@@ -16,12 +16,13 @@ namespace testing {
 
 // The part-of-speech ids of the test POS table: an id below 70 has the class
 // of the same number; ids 70, 71, 72 and 73 are auxiliaries (class 25) lying
-// in range A, B, C1 and C2 respectively; range C2 runs on to id 300, but ids
-// from 74 on have no class.
-constexpr uint16_t kAuxiliaryInRangeA = 70;
-constexpr uint16_t kAuxiliaryInRangeB = 71;
-constexpr uint16_t kAuxiliaryInRangeC1 = 72;
-constexpr uint16_t kAuxiliaryInRangeC2 = 73;
+// in the particle, adjective-like, auxiliary and verb-like range
+// respectively; the verb-like range runs on to id 300, but ids from 74 on
+// have no class.
+constexpr uint16_t kAuxiliaryInParticleRange = 70;
+constexpr uint16_t kAuxiliaryInAdjectiveLikeRange = 71;
+constexpr uint16_t kAuxiliaryInAuxiliaryRange = 72;
+constexpr uint16_t kAuxiliaryInVerbLikeRange = 73;
 constexpr uint16_t kIdWithoutClass = 200;
 
 // The mora codes of a kana text written in the notation of the mora table

@@ -60,7 +60,7 @@ TEST(PauseTablesTest, ParticleCells) {
 
 TEST(PauseTablesTest, ClassPairCells) {
   struct Case {
-    bool countByteFlag;
+    bool continuative;
     int left;
     int right;
     int score;
@@ -79,8 +79,8 @@ TEST(PauseTablesTest, ClassPairCells) {
       {false, 1, -1, 0},    {true, 31, 70, 0},    {false, 200, 200, 0},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ClassPairPauseTable::Score(c.countByteFlag, c.left, c.right), c.score)
-        << "flag " << c.countByteFlag << " left " << c.left << " right " << c.right;
+    EXPECT_EQ(ClassPairPauseTable::Score(c.continuative, c.left, c.right), c.score)
+        << "flag " << c.continuative << " left " << c.left << " right " << c.right;
   }
 }
 

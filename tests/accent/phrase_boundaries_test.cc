@@ -45,12 +45,12 @@ struct Word {
     accent = value;
     return *this;
   }
-  Word& CountByteFlag() {
-    countByteFlag = true;
+  Word& Continuative() {
+    continuative = true;
     return *this;
   }
-  Word& AccentByteMark(int value) {
-    accentByteMark = value;
+  Word& JoinMark(int value) {
+    joinMark = value;
     return *this;
   }
   // Adds an attribute with condition 0.
@@ -66,8 +66,8 @@ struct Word {
   uint16_t posId;
   std::vector<uint8_t> codes = std::vector<uint8_t>(3, kA);
   int accent = 0;
-  bool countByteFlag = false;
-  int accentByteMark = 0;
+  bool continuative = false;
+  int joinMark = 0;
   std::vector<int> rules;
   uint16_t separator = kSeparatorNone;
 };
@@ -94,8 +94,8 @@ class PhraseBoundariesTest : public ::testing::Test {
       fields.posId = word.posId;
       fields.moraCodes = word.codes;
       fields.accent = static_cast<uint8_t>(word.accent);
-      fields.countByteFlag = word.countByteFlag;
-      fields.accentByteMark = static_cast<uint8_t>(word.accentByteMark);
+      fields.continuative = word.continuative;
+      fields.joinMark = static_cast<uint8_t>(word.joinMark);
       tokens_.push_back(EncodeTokenRecord(fields));
       nodes_.emplace_back();
       nodes_.back().token = reinterpret_cast<const uint8_t*>(tokens_.back().data());
@@ -202,25 +202,25 @@ TEST_F(PhraseBoundariesTest, EachJoinRule) {
       {"an auxiliary after a binding particle opens", {Word(38), Word(16), Word(25)},
        {1, 0, 1}},
       {"an auxiliary marked 2 joins a binding particle",
-       {Word(38), Word(16), Word(25).AccentByteMark(2)}, {1, 0, 0}},
+       {Word(38), Word(16), Word(25).JoinMark(2)}, {1, 0, 0}},
       {"a particle joins", {Word(34), Word(21)}, {1, 0}},
       // Words marked 1 after a サ変 word.
       {"a word marked 1 after an accented サ変 noun opens behind +",
-       {Word(36).Accent(2), Word(34).AccentByteMark(1)}, {1, 3}},
-      {"a word marked 1 joins a flat サ変 noun", {Word(36), Word(34).AccentByteMark(1)},
+       {Word(36).Accent(2), Word(34).JoinMark(1)}, {1, 3}},
+      {"a word marked 1 joins a flat サ変 noun", {Word(36), Word(34).JoinMark(1)},
        {1, 0}},
       {"a word marked 1 after an accented サ変 suffix opens behind +",
-       {Word(38), Word(50).Accent(1), Word(34).AccentByteMark(1)}, {1, 0, 3}},
+       {Word(38), Word(50).Accent(1), Word(34).JoinMark(1)}, {1, 0, 3}},
       {"the サ変 rule comes before the count-flag rule",
-       {Word(36).Accent(1).CountByteFlag(), Word(34).AccentByteMark(1).CountByteFlag()},
+       {Word(36).Accent(1).Continuative(), Word(34).JoinMark(1).Continuative()},
        {1, 3}},
-      // countByteFlag on both words.
-      {"two flagged words join", {Word(34).CountByteFlag(), Word(34).CountByteFlag()},
+      // continuative on both words.
+      {"two flagged words join", {Word(34).Continuative(), Word(34).Continuative()},
        {1, 0}},
       {"a flagged verb joins a flagged noun",
-       {Word(38).CountByteFlag(), Word(31).CountByteFlag()}, {1, 0}},
+       {Word(38).Continuative(), Word(31).Continuative()}, {1, 0}},
       // Verbs.
-      {"a verb joins a flagged verb", {Word(31).CountByteFlag(), Word(31)}, {1, 0}},
+      {"a verb joins a flagged verb", {Word(31).Continuative(), Word(31)}, {1, 0}},
       {"a verb after a verb opens", {Word(31), Word(31)}, {1, 1}},
       {"a verb after a noun opens", {Word(38), Word(31)}, {1, 1}},
       // Numbers.
@@ -233,9 +233,9 @@ TEST_F(PhraseBoundariesTest, EachJoinRule) {
       {"a nominal tail joins a nominal head (61, 62)", {Word(61), Word(62)}, {1, 0}},
       {"a サ変 noun joins a nominal head", {Word(38), Word(36)}, {1, 0}},
       {"a サ変 noun before a word marked 1 opens",
-       {Word(38), Word(36), Word(13).AccentByteMark(1)}, {1, 1, 0}},
+       {Word(38), Word(36), Word(13).JoinMark(1)}, {1, 1, 0}},
       {"a サ変 noun before a word marked 2 joins",
-       {Word(38), Word(36), Word(13).AccentByteMark(2)}, {1, 0, 0}},
+       {Word(38), Word(36), Word(13).JoinMark(2)}, {1, 0, 0}},
       {"an adverb after a nominal head opens", {Word(38), Word(34)}, {1, 1}},
       // Independent words of other kinds.
       {"two independent words join", {Word(2), Word(26)}, {1, 0}},
@@ -260,7 +260,7 @@ TEST_F(PhraseBoundariesTest, WithoutPosTableOnlyTokenBitsDecide) {
       {"no prefix", {Word(30), Word(34)}, {1, 1}},
       {"no suffix", {Word(38), Word(51)}, {1, 1}},
       {"no particle", {Word(38), Word(13)}, {1, 1}},
-      {"two flagged words join", {Word(38).CountByteFlag(), Word(38).CountByteFlag()},
+      {"two flagged words join", {Word(38).Continuative(), Word(38).Continuative()},
        {1, 0}},
   };
   for (const JoinCase& c : cases) {
@@ -400,11 +400,11 @@ TEST_F(PhraseBoundariesTest, PauseScoreOfABoundary) {
       {"ヨリ", Word(13).Codes({82, 45}).Separator(2), Word(35), 10},
       {"another case particle", Word(13).Codes({kA}).Separator(2), Word(35), 35},
       {"a longer case particle", Word(13).Codes({15, 44, kA}).Separator(2), Word(35), 35},
-      {"the particle rows ignore countByteFlag",
-       Word(13).Codes({kDe}).CountByteFlag().Separator(2), Word(42), 152},
+      {"the particle rows ignore continuative",
+       Word(13).Codes({kDe}).Continuative().Separator(2), Word(42), 152},
       {"デ of another particle class", Word(21).Codes({kDe}).Separator(2), Word(42), 0},
       {"class pair", Word(31).Separator(2), Word(68), 112},
-      {"class pair, flagged", Word(31).CountByteFlag().Separator(2), Word(68), 248},
+      {"class pair, flagged", Word(31).Continuative().Separator(2), Word(68), 248},
       {"class pair, unlisted", Word(38).Separator(2), Word(38), 0},
       {"left without class", Word(kNoClass).Separator(2), Word(38), 0},
       {"right without class", Word(13).Codes({kDe}).Separator(2), Word(kNoClass), 0},

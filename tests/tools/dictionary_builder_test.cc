@@ -6,6 +6,7 @@
 #include "converter/core/conversion_engine.h"
 #include "converter/core/dictionary_loader.h"
 #include "converter/core/lexicon.h"
+#include "converter/core/pos_class.h"
 #include "converter/core/token_record.h"
 #include "tests/support/test_dictionary.h"
 #include "tests/tools/mecab_source.h"
@@ -61,8 +62,8 @@ struct Record {
   std::vector<uint8_t> codes;
   int accent;
   std::vector<uint8_t> rules;
-  bool countByteFlag;
-  int accentByteMark;
+  bool continuative;
+  int joinMark;
 };
 
 class DictionaryBuilderTest : public ::testing::Test {
@@ -94,7 +95,7 @@ class DictionaryBuilderTest : public ::testing::Test {
                          std::vector<uint8_t>(r.moraCodes(), r.moraCodes() + r.moraCount()),
                          r.accent(),
                          std::vector<uint8_t>(r.ruleBytes(), r.ruleBytes() + r.ruleByteCount()),
-                         r.countByteFlag(), r.accentByteMark()});
+                         r.isContinuative(), r.joinMark()});
     }
     return records;
   }
@@ -143,10 +144,10 @@ TEST_F(DictionaryBuilderTest, WordsBecomeRecordsUnderTheirSurface) {
 
   // Flags by id: the continuative verb, the forms of する.
   ASSERT_EQ(Lookup(u"書き").size(), 1u);
-  EXPECT_TRUE(Lookup(u"書き")[0].countByteFlag);
-  EXPECT_FALSE(Lookup(u"する")[0].countByteFlag);
-  EXPECT_EQ(Lookup(u"する")[0].accentByteMark, 1);
-  EXPECT_EQ(Lookup(u"東京")[0].accentByteMark, 0);
+  EXPECT_TRUE(Lookup(u"書き")[0].continuative);
+  EXPECT_FALSE(Lookup(u"する")[0].continuative);
+  EXPECT_EQ(Lookup(u"する")[0].joinMark, 1);
+  EXPECT_EQ(Lookup(u"東京")[0].joinMark, 0);
 
   // A counter read ニン loses its accent; punctuation gets its mark's code;
   // ・ as a number word the silent code.
@@ -233,11 +234,32 @@ TEST_F(DictionaryBuilderTest, PosTableHasClassesAndRanges) {
   EXPECT_EQ(table.count(), 12);
   const std::vector<int> expected = {0, 38, 16, 25, 31, 31, 48, 7, 34, 69, 53};
   for (uint16_t id = 0; id < expected.size(); ++id) EXPECT_EQ(table.ClassOf(id), expected[id]) << id;
-  EXPECT_TRUE(table.InRange(kRangeA, 2));
-  EXPECT_FALSE(table.InRange(kRangeA, 3));
-  EXPECT_TRUE(table.InRange(kRangeC1, 3));
-  EXPECT_FALSE(table.InRange(kRangeB, 1));
-  EXPECT_FALSE(table.InRange(kRangeC2, 1));
+  EXPECT_TRUE(table.InRange(kParticleRange, 2));
+  EXPECT_FALSE(table.InRange(kParticleRange, 3));
+  EXPECT_TRUE(table.InRange(kAuxiliaryRange, 3));
+  EXPECT_FALSE(table.InRange(kAdjectiveLikeRange, 1));
+  EXPECT_FALSE(table.InRange(kVerbLikeRange, 1));
+}
+
+TEST_F(DictionaryBuilderTest, ClassesFollowThePartOfSpeechNamesNotTheirNumbers) {
+  std::map<std::string, std::string> files = SmallSource().Files();
+  std::string renumbered;
+  for (int c = 0; c < kOtherNounClass; ++c)
+    renumbered += std::string(PosClassName(static_cast<PosClass>(c))) + " " +
+                  std::to_string(kOtherNounClass - 1 - c) + "\n";
+  files["pos-id.def"] = renumbered;
+  ASSERT_TRUE(Build(files).ok());
+  EXPECT_EQ(engine_.phraseBuilder.posTable.ClassOf(1), kCommonNounClass);
+  EXPECT_EQ(engine_.phraseBuilder.posTable.ClassOf(6), kNumberClass);
+
+  std::string withoutNumbers;
+  for (int c = 0; c < kOtherNounClass; ++c)
+    if (c != kNumberClass)
+      withoutNumbers += std::string(PosClassName(static_cast<PosClass>(c))) + " 0\n";
+  files["pos-id.def"] = withoutNumbers;
+  const Status status = Build(files);
+  ASSERT_FALSE(status.ok());
+  EXPECT_NE(status.message().find("名詞,数,*,*"), std::string::npos) << status.message();
 }
 
 TEST_F(DictionaryBuilderTest, UnknownEntriesFollowTheCategoryMapping) {
@@ -319,7 +341,7 @@ TEST_F(DictionaryBuilderTest, DamagedSourcesFailWithAMessage) {
   std::vector<std::string> particleAfterNoun = ids;
   particleAfterNoun[9] = "9 助詞,格助詞,*,*,*,*,が";
   std::vector<std::string> noClass = ids;
-  noClass[9] = "9 形容詞,自立,*,*,*,*,*";
+  noClass[9] = "9 形容詞,未知,*,*,*,*,*";
   std::vector<std::string> fewerIds(ids.begin(), ids.end() - 1);
   const std::string sys = good.at("sys.dic");
 
@@ -339,7 +361,8 @@ TEST_F(DictionaryBuilderTest, DamagedSourcesFailWithAMessage) {
       {"fewer ids than the matrix", withIds(fewerIds)},
       {"word id beyond the ids",
        with("sys.dic", testing::MecabDictionaryImage({{"x", 30, 30, 0, "a"}}, 0, 11))},
-      {"pos-id.def class collides", with("pos-id.def", "名詞,一般,*,* 69\n")},
+      {"pos-id.def without the classes the rules test",
+       with("pos-id.def", "名詞,一般,*,* 38\n")},
   };
   for (const auto& c : kCases) {
     TempFolder folder;

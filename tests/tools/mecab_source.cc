@@ -4,6 +4,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "converter/core/pos_class.h"
+
 namespace yomiran {
 namespace testing {
 namespace {
@@ -162,12 +164,12 @@ MecabSource::MecabSource()
           "9 名詞,非自立,*,*,*,*,*",
           "10 名詞,接尾,助数詞,*,*,*,*",
       }),
-      posIdLines_({
-          "記号,アルファベット,*,* 3", "記号,句点,*,* 7", "助詞,係助詞,*,* 16",
-          "助動詞,*,*,* 25", "動詞,自立,*,* 31", "副詞,一般,*,* 34", "名詞,一般,*,* 38",
-          "名詞,数,*,* 48", "名詞,接尾,助数詞,* 53",
-      }),
       categories_({"DEFAULT", "SPACE", "KANJI", "KATAKANA", "HIRAGANA", "ALPHA"}) {
+  // Every part of speech the converter's rules test, numbered as the source
+  // numbers them.
+  for (int c = 0; c < kOtherNounClass; ++c)
+    posIdLines_.push_back(std::string(PosClassName(static_cast<PosClass>(c))) + " " +
+                          std::to_string(c));
   Unknown("KATAKANA", 1, 8000, "名詞,一般,*,*,*,*,*");
   Unknown("HIRAGANA", 1, 12000, "名詞,一般,*,*,*,*,*");
 }

@@ -74,13 +74,13 @@ TEST_F(RealDictionaryTest, CommonWordsHaveTheirReadingsAccentsAndRules) {
   EXPECT_EQ(masu->accent, 1);
   EXPECT_EQ(masu->rules, (std::vector<uint8_t>{0xF1, 0xC4, 0x54}));
   EXPECT_EQ(engine().phraseBuilder.posTable.ClassOf(masu->id), 25);
-  EXPECT_TRUE(engine().phraseBuilder.posTable.InRange(kRangeC1, masu->id));
+  EXPECT_TRUE(engine().phraseBuilder.posTable.InRange(kAuxiliaryRange, masu->id));
 
   const std::vector<Record> waRecords = Lookup(u"は");
   const Record* wa = Find(waRecords, {136});  // the particle ワ
   ASSERT_NE(wa, nullptr);
   EXPECT_EQ(wa->rules, (std::vector<uint8_t>{0x60, 0xE3, 0xA3}));
-  EXPECT_TRUE(engine().phraseBuilder.posTable.InRange(kRangeA, wa->id));
+  EXPECT_TRUE(engine().phraseBuilder.posTable.InRange(kParticleRange, wa->id));
 
   EXPECT_NE(Find(Lookup(u"。"), {8}), nullptr);
   EXPECT_NE(Find(Lookup(u"ヴァイオリン"), {69, 11, 14, 45, 150}), nullptr);  // バイオリン

@@ -3,20 +3,15 @@
 #include <algorithm>
 #include <string>
 
+#include "converter/core/accent_rule.h"
+
 namespace yomiran {
 namespace dicbuild {
 namespace {
 
-// Condition kinds of a rule byte: what the word before must be.
-constexpr int kAlways = 0;
-constexpr int kAfterNoun = 1;
-constexpr int kAfterAdjective = 3;
-constexpr int kAfterParticle = 4;
-constexpr int kAfterVerbOrAuxiliary = 5;
-
-// The rule code that has no effect: written for rules that change nothing,
-// so that the word's part still stops the search for an applying part.
-constexpr int kNoEffect = 20;
+// A rule that changes nothing becomes kRuleNoEffect, so that the word's
+// part still stops the search for an applying part. kNoRule stands for a
+// rule or condition that no code expresses.
 constexpr int kNoRule = -1;
 
 // The condition of a part-of-speech name before "%". The source tests that
@@ -69,45 +64,48 @@ int CodeOf(const Rule& rule, int ownAccent, ChainRuleCounts* counts) {
     case 'F':
       switch (rule.number) {
         case 1:
-          return kNoEffect;
+          return kRuleNoEffect;
         case 2: {  // if the phrase is flat, fall after mora a + n
           // A fall inside a word that is itself unaccented (た, だら): its
           // accent field wins, a flat phrase stays flat (カンジタ).
-          if (n >= 1 && ownAccent == 0) return kNoEffect;
-          static constexpr int kCodes[] = {22, 21, 23, 24, 26, 27, 28, 29, 30};
+          if (n >= 1 && ownAccent == 0) return kRuleNoEffect;
+          static constexpr int kCodes[] = {
+              kRuleIfFlatFallAtMinus2, kRuleIfFlatFallAtMinus1, kRuleIfFlatFallAt0,
+              kRuleIfFlatFallAt1,      kRuleIfFlatFallAt2,      kRuleIfFlatFallAt3,
+              kRuleIfFlatFallAt4,      kRuleIfFlatFallAt5,      kRuleIfFlatFallAt6};
           return n >= -2 && n <= 6 ? kCodes[n + 2] : kNoRule;
         }
         case 3:  // if the phrase is accented, fall after mora a + n
-          if (n >= 0 && n <= 2) return 32 + n;
-          if (n == -1) {  // 31 matches it when a = 2, the usual case
+          if (n >= 0 && n <= 2) return kRuleIfAccentedFallAt0 + n;
+          if (n == -1) {  // the approximation matches it when a = 2, the usual case
             ++counts->approximated;
-            return 31;
+            return kRuleIfAccentedFallAtMinus1;
           }
           return kNoRule;
         case 4:  // fall after mora a + n
-          if (n >= -1 && n <= 9) return 36 + n;
-          if (n == -2) {  // 22 matches it whenever the phrase is flat
+          if (n >= -1 && n <= 9) return kRuleFallAt0 + n;
+          if (n == -2) {  // matched whenever the phrase is flat
             ++counts->approximated;
-            return 22;
+            return kRuleIfFlatFallAtMinus2;
           }
           return kNoRule;
         case 5:
-          return 47;
+          return kRuleFlatWithCondition;
         default:
           return kNoRule;
       }
     case 'C':
       switch (rule.number) {
         case 1:
-          return ownAccent != 0 ? 2 : 5;
+          return ownAccent != 0 ? kRuleOwnAccent : kRuleFallBefore;
         case 2:
-          return 3;
+          return kRuleFallOnFirstMora;
         case 3:
-          return 5;
+          return kRuleFallBefore;
         case 4:
-          return 6;
+          return kRuleFlat;
         case 5:
-          return kNoEffect;
+          return kRuleNoEffect;
         default:
           return kNoRule;
       }
@@ -115,13 +113,13 @@ int CodeOf(const Rule& rule, int ownAccent, ChainRuleCounts* counts) {
       switch (rule.number) {
         // A prefix's rule decides the accent of the word after it.
         case 1:  // that word's own accent, flat when it is flat or falls last
-          return 13;
+          return kRuleOwnAccentOrFlat;
         case 2:  // its own accent, its first mora when it is flat or falls last
-          return 14;
+          return kRuleOwnAccentOrFirstMora;
         case 6:
-          return 6;
+          return kRuleFlat;
         case 14:
-          return ownAccent != 0 ? 2 : kNoEffect;
+          return ownAccent != 0 ? kRuleOwnAccent : kRuleNoEffect;
         default:
           return kNoRule;
       }
@@ -188,8 +186,7 @@ std::vector<uint8_t> EncodeChainRule(std::string_view rule, int ownAccent,
       continue;
     }
     const int code = CodeOf(parsed, ownAccent, counts);
-    const bool fits = condition == kAlways ? code >= 0 && code <= 31 : code >= 20 && code <= 51;
-    if (code == kNoRule || !fits) {
+    if (code == kNoRule || !RuleByteHolds(condition, code)) {
       ++counts->unencodable;
       continue;
     }
@@ -201,16 +198,13 @@ std::vector<uint8_t> EncodeChainRule(std::string_view rule, int ownAccent,
   // When no part applies, the converter's fallback lets an accented word
   // show its own accent in a flat phrase; the rule means no change.
   if (ownAccent != 0 && !parts.empty() && parts.size() < 3 && parts.back().condition != kAlways)
-    parts.push_back(Part{kAlways, kNoEffect});
+    parts.push_back(Part{kAlways, kRuleNoEffect});
   if (parts.size() > 3) {
     counts->beyondThree += static_cast<int>(parts.size() - 3);
     parts.resize(3);
   }
   std::vector<uint8_t> bytes;
-  for (const Part& part : parts) {
-    const int code = part.condition == kAlways ? part.code : part.code - 20;
-    bytes.push_back(static_cast<uint8_t>(((part.condition + 2) << 5) | code));
-  }
+  for (const Part& part : parts) bytes.push_back(EncodeRuleByte(part.condition, part.code));
   return bytes;
 }
 

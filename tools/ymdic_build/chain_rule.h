@@ -5,8 +5,7 @@
 // ("C2", "F4@1": a letter code, a number, an optional signed offset) or a
 // condition on the part of speech of the word before and a rule
 // ("動詞%F2@0"); the first part whose condition holds decides. Each part
-// becomes one rule byte: bits 5-7 the condition kind plus 2, bits 0-4 the
-// rule code (minus 20 when the condition is not 0).
+// becomes one rule byte (EncodeRuleByte) of a condition and a rule code.
 #ifndef YOMIRAN_TOOLS_YMDIC_BUILD_CHAIN_RULE_H_
 #define YOMIRAN_TOOLS_YMDIC_BUILD_CHAIN_RULE_H_
 
@@ -32,8 +31,8 @@ struct ChainRuleCounts {
 // after an unconditional part (which always decides) is written. An
 // accented entry whose parts all have conditions gets a last part that
 // changes nothing, as the rule means when none of its conditions holds.
-// P1 and P2 become the codes (13, 14) by which a prefix decides for the
-// word after it.
+// P1 and P2 become the codes (kRuleOwnAccentOrFlat, kRuleOwnAccentOrFirstMora)
+// by which a prefix decides for the word after it.
 std::vector<uint8_t> EncodeChainRule(std::string_view rule, int ownAccent,
                                      ChainRuleCounts* counts);
 

@@ -29,17 +29,17 @@ Status FindRun(const std::vector<std::vector<std::string>>& idFields, const std:
   return Status::Ok();
 }
 
-// The pos-id.def name of the class of an id with fields f. Two kinds of
-// words take the class of what they behave like:
+// The class of an id with fields f, kNoPosClass when its part of speech
+// names none. Two kinds of words take the class of what they behave like:
 //   adverbial dependent nouns (名詞,非自立,副詞可能: うち, とき, ため, まま)
 //     head a clause before them and join it as the adverbial suffixes do
 //     (名詞,接尾,副詞可能);
 //   the dependent verb なる of obligation (なければならない, てはならない)
 //     is a predicate of its own after the particle (動詞,自立).
-std::string ClassName(const std::vector<std::string>& f) {
-  if (f[0] == "名詞" && f[1] == "非自立" && f[2] == "副詞可能") return "名詞,接尾,副詞可能,*";
-  if (f[0] == "動詞" && f[1] == "非自立" && f[6] == "なる") return "動詞,自立,*,*";
-  return f[0] + "," + f[1] + "," + f[2] + "," + f[3];
+PosClass ClassOfFields(const std::vector<std::string>& f) {
+  if (f[0] == "名詞" && f[1] == "非自立" && f[2] == "副詞可能") return kAdverbialSuffixClass;
+  if (f[0] == "動詞" && f[1] == "非自立" && f[6] == "なる") return kVerbClass;
+  return PosClassNamed(f[0] + "," + f[1] + "," + f[2] + "," + f[3]);
 }
 
 bool StartsWith(const std::string& text, const std::string& prefix) {
@@ -49,36 +49,36 @@ bool StartsWith(const std::string& text, const std::string& prefix) {
 }  // namespace
 
 Status ContextIds::Load(const std::vector<std::vector<std::string>>& idFields,
-                        const std::map<std::string, int>& classNumbers) {
+                        const std::map<std::string, int>& posIds) {
   source_.clear();
   derived_.clear();
   derivedIds_.clear();
-  classNumbers_ = classNumbers;
   if (idFields.size() > kPosIdMask - kMaxPairIds) return Status::Error("too many context ids");
-  for (const auto& [name, number] : classNumbers)
-    if (number >= kOtherNounClass)
-      return Status::Error("class " + std::to_string(number) + " of " + name +
-                           " collides with the other-noun class");
-  const auto commonAdverb = classNumbers.find("副詞,一般,*,*");
+  for (int c = 0; c < kOtherNounClass; ++c) {
+    const std::string name(PosClassName(static_cast<PosClass>(c)));
+    if (posIds.count(name) == 0)
+      return Status::Error("pos-id.def lacks " + name + ", a part of speech the converter's " +
+                           "rules test (class " + std::to_string(c) + ")");
+  }
   for (size_t id = 0; id < idFields.size(); ++id) {
     const std::vector<std::string>& f = idFields[id];
     IdInfo info;
     info.fields = f;
-    const auto number = classNumbers.find(ClassName(f));
-    if (number != classNumbers.end()) {
-      info.posClass = static_cast<uint8_t>(number->second);
+    const PosClass posClass = ClassOfFields(f);
+    if (posClass != kNoPosClass) {
+      info.posClass = static_cast<uint8_t>(posClass);
     } else if (id == 0) {
       info.posClass = 0;  // the sentence boundary: no record ever has it
-    } else if (f[0] == "副詞" && commonAdverb != classNumbers.end()) {
-      info.posClass = static_cast<uint8_t>(commonAdverb->second);
+    } else if (f[0] == "副詞") {
+      info.posClass = kAdverbClass;
     } else if (f[0] == "名詞") {
       info.posClass = kOtherNounClass;
     } else {
       return Status::Error("context id " + std::to_string(id) + " (" + f[0] + "," + f[1] +
                            ") has no part-of-speech class");
     }
-    info.countByteFlag = (f[0] == "動詞" || f[0] == "助動詞") && StartsWith(f[5], "連用");
-    info.accentByteMark = f[4] == "サ変・スル" ? 1 : 0;
+    info.continuative = (f[0] == "動詞" || f[0] == "助動詞") && StartsWith(f[5], "連用");
+    info.joinMark = f[4] == "サ変・スル" ? kSuruFormMark : kNoJoinMark;
     source_.push_back(std::move(info));
   }
   ranges_ = {};
@@ -94,7 +94,7 @@ bool ContextIds::IdFor(uint16_t leftId, uint16_t rightId, uint16_t* id) {
   return Derive({leftId, rightId, -1}, id);
 }
 
-bool ContextIds::ClassVariant(uint16_t id, uint8_t posClass, uint16_t* variant) {
+bool ContextIds::ClassVariant(uint16_t id, PosClass posClass, uint16_t* variant) {
   if (ClassOf(id) == posClass) {
     *variant = id;
     return true;
@@ -114,11 +114,6 @@ bool ContextIds::Derive(const DerivedId& derived, uint16_t* id) {
   derivedIds_.emplace(derived, *id);
   derived_.push_back(derived);
   return true;
-}
-
-int ContextIds::ClassNumber(const std::string& pos) const {
-  const auto found = classNumbers_.find(pos);
-  return found == classNumbers_.end() ? -1 : found->second;
 }
 
 std::string ContextIds::EncodePosSection() const {

@@ -20,14 +20,12 @@
 #include <utility>
 #include <vector>
 
+#include "converter/core/pos_class.h"
 #include "tools/ymdic_build/mecab_matrix.h"
 #include "tools/ymdic_build/status.h"
 
 namespace yomiran {
 namespace dicbuild {
-
-// The noun class for nouns outside the part-of-speech list.
-constexpr uint8_t kOtherNounClass = 69;
 
 // Every pair id adds a row and a column to the matrix; the source needs one,
 // and a damaged source must not make the matrix explode.
@@ -35,16 +33,19 @@ constexpr size_t kMaxPairIds = 256;
 
 class ContextIds {
  public:
-  // Takes the fields of every source id (left-id.def) and the class numbers
-  // (pos-id.def). The class of an id is the number of its first four fields
-  // (adverbial dependent nouns take the adverbial suffixes' class and the
-  // dependent なる of obligation the independent verbs'); an adverb without
-  // a subclass is a common adverb, a noun without one is kOtherNounClass,
-  // the sentence boundary (id 0) is class 0. The ids of
-  // particles, and of auxiliaries, must each be one run of ids: they become
-  // ranges A and C1 (B and C2 are left empty at 0..0, which no word has).
+  // Takes the fields of every source id (left-id.def) and the parts of
+  // speech of pos-id.def, which must name every class below
+  // kOtherNounClass: the converter's rules test them all. The class of an
+  // id is the class named by its first four fields (PosClassNamed), whatever
+  // number pos-id.def gives that name (adverbial dependent nouns take the
+  // adverbial suffixes' class and the dependent なる of obligation the
+  // independent verbs'); an adverb without a subclass is a common adverb, a
+  // noun without one is kOtherNounClass, the sentence boundary (id 0) is
+  // class 0. The ids of particles, and of auxiliaries, must each be one run
+  // of ids: they become kParticleRange and kAuxiliaryRange (the other two
+  // ranges are left empty at 0..0, which no word has).
   Status Load(const std::vector<std::vector<std::string>>& idFields,
-              const std::map<std::string, int>& classNumbers);
+              const std::map<std::string, int>& posIds);
 
   size_t sourceCount() const { return source_.size(); }
   // All ids: the source ids, then the ids made by IdFor and ClassVariant.
@@ -57,10 +58,7 @@ class ContextIds {
 
   // The id that connects like id but has the class posClass, in *id; false
   // when it would be a new id beyond kMaxPairIds.
-  bool ClassVariant(uint16_t id, uint8_t posClass, uint16_t* variant);
-
-  // The class number of a part of speech ("名詞,接尾,特殊,*"), or -1.
-  int ClassNumber(const std::string& pos) const;
+  bool ClassVariant(uint16_t id, PosClass posClass, uint16_t* variant);
 
   uint8_t ClassOf(uint16_t id) const {
     if (id >= source_.size() && derived_[id - source_.size()].posClass >= 0)
@@ -69,10 +67,9 @@ class ContextIds {
   }
   // Verbs and auxiliaries in a continuative form (連用…): a verb after one
   // joins its phrase, and the pause scores differ after one.
-  bool CountByteFlag(uint16_t id) const { return Info(id).countByteFlag; }
-  // 1 for the forms of する: after a サ変 noun they join it or stand behind
-  // "+".
-  uint8_t AccentByteMark(uint16_t id) const { return Info(id).accentByteMark; }
+  bool IsContinuative(uint16_t id) const { return Info(id).continuative; }
+  // kSuruFormMark for the forms of する, else kNoJoinMark.
+  uint8_t JoinMark(uint16_t id) const { return Info(id).joinMark; }
   // The source fields of an id (a pair id has its right id's fields).
   const std::vector<std::string>& Fields(uint16_t id) const { return Info(id).fields; }
 
@@ -89,8 +86,8 @@ class ContextIds {
   struct IdInfo {
     std::vector<std::string> fields;
     uint8_t posClass = 0;
-    bool countByteFlag = false;
-    uint8_t accentByteMark = 0;
+    bool continuative = false;
+    uint8_t joinMark = 0;
   };
   // An id after the source ids: its matrix row and column come from source
   // ids, its class from the right one unless posClass says otherwise.
@@ -108,7 +105,6 @@ class ContextIds {
   bool Derive(const DerivedId& derived, uint16_t* id);
 
   std::vector<IdInfo> source_;
-  std::map<std::string, int> classNumbers_;
   std::vector<DerivedId> derived_;
   std::map<DerivedId, uint16_t> derivedIds_;
   std::array<std::array<uint16_t, 2>, 4> ranges_ = {};

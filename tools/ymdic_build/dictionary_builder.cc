@@ -42,7 +42,7 @@ struct Source {
   MecabMatrix matrix;
   std::vector<std::string> categories;
   std::vector<std::vector<std::string>> idFields;
-  std::map<std::string, int> classNumbers;
+  std::map<std::string, int> posIds;
 };
 
 Status ReadSource(const std::string& folder, Source* source) {
@@ -65,7 +65,7 @@ Status ReadSource(const std::string& folder, Source* source) {
   if (status.ok() && bytes != leftIds)
     status = Status::Error("right-id.def differs from left-id.def");
   if (status.ok()) status = ReadWholeFile(path("pos-id.def"), &bytes);
-  if (status.ok()) status = ParsePosIds(bytes, &source->classNumbers).Within("pos-id.def");
+  if (status.ok()) status = ParsePosIds(bytes, &source->posIds).Within("pos-id.def");
   if (!status.ok()) return status;
 
   const size_t ids = source->idFields.size();
@@ -85,7 +85,7 @@ Status ReadSource(const std::string& folder, Source* source) {
 
 bool SameExceptCost(const TokenFields& a, const TokenFields& b) {
   return a.posId == b.posId && a.moraCodes == b.moraCodes && a.accent == b.accent &&
-         a.countByteFlag == b.countByteFlag && a.accentByteMark == b.accentByteMark &&
+         a.continuative == b.continuative && a.joinMark == b.joinMark &&
          a.hasModeBytes == b.hasModeBytes && a.modeBytes == b.modeBytes &&
          a.ruleBytes == b.ruleBytes;
 }
@@ -127,7 +127,7 @@ Status BuildSystemDictionary(const std::string& sourceFolder, std::string* image
   summary->unreachedWords = source.sys.unreachedTokenCount();
 
   ContextIds ids;
-  if (Status status = ids.Load(source.idFields, source.classNumbers).Within("left-id.def");
+  if (Status status = ids.Load(source.idFields, source.posIds).Within("left-id.def");
       !status.ok())
     return status;
 

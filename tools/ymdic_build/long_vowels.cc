@@ -8,11 +8,6 @@ namespace yomiran {
 namespace dicbuild {
 namespace {
 
-// The vowel morae ア イ ウ エ オ have the codes kA to kO in that order.
-constexpr uint8_t kA = 10;
-constexpr uint8_t kO = 14;
-constexpr uint8_t kLongVowelMark = 152;
-
 // The vowel of the last kana of a mora's text.
 uint8_t VowelOfKana(char16_t kana) {
   static constexpr std::u16string_view kRows[5] = {
@@ -20,7 +15,7 @@ uint8_t VowelOfKana(char16_t kana) {
       u"ウクスツヌフムユルグズブプゥュ", u"エケセテネヘメレゲゼデベペェ",
       u"オコソトノホモヨロゴゾドボポォョ"};
   for (uint8_t row = 0; row < 5; ++row)
-    if (kRows[row].find(kana) != std::u16string_view::npos) return kA + row;
+    if (kRows[row].find(kana) != std::u16string_view::npos) return kMoraA + row;
   return 0;
 }
 
@@ -35,7 +30,8 @@ uint8_t VowelOf(uint8_t code) {
 void MarkLongVowels(std::vector<uint8_t>* codes) {
   for (size_t i = 1; i < codes->size(); ++i) {
     uint8_t& code = (*codes)[i];
-    if (code >= kA && code <= kO && VowelOf((*codes)[i - 1]) == code) code = kLongVowelMark;
+    if (code >= kMoraA && code <= kMoraO && VowelOf((*codes)[i - 1]) == code)
+      code = kLongVowelCode;
   }
 }
 

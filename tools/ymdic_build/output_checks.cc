@@ -15,8 +15,8 @@ Status CheckWordRecord(const TokenFields& fields, size_t idCount) {
   for (uint8_t code : fields.moraCodes)
     if (code > kLastMoraCode) return Status::Error("mora code " + std::to_string(code));
   if (fields.accent > 31) return Status::Error("accent " + std::to_string(fields.accent));
-  if (fields.accentByteMark > 3)
-    return Status::Error("accent mark " + std::to_string(fields.accentByteMark));
+  if (fields.joinMark > 3)
+    return Status::Error("join mark " + std::to_string(fields.joinMark));
   if (fields.ruleBytes.size() > 3)
     return Status::Error(std::to_string(fields.ruleBytes.size()) + " rule bytes");
   return Status::Ok();

@@ -28,7 +28,6 @@ void QuotativeCompounds::Offer(const MecabToken& token, const std::vector<std::s
 
 bool QuotativeCompounds::AppendTo(const MecabMatrix& matrix, ContextIds* ids,
                                   std::vector<MappedWord>* words) const {
-  const int suffixVerb = ids->ClassNumber("動詞,接尾,*,*");
   for (const Part& to : particles_) {
     for (const Part& iu : verbs_) {
       const TokenFields& first = to.word.fields;
@@ -37,9 +36,7 @@ bool QuotativeCompounds::AppendTo(const MecabMatrix& matrix, ContextIds* ids,
       compound.key = to.word.key + iu.word.key;
       TokenFields& out = compound.fields;
       if (!ids->IdFor(to.token.leftId, iu.token.rightId, &out.posId)) return false;
-      if (suffixVerb >= 0 &&
-          !ids->ClassVariant(out.posId, static_cast<uint8_t>(suffixVerb), &out.posId))
-        return false;
+      if (!ids->ClassVariant(out.posId, kVerbSuffixClass, &out.posId)) return false;
       const int cost = to.token.cost + matrix.Cost(to.token.rightId, iu.token.leftId) +
                        iu.token.cost - 1;
       out.wordCost = static_cast<int16_t>(std::clamp<int>(cost, INT16_MIN, INT16_MAX));
@@ -50,8 +47,8 @@ bool QuotativeCompounds::AppendTo(const MecabMatrix& matrix, ContextIds* ids,
       if (out.accent == 0 && second.accent != 0)
         out.accent = static_cast<uint8_t>(first.moraCodes.size() + second.accent);
       out.ruleBytes = first.ruleBytes;
-      out.countByteFlag = second.countByteFlag;
-      out.accentByteMark = second.accentByteMark;
+      out.continuative = second.continuative;
+      out.joinMark = second.joinMark;
       words->push_back(std::move(compound));
     }
   }

@@ -50,8 +50,8 @@ Status BuildUnknownWords(const MecabDictionary& unk, const std::vector<std::stri
       if (!ids->IdFor(token.leftId, token.rightId, &fields.posId))
         return Status::Error("a " + name + " entry needs a pair id beyond the limit");
       fields.wordCost = token.cost;
-      fields.countByteFlag = ids->CountByteFlag(fields.posId);
-      fields.accentByteMark = ids->AccentByteMark(fields.posId);
+      fields.continuative = ids->IsContinuative(fields.posId);
+      fields.joinMark = ids->JoinMark(fields.posId);
       if (name == "HIRAGANA" && !out->hasHiraganaWord) {
         out->hiraganaWord = fields;
         out->hasHiraganaWord = true;

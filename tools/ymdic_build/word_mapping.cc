@@ -4,6 +4,7 @@
 
 #include "converter/accent/number_char_table.h"
 #include "converter/analysis/normalizer.h"
+#include "converter/core/mora_code_table.h"
 #include "converter/core/utf8.h"
 #include "tools/ymdic_build/feature_fields.h"
 #include "tools/ymdic_build/long_vowels.h"
@@ -17,14 +18,6 @@ constexpr size_t kFieldCount = 11;
 constexpr size_t kMaxCodes = 31;
 
 
-// Mora codes of the marks that punctuation folds into.
-constexpr uint8_t kSpaceCode = 4;
-constexpr uint8_t kSilentCode = 5;
-constexpr uint8_t kCommaCode = 7;
-constexpr uint8_t kPeriodCode = 8;
-constexpr uint8_t kQuestionCode = 9;
-constexpr uint8_t kLongVowelMark = 152;
-
 // A katakana letter (not ・ or the iteration marks, which symbols use as
 // their pronunciation).
 bool IsKatakanaLetter(char16_t c) { return c >= u'ァ' && c <= u'ヺ'; }
@@ -34,13 +27,13 @@ uint8_t PunctuationCode(const std::u16string& surface, const std::vector<std::st
   if (fields[kPos] == "記号") {
     if (fields[kPos1] == "句点") return kPeriodCode;
     if (fields[kPos1] == "読点") return kCommaCode;
-    if (fields[kPos1] == "空白") return kSpaceCode;
+    if (fields[kPos1] == "空白") return kSlashCode;
     if (surface == u"？") return kQuestionCode;
     if (surface == u"！") return kPeriodCode;
     // Between the words of a foreign name or of a list, read as a pause.
     if (surface == u"・") return kCommaCode;
   } else if (fields[kPos] == "名詞" && fields[kPos1] == "数") {
-    // Separators inside numbers: class 48 keeps them out of the punctuation
+    // Separators inside numbers: kNumberClass keeps them out of the punctuation
     // merge; they need a code so that the number is not split.
     if (surface == u"、" || surface == u"，") return kCommaCode;
     if (surface == u"．" || surface == u"・") return kSilentCode;
@@ -79,12 +72,12 @@ bool IsProhibitive(const std::vector<std::string>& fields) {
   return fields[kPos] == "動詞" && fields[kPos1] == "非自立" && fields[kBase] == "いける";
 }
 
-// The class that a word takes instead of its id's, or null.
-const char* VariantClass(const std::vector<std::string>& fields) {
-  if (IsNominalizer(fields)) return "名詞,接尾,特殊,*";
-  if (IsProgressiveEnd(fields)) return "動詞,接尾,*,*";
-  if (IsProhibitive(fields)) return "動詞,自立,*,*";
-  return nullptr;
+// The class that a word takes instead of its id's, or kNoPosClass.
+PosClass VariantClass(const std::vector<std::string>& fields) {
+  if (IsNominalizer(fields)) return kSpecialSuffixClass;
+  if (IsProgressiveEnd(fields)) return kVerbSuffixClass;
+  if (IsProhibitive(fields)) return kVerbClass;
+  return kNoPosClass;
 }
 
 // The accent of the first part of "n/m[:n/m...]"; 0 for "*" or no number.
@@ -139,13 +132,10 @@ bool WordMapper::Map(const std::u16string& text, const MecabToken& token,
     *reason = DropReason::kTooManyIdPairs;
     return false;
   }
-  if (const char* variant = VariantClass(fields); variant != nullptr) {
-    const int posClass = ids_->ClassNumber(variant);
-    if (posClass >= 0 &&
-        !ids_->ClassVariant(out.posId, static_cast<uint8_t>(posClass), &out.posId)) {
-      *reason = DropReason::kTooManyIdPairs;
-      return false;
-    }
+  if (const PosClass variant = VariantClass(fields);
+      variant != kNoPosClass && !ids_->ClassVariant(out.posId, variant, &out.posId)) {
+    *reason = DropReason::kTooManyIdPairs;
+    return false;
   }
   out.wordCost = token.cost;
 
@@ -163,7 +153,7 @@ bool WordMapper::Map(const std::u16string& text, const MecabToken& token,
     }
   }
   MarkLongVowels(&out.moraCodes);
-  if (IsVolitionalU(fields)) out.moraCodes.assign(1, kLongVowelMark);
+  if (IsVolitionalU(fields)) out.moraCodes.assign(1, kLongVowelCode);
   if (out.moraCodes.size() > kMaxCodes) {
     *reason = DropReason::kTooManyMorae;
     return false;
@@ -184,8 +174,8 @@ bool WordMapper::Map(const std::u16string& text, const MecabToken& token,
   out.accent = static_cast<uint8_t>(accent);
   out.ruleBytes =
       WordRuleBytes(fields, accent, static_cast<int>(out.moraCodes.size()), &counts_.rules);
-  out.countByteFlag = ids_->CountByteFlag(out.posId);
-  out.accentByteMark = ids_->AccentByteMark(out.posId);
+  out.continuative = ids_->IsContinuative(out.posId);
+  out.joinMark = ids_->JoinMark(out.posId);
 
   word->key.clear();
   NormalizeText(text.c_str(), &word->key);

@@ -1,31 +1,11 @@
 #include "tools/ymdic_build/word_rules.h"
 
+#include "converter/core/accent_rule.h"
 #include "tools/ymdic_build/feature_fields.h"
 
 namespace yomiran {
 namespace dicbuild {
 namespace {
-
-// Condition kinds of a rule byte and the codes used here.
-constexpr int kAlways = 0;
-constexpr int kAfterNoun = 1;
-constexpr int kAfterVerbOrAuxiliary = 5;
-constexpr int kFlatTakesOwnAccent = 1;          // if flat: a + own accent
-constexpr int kFallsOnNext = 3;                 // a + 1
-constexpr int kFlat = 6;                        // 0
-constexpr int kFallsTwoBefore = 35;             // a - 1 (F4@-1)
-constexpr int kAccentedFallsBefore = 32;        // if accented: a (F3@0)
-constexpr int kFallsBeforeOrOwnAccent = 49;     // accented: a; flat: a + own
-constexpr int kNoEffect = 20;
-constexpr int kFlatFallsOnNext = 24;            // if flat: a + 1 (F2@1)
-constexpr int kFlatFallsBefore = 23;            // if flat: a (F2@0)
-constexpr int kNextOpensPhrase = 15;            // the next word opens a phrase
-
-uint8_t RuleByte(int condition, int code) {
-  return static_cast<uint8_t>(((condition + 2) << 5) | (condition == kAlways ? code : code - 20));
-}
-int ConditionOf(uint8_t byte) { return (byte >> 5) - 2; }
-int CodeOf(uint8_t byte) { return (byte & 0x1F) + (ConditionOf(byte) == kAlways ? 0 : 20); }
 
 bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
@@ -83,34 +63,35 @@ std::vector<uint8_t> WordRuleBytes(const std::vector<std::string>& fields, int a
   std::vector<uint8_t> bytes = EncodeChainRule(fields[kChainRule], accent, counts);
   const std::string& form = fields[kConjugationForm];
   if (fields[kPos] == "名詞" && fields[kPos1] == "接尾" && fields[kPos2] == "助動詞語幹") {
-    if (!bytes.empty()) bytes.assign(1, RuleByte(kAlways, kFallsOnNext));
+    if (!bytes.empty()) bytes.assign(1, EncodeRuleByte(kAlways, kRuleFallOnFirstMora));
   } else if (IsPersonSha(fields)) {
-    bytes.insert(bytes.begin(), RuleByte(kAfterNoun, kFallsTwoBefore));
+    bytes.insert(bytes.begin(), EncodeRuleByte(kAfterNoun, kRuleFallAtMinus1));
   } else if (IsAdjectivalTeki(fields)) {
-    bytes.assign(1, RuleByte(kAlways, kFlat));
+    bytes.assign(1, EncodeRuleByte(kAlways, kRuleFlat));
   } else if (fields[kPos] == "名詞" && fields[kPos1] == "非自立") {
-    if (bytes.size() == 1 && ConditionOf(bytes[0]) == kAlways)
-      bytes[0] = RuleByte(kAlways, kFlatTakesOwnAccent);
+    if (bytes.size() == 1 && RuleConditionOf(bytes[0]) == kAlways)
+      bytes[0] = EncodeRuleByte(kAlways, kRuleOwnAccentIfFlat);
   } else if (fields[kPos] == "動詞" && fields[kPos1] == "接尾") {
-    // F3@0 to F3@2 are codes 32 to 34.
+    // The fall of an accented phrase on the form's last but one mora.
     if (bytes.empty() && StartsWith(fields[kConjugationType], "一段") && moraCount >= 1 &&
         moraCount <= 3)
-      bytes.push_back(RuleByte(kAfterVerbOrAuxiliary, kAccentedFallsBefore + moraCount - 1));
+      bytes.push_back(
+          EncodeRuleByte(kAfterVerbOrAuxiliary, kRuleIfAccentedFallAt0 + moraCount - 1));
   } else if (IsDeterminerPrefix(fields)) {
-    bytes.assign(1, RuleByte(kAlways, kNextOpensPhrase));
+    bytes.assign(1, EncodeRuleByte(kAlways, kRuleNextOpensPhrase));
   } else if (IsQuotativeTo(fields)) {
     for (uint8_t& byte : bytes)
-      if (ConditionOf(byte) == kAfterVerbOrAuxiliary && CodeOf(byte) == kNoEffect)
-        byte = RuleByte(kAfterVerbOrAuxiliary, kFlatFallsBefore);
+      if (RuleConditionOf(byte) == kAfterVerbOrAuxiliary && RuleCodeOf(byte) == kRuleNoEffect)
+        byte = EncodeRuleByte(kAfterVerbOrAuxiliary, kRuleIfFlatFallAt0);
   } else if (IsCopulaFallingInFlatPhrase(fields)) {
     for (uint8_t& byte : bytes)
-      if (ConditionOf(byte) != kAlways && CodeOf(byte) == kNoEffect)
-        byte = RuleByte(ConditionOf(byte), kFlatFallsOnNext);
+      if (RuleConditionOf(byte) != kAlways && RuleCodeOf(byte) == kRuleNoEffect)
+        byte = EncodeRuleByte(RuleConditionOf(byte), kRuleIfFlatFallAt1);
   } else if (fields[kPos] == "助動詞" && accent != 0 &&
              (form == "連用タ接続" || form == "連用テ接続" || form == "仮定形")) {
     for (uint8_t& byte : bytes)
-      if (ConditionOf(byte) != kAlways && CodeOf(byte) == kAccentedFallsBefore)
-        byte = RuleByte(ConditionOf(byte), kFallsBeforeOrOwnAccent);
+      if (RuleConditionOf(byte) != kAlways && RuleCodeOf(byte) == kRuleIfAccentedFallAt0)
+        byte = EncodeRuleByte(RuleConditionOf(byte), kRuleFallBeforeOrOwnAccent);
   }
   return bytes;
 }

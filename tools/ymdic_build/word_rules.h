@@ -3,16 +3,16 @@
 //
 //   the suffix そう of appearance (名詞,接尾,助動詞語幹), whose compound
 //     rule falls on the mora before it: it falls on its own first mora
-//     (オチソ'ーナ, ヤリソ'ーナ) (code 3)
+//     (オチソ'ーナ, ヤリソ'ーナ) (kRuleFallOnFirstMora)
 //   the suffix 者 read シャ, whose compound rule makes the compound flat:
 //     after a noun it falls on the noun's last but one mora (ウンテ'ンシャ)
-//     (condition 1, code 35)
+//     (kAfterNoun, kRuleFallAtMinus1)
 //   the suffix 的 of adjectival nouns, whose compound rule falls on the
-//     mora before it: its compounds are flat (コーカテキナ) (code 6)
+//     mora before it: its compounds are flat (コーカテキナ) (kRuleFlat)
 //   dependent nouns (名詞,非自立: こと, ため, とき) with an unconditional
 //     compound rule (C1-C5): the rules describe the noun as the second part
 //     of a compound, but a dependent noun follows a clause; its own accent
-//     shows only when the phrase before it is flat (code 1)
+//     shows only when the phrase before it is flat (kRuleOwnAccentIfFlat)
 //   suffix verbs of the 一段 type (れる, られる, せる, させる) whose form has
 //     no rule: the fall of an accented phrase moves onto the form's last
 //     but one mora, as the base forms' F3 rules say for the whole verb
@@ -20,18 +20,18 @@
 //   the copula's past だっ and the ある of である, whose rule changes
 //     nothing after a noun or an auxiliary: after a flat phrase they fall
 //     on their first mora, as です does after a noun (ムダダ'ッタ,
-//     ジューヨーデア'ル) (code 24)
+//     ジューヨーデア'ル) (kRuleIfFlatFallAt1)
 //   the prefixes that single out what the noun after them names (本, 当,
 //     現, 元, 前, 故, 某, 各, 両, 同 before a noun), whose rules make one
 //     word of prefix and noun: they stand as a phrase of their own
-//     (ホ'ン/ロンブン, ゲ'ン/ダンカイ) (code 15 for the next word)
+//     (ホ'ン/ロンブン, ゲ'ン/ダンカイ) (kRuleNextOpensPhrase)
 //   the quotative particle と, whose rule changes nothing after a verb or
 //     an auxiliary: a flat predicate before it falls on its last mora
-//     (セーコーシタ'ト, オボレル'ト) (code 23)
+//     (セーコーシタ'ト, オボレル'ト) (kRuleIfFlatFallAt0)
 //   the forms of auxiliaries before た, て and ば (なかっ, なく, なけれ)
 //     whose rule falls before them only in an accented phrase (F3@0): in a
 //     flat phrase they carry their own accent, as flat adjectives do in
-//     these forms (イカナ'カッタ, アカ'カッタ) (code 49)
+//     these forms (イカナ'カッタ, アカ'カッタ) (kRuleFallBeforeOrOwnAccent)
 #ifndef YOMIRAN_TOOLS_YMDIC_BUILD_WORD_RULES_H_
 #define YOMIRAN_TOOLS_YMDIC_BUILD_WORD_RULES_H_
 
