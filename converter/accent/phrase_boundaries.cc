@@ -1,5 +1,6 @@
 #include "converter/accent/phrase_boundaries.h"
 
+#include "converter/accent/accent_combiner.h"
 #include "converter/accent/pause_tables.h"
 #include "converter/core/accent_rule.h"
 #include "converter/core/mora_code_table.h"
@@ -55,10 +56,29 @@ Word WordOf(const PhraseBuilderContext& context, const AccentPhraseRecord& recor
   return Word{&record, context.ClassOf(record), token.isContinuative(), token.joinMark()};
 }
 
+// The accent phrase that the records so far end in: the accent of the
+// record that opened it, and the phrase's accent and morae as the accent
+// rules combine them.
+struct OpenPhrase {
+  int headAccent = 0;
+  int accent = 0;
+  int morae = 0;
+
+  void Open(const AccentPhraseRecord& record) {
+    headAccent = accent = record.accent;
+    morae = record.moraCount();
+  }
+  void Extend(const PhraseBuilderContext& context, const AccentPhraseRecord& prev,
+              const AccentPhraseRecord& cur) {
+    accent = ApplyRule(SelectRule(context, cur, prev), static_cast<int16_t>(accent), morae, cur);
+    morae += cur.moraCount();
+  }
+};
+
 // The joinKind of cur after prev; the first rule that applies decides.
-// lastHeadAccent is the accent of the latest record that opened a phrase.
 uint16_t JoinKindOf(const PhraseBuilderContext& context, const Word& prev, const Word& cur,
-                    const AccentPhraseRecord* next, int lastHeadAccent) {
+                    const AccentPhraseRecord* next, const OpenPhrase& phrase) {
+  const int lastHeadAccent = phrase.headAccent;
   const PosClass p = prev.posClass;
   const PosClass c = cur.posClass;
   // A word after a prefix always joins it.
@@ -78,6 +98,7 @@ uint16_t JoinKindOf(const PhraseBuilderContext& context, const Word& prev, const
     if (IsNounSuffix(p)) return kJoinSamePhrase;
     if (IsAdverb(p)) return kJoinNewPhrase;
     if (p == kAdnominalClass || IsAdjective(p)) return kJoinSamePhrase;
+    if (cur.joinMark == kJoinsFlatPhraseMark && phrase.accent == 0) return kJoinSamePhrase;
     return kJoinNewPhraseWeak;
   }
 
@@ -111,14 +132,19 @@ uint16_t JoinKindOf(const PhraseBuilderContext& context, const Word& prev, const
 // First pass: the joinKind of every record.
 void SetJoinKinds(const PhraseBuilderContext& context, AccentPhraseRecords& records) {
   records[0]->joinKind = kJoinNewPhrase;
-  int lastHeadAccent = records[0]->accent;
+  OpenPhrase phrase;
+  phrase.Open(*records[0]);
   Word prev = WordOf(context, *records[0]);
   for (size_t i = 1; i < records.size(); ++i) {
     AccentPhraseRecord& record = *records[i];
     const Word cur = WordOf(context, record);
     const AccentPhraseRecord* next = i + 1 < records.size() ? records[i + 1].get() : nullptr;
-    record.joinKind = JoinKindOf(context, prev, cur, next, lastHeadAccent);
-    if (record.joinKind != kJoinSamePhrase) lastHeadAccent = record.accent;
+    record.joinKind = JoinKindOf(context, prev, cur, next, phrase);
+    if (record.joinKind != kJoinSamePhrase) {
+      phrase.Open(record);
+    } else {
+      phrase.Extend(context, *records[i - 1], record);
+    }
     prev = cur;
   }
 }

@@ -33,6 +33,9 @@ enum JoinMark : int {
   kSuruFormMark = 1,
   // An auxiliary that stays in the phrase of a binding particle before it.
   kJoinsBindingParticleMark = 2,
+  // A dependent noun that joins the phrase before it when that phrase is
+  // flat (スルコト'ワ) and opens one behind "+" after an accented one.
+  kJoinsFlatPhraseMark = 3,
 };
 
 // A read-only view of one record. Callers check the record's extent with

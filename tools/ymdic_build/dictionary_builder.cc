@@ -118,7 +118,7 @@ long GroupAndDeduplicate(std::vector<MappedWord>* words) {
 }  // namespace
 
 Status BuildSystemDictionary(const std::string& sourceFolder, std::string* image,
-                             BuildSummary* summary) {
+                             BuildSummary* summary, const WordRuleTables& tables) {
   *summary = BuildSummary();
   Source source;
   if (Status status = ReadSource(sourceFolder, &source); !status.ok()) return status;
@@ -155,7 +155,7 @@ Status BuildSystemDictionary(const std::string& sourceFolder, std::string* image
     AppendUtf16FromUtf8(utf8.data(), utf8.size(), &surface);
     nounAccents.Offer(surface, fields);
   }
-  WordMapper mapper(&reader, &ids, &verbAccents, &nounAccents);
+  WordMapper mapper(&reader, &ids, &verbAccents, &nounAccents, &tables);
   ReadingFragments fragments(&reader);
   QuotativeCompounds quotatives;
   std::vector<MappedWord> words;

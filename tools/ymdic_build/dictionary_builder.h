@@ -32,6 +32,7 @@
 #include "tools/ymdic_build/reading_fragments.h"
 #include "tools/ymdic_build/status.h"
 #include "tools/ymdic_build/word_mapping.h"
+#include "tools/ymdic_build/word_rule_tables.h"
 
 namespace yomiran {
 namespace dicbuild {
@@ -60,9 +61,11 @@ struct BuildSummary {
   void Print(std::FILE* out) const;
 };
 
-// Builds the image of ymdic.bin from the files in sourceFolder.
+// Builds the image of ymdic.bin from the files in sourceFolder, with the
+// word rule tables applied to every source word.
 Status BuildSystemDictionary(const std::string& sourceFolder, std::string* image,
-                             BuildSummary* summary);
+                             BuildSummary* summary,
+                             const WordRuleTables& tables = WordRuleTables());
 
 }  // namespace dicbuild
 }  // namespace yomiran

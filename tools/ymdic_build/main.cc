@@ -1,7 +1,8 @@
-// ymdic-build SRC_DIR OUT_FILE: builds the system dictionary ymdic.bin from
-// MeCab's compiled OpenJTalk dictionary in SRC_DIR (sys.dic, unk.dic,
-// matrix.bin, char.bin, left-id.def, right-id.def, pos-id.def) and prints a
-// summary. Exit status 0 on success, 1 on any failure (with a message on
+// ymdic-build [--rules DIR] SRC_DIR OUT_FILE: builds the system dictionary
+// ymdic.bin from MeCab's compiled OpenJTalk dictionary in SRC_DIR (sys.dic,
+// unk.dic, matrix.bin, char.bin, left-id.def, right-id.def, pos-id.def),
+// with the word rule tables of DIR (word_rule_tables.h) applied, and prints
+// a summary. Exit status 0 on success, 1 on any failure (with a message on
 // the standard error stream and no output file), 2 on wrong usage.
 #include <chrono>
 #include <cstdio>
@@ -13,12 +14,21 @@
 
 namespace {
 
-int Run(const std::string& sourceFolder, const std::string& outputFile) {
+int Run(const std::string& rulesFolder, const std::string& sourceFolder,
+        const std::string& outputFile) {
   using yomiran::dicbuild::Status;
   const auto start = std::chrono::steady_clock::now();
+  yomiran::dicbuild::WordRuleTables tables;
+  if (!rulesFolder.empty()) {
+    if (Status status = tables.Load(rulesFolder); !status.ok()) {
+      std::fprintf(stderr, "ymdic-build: %s\n", status.message().c_str());
+      return 1;
+    }
+  }
   std::string image;
   yomiran::dicbuild::BuildSummary summary;
-  Status status = yomiran::dicbuild::BuildSystemDictionary(sourceFolder, &image, &summary);
+  Status status =
+      yomiran::dicbuild::BuildSystemDictionary(sourceFolder, &image, &summary, tables);
   if (!status.ok()) {
     std::fprintf(stderr, "ymdic-build: %s\n", status.message().c_str());
     return 1;
@@ -39,15 +49,22 @@ int Run(const std::string& sourceFolder, const std::string& outputFile) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
+  std::string rulesFolder;
+  int first = 1;
+  if (argc == 5 && std::string(argv[1]) == "--rules") {
+    rulesFolder = argv[2];
+    first = 3;
+  }
+  if (argc - first != 2) {
     std::fprintf(stderr,
-                 "usage: ymdic-build SRC_DIR OUT_FILE\n"
+                 "usage: ymdic-build [--rules DIR] SRC_DIR OUT_FILE\n"
                  "Builds ymdic.bin from the compiled OpenJTalk NAIST-jdic in SRC_DIR\n"
-                 "(for instance /var/lib/mecab/dic/open-jtalk/naist-jdic).\n");
+                 "(for instance /var/lib/mecab/dic/open-jtalk/naist-jdic), with the\n"
+                 "word rule tables in DIR.\n");
     return 2;
   }
   try {
-    return Run(argv[1], argv[2]);
+    return Run(rulesFolder, argv[first], argv[first + 1]);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "ymdic-build: %s\n", e.what());
     return 1;

@@ -176,6 +176,7 @@ bool WordMapper::Map(const std::u16string& text, const MecabToken& token,
       WordRuleBytes(fields, accent, static_cast<int>(out.moraCodes.size()), &counts_.rules);
   out.continuative = ids_->IsContinuative(out.posId);
   out.joinMark = ids_->JoinMark(out.posId);
+  tables_->Apply(fields, &out);
 
   word->key.clear();
   NormalizeText(text.c_str(), &word->key);

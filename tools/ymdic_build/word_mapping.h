@@ -26,6 +26,7 @@
 //            number tag writes them in hiragana
 //   rules    WordRuleBytes
 //   flags    by id (ContextIds)
+// then the word rule tables (WordRuleTables) change rules and join mark.
 #ifndef YOMIRAN_TOOLS_YMDIC_BUILD_WORD_MAPPING_H_
 #define YOMIRAN_TOOLS_YMDIC_BUILD_WORD_MAPPING_H_
 
@@ -39,6 +40,7 @@
 #include "tools/ymdic_build/kana_reader.h"
 #include "tools/ymdic_build/mecab_dictionary.h"
 #include "tools/ymdic_build/verb_accents.h"
+#include "tools/ymdic_build/word_rule_tables.h"
 
 namespace yomiran {
 namespace dicbuild {
@@ -76,8 +78,12 @@ class WordMapper {
   // reader, ids and the accent tables must outlive the mapper; ids gains
   // the pair ids and class variants.
   WordMapper(const KanaReader* reader, ContextIds* ids, const VerbAccents* verbAccents,
-             const DependentNounAccents* nounAccents)
-      : reader_(reader), ids_(ids), verbAccents_(verbAccents), nounAccents_(nounAccents) {}
+             const DependentNounAccents* nounAccents, const WordRuleTables* tables)
+      : reader_(reader),
+        ids_(ids),
+        verbAccents_(verbAccents),
+        nounAccents_(nounAccents),
+        tables_(tables) {}
 
   // Maps one word of the given surface, source token and feature fields
   // into word. Returns false, with *reason, when it is dropped.
@@ -91,6 +97,7 @@ class WordMapper {
   ContextIds* ids_;
   const VerbAccents* verbAccents_;
   const DependentNounAccents* nounAccents_;
+  const WordRuleTables* tables_;
   MappingCounts counts_;
 };
 

@@ -1,0 +1,111 @@
+#include "tools/ymdic_build/word_rule_tables.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "converter/core/accent_rule.h"
+#include "converter/core/token_record.h"
+
+namespace yomiran {
+namespace dicbuild {
+namespace {
+
+// Feature fields of a source word; the fields no table matches stay "*".
+std::vector<std::string> Feature(const char* pos, const char* pos1, const char* pos2,
+                                 const char* base, const char* pronunciation = "*") {
+  return {pos, pos1, pos2, "*", "*", "*", base, "*", pronunciation, "0/1", "*"};
+}
+
+TokenFields Untouched() {
+  TokenFields fields;
+  fields.joinMark = kSuruFormMark;
+  fields.ruleBytes = {EncodeRuleByte(kAlways, kRuleFallOnFirstMora)};
+  return fields;
+}
+
+TEST(WordRuleTablesTest, JoinRowsSetTheJoinMarkOfMatchingWords) {
+  WordRuleTables tables;
+  ASSERT_TRUE(tables
+                  .ParseJoinRules("# joins\n"
+                                  "pos\tpos1\tbase\tjoin\twhy\n"
+                                  "\n"
+                                  "名詞\t非自立\tこと\tflat_phrase\truns on\r\n")
+                  .ok());
+  TokenFields koto = Untouched();
+  tables.Apply(Feature("名詞", "非自立", "一般", "こと"), &koto);
+  EXPECT_EQ(koto.joinMark, kJoinsFlatPhraseMark);
+  EXPECT_EQ(koto.ruleBytes, Untouched().ruleBytes);
+
+  TokenFields mono = Untouched();
+  tables.Apply(Feature("名詞", "非自立", "一般", "もの"), &mono);
+  EXPECT_EQ(mono.joinMark, kSuruFormMark);
+}
+
+TEST(WordRuleTablesTest, FirstMatchingAccentRowReplacesTheRuleBytes) {
+  WordRuleTables tables;
+  ASSERT_TRUE(tables
+                  .ParseSuffixAccents("pos1\tbase\tpronunciation\tcondition\trule\twhy\n"
+                                      "接尾\t者\tシャ\tnoun\tFallAtMinus1\tperson\n"
+                                      "接尾\t者\t*\talways\tFlat\tany other reading\n")
+                  .ok());
+  const struct {
+    const char* pronunciation;
+    uint8_t ruleByte;
+  } cases[] = {
+      {"シャ", EncodeRuleByte(kAfterNoun, kRuleFallAtMinus1)},
+      {"モノ", EncodeRuleByte(kAlways, kRuleFlat)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pronunciation);
+    TokenFields fields = Untouched();
+    tables.Apply(Feature("名詞", "接尾", "一般", "者", c.pronunciation), &fields);
+    EXPECT_EQ(fields.ruleBytes, std::vector<uint8_t>{c.ruleByte});
+    EXPECT_EQ(fields.joinMark, kSuruFormMark);
+  }
+  TokenFields other = Untouched();
+  tables.Apply(Feature("名詞", "接尾", "一般", "家"), &other);
+  EXPECT_EQ(other.ruleBytes, Untouched().ruleBytes);
+}
+
+TEST(WordRuleTablesTest, MalformedTablesNameTheLine) {
+  const struct {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"", "no header line"},
+      {"pos\tcondition\trule\n", "line 1: no column \"why\""},
+      {"pos\trule\twhy\n", "line 1: no column \"condition\""},
+      {"pos\tcolour\tcondition\trule\twhy\n", "line 1: unknown column \"colour\""},
+      {"pos\tcondition\trule\twhy\n名詞\talways\tFlat\n",
+       "line 2: 3 cells, the header has 4"},
+      {"pos\tcondition\trule\twhy\n名詞\talways\tFlat\t\n", "line 2: no reason in \"why\""},
+      {"pos\tcondition\trule\twhy\n名詞\tsometimes\tFlat\tx\n",
+       "line 2: unknown condition \"sometimes\""},
+      {"pos\tcondition\trule\twhy\n名詞\talways\tLoud\tx\n", "line 2: unknown rule \"Loud\""},
+      {"pos\tcondition\trule\twhy\n名詞\tnoun\tFlat\tx\n",
+       "line 2: rule Flat cannot have condition noun"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    WordRuleTables tables;
+    const Status status = tables.ParseSuffixAccents(c.text);
+    ASSERT_FALSE(status.ok());
+    EXPECT_EQ(status.message(), c.message);
+  }
+  WordRuleTables tables;
+  EXPECT_EQ(tables.ParseJoinRules("base\tjoin\twhy\nこと\ttight\tx\n").message(),
+            "line 2: unknown join \"tight\"");
+}
+
+TEST(WordRuleTablesTest, LoadNamesTheMissingFile) {
+  WordRuleTables tables;
+  const Status status = tables.Load("/nonexistent-rules");
+  ASSERT_FALSE(status.ok());
+  EXPECT_NE(status.message().find("/nonexistent-rules/join_rules.tsv"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dicbuild
+}  // namespace yomiran
