@@ -76,6 +76,7 @@ struct OpenPhrase {
 };
 
 // The joinKind of cur after prev; the first rule that applies decides.
+// next is the first record after cur that is no auxiliary, null if none.
 uint16_t JoinKindOf(const PhraseBuilderContext& context, const Word& prev, const Word& cur,
                     const AccentPhraseRecord* next, const OpenPhrase& phrase) {
   const int lastHeadAccent = phrase.headAccent;
@@ -138,7 +139,11 @@ void SetJoinKinds(const PhraseBuilderContext& context, AccentPhraseRecords& reco
   for (size_t i = 1; i < records.size(); ++i) {
     AccentPhraseRecord& record = *records[i];
     const Word cur = WordOf(context, record);
-    const AccentPhraseRecord* next = i + 1 < records.size() ? records[i + 1].get() : nullptr;
+    // The word after cur that is no auxiliary: what a dependent verb's
+    // clause runs into (いて + た + ので).
+    size_t after = i + 1;
+    while (after < records.size() && context.ClassOf(*records[after]) == kAuxiliaryClass) ++after;
+    const AccentPhraseRecord* next = after < records.size() ? records[after].get() : nullptr;
     record.joinKind = JoinKindOf(context, prev, cur, next, phrase);
     if (record.joinKind != kJoinSamePhrase) {
       phrase.Open(record);

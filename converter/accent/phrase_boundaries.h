@@ -40,7 +40,8 @@ int PauseScore(const PhraseBuilderContext& context, const AccentPhraseRecords& r
                size_t k);
 
 // The joinKind that a dependent verb or adjective after a particle takes from
-// the word after it (next, null at the end of the list): kJoinSamePhrase when
+// the first word after it that is no auxiliary (next, null when there is
+// none): kJoinSamePhrase when
 // that is a content word or an independent word of another kind, else
 // kJoinNewPhraseWeak.
 uint16_t NextWordKind(const PhraseBuilderContext& context, const AccentPhraseRecord* next);
