@@ -94,6 +94,28 @@ void MoveAccentsOffSpecialMorae(AccentPhraseRecords* records) {
   }
 }
 
+void MoveAccentsOffDiphthongEnds(AccentPhraseRecords* records) {
+  std::vector<uint8_t> codes;
+  size_t i = 0;
+  while (i < records->size()) {
+    AccentPhraseRecord& head = *(*records)[i];
+    codes.clear();
+    size_t j = i;
+    while (true) {
+      const AccentPhraseRecord& record = *(*records)[j++];
+      codes.insert(codes.end(), record.moraCodes.begin(), record.moraCodes.end());
+      if (record.separator != kSeparatorNone || j == records->size()) break;
+    }
+    const int accent = head.accent;
+    if (accent >= 2 && accent <= static_cast<int>(codes.size()) &&
+        codes[accent - 1] == kMoraI) {
+      const uint8_t vowel = MoraVowel(codes[accent - 2]);
+      if (vowel == kMoraA || vowel == kMoraU || vowel == kMoraO) --head.accent;
+    }
+    i = j;
+  }
+}
+
 void RemoveMarkedRecords(AccentPhraseRecords* records) {
   records->erase(std::remove_if(records->begin(), records->end(),
                                 [](const std::unique_ptr<AccentPhraseRecord>& record) {
@@ -118,6 +140,7 @@ void BuildAccentPhrases(PhraseBuilderContext& context, const LatticeNode* firstN
   SplitLongPhrases(context, records);
   if (records->size() >= 2) CombineAccents(context, records);
   MoveAccentsOffSpecialMorae(records);
+  MoveAccentsOffDiphthongEnds(records);
   DevoiceVowels(records);
   ConvertNumbers(context, normalizedText, records);
 }

@@ -7,7 +7,7 @@
 //   4. DecideBoundaries and 5. InsertPauses (phrase_boundaries.h);
 //   6. SplitLongPhrases (phrase_splitter.h);
 //   7. CombineAccents (accent_combiner.h);
-//   8. MoveAccentsOffSpecialMorae;
+//   8. MoveAccentsOffSpecialMorae, MoveAccentsOffDiphthongEnds;
 //   9. DevoiceVowels (devoicing.h);
 //  10. ConvertNumbers (number_converter.h).
 // Steps 4, 5 and 7 need a previous record and are skipped while the list
@@ -67,6 +67,11 @@ void MergePunctuation(const PhraseBuilderContext& context, AccentPhraseRecords* 
 // Step 8: an accent that falls on ン, ッ or ー inside the record's own codes
 // moves one mora to the left.
 void MoveAccentsOffSpecialMorae(AccentPhraseRecords* records);
+
+// Step 8, after the special morae: an accent phrase whose fall comes after
+// the イ of a diphthong (アイ, オイ, ウイ: ナイ', ザイ') falls one mora
+// earlier, on the diphthong's first half (シレナ'イト, ケーザ'イガク).
+void MoveAccentsOffDiphthongEnds(AccentPhraseRecords* records);
 
 // Deletes every record whose separator is kSeparatorRemoved, keeping the
 // order of the others.

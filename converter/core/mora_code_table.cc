@@ -33,7 +33,8 @@ static_assert(HasText(kSlashCode, u"/") && HasText(kSilentCode, u"") &&
                   HasText(kCommaCode, u"、") && HasText(kPeriodCode, u"。") &&
                   HasText(kQuestionCode, u"？"),
               "the symbols' codes");
-static_assert(HasText(kMoraA, u"ア") && HasText(kMoraE, u"エ") && HasText(kMoraO, u"オ") &&
+static_assert(HasText(kMoraA, u"ア") && HasText(kMoraI, u"イ") && HasText(kMoraU, u"ウ") &&
+                  HasText(kMoraE, u"エ") && HasText(kMoraO, u"オ") &&
                   HasText(kMoraKa, u"カ") && HasText(kMoraNi, u"ニ") && HasText(kMoraRa, u"ラ") &&
                   HasText(kMoraRi, u"リ") && HasText(kMoraGa, u"ガ") && HasText(kMoraDe, u"デ") &&
                   HasText(kMoraYo, u"ヨ") && HasText(kMoraN, u"ン") &&
@@ -42,11 +43,28 @@ static_assert(HasText(kMoraA, u"ア") && HasText(kMoraE, u"エ") && HasText(kMor
 static_assert(HasText(kFirstDevoicedCode, u"_キ") && HasText(kFirstDevoicedCode - 1, u"ー"),
               "the devoiced morae follow ー");
 
+// The vowel of a kana, as a code of kMoraA to kMoraO, or 0.
+uint8_t VowelOfKana(char16_t kana) {
+  static constexpr std::u16string_view kRows[5] = {
+      u"アカサタナハマヤラワガザダバパァャ", u"イキシチニヒミリギジビピィ",
+      u"ウクスツヌフムユルグズブプゥュ", u"エケセテネヘメレゲゼデベペェ",
+      u"オコソトノホモヨロゴゾドボポォョ"};
+  for (uint8_t row = 0; row < 5; ++row)
+    if (kRows[row].find(kana) != std::u16string_view::npos) return kMoraA + row;
+  return 0;
+}
+
 }  // namespace
 
 std::u16string_view MoraText(uint8_t code) {
   if (code >= kMoraCodeCount) return {};
   return kMoraTexts[code];
+}
+
+uint8_t MoraVowel(uint8_t code) {
+  std::u16string_view text = MoraText(code);
+  while (!text.empty() && text.back() == u'゜') text.remove_suffix(1);
+  return text.empty() ? 0 : VowelOfKana(text.back());
 }
 
 }  // namespace yomiran

@@ -25,6 +25,8 @@ constexpr uint8_t kLastSymbolCode = 9;
 
 // The morae that the rules name. The vowels ア to オ have consecutive codes.
 constexpr uint8_t kMoraA = 10;
+constexpr uint8_t kMoraI = 11;
+constexpr uint8_t kMoraU = 12;
 constexpr uint8_t kMoraE = 13;
 constexpr uint8_t kMoraO = 14;
 constexpr uint8_t kMoraKa = 15;
@@ -44,6 +46,11 @@ constexpr uint8_t kFirstDevoicedCode = 153;
 // to three UTF-16 units for 10-169. A code from 170 on is no part of the
 // notation (only a damaged dictionary holds one) and has the empty text.
 std::u16string_view MoraText(uint8_t code);
+
+// The vowel (the code of ア, イ, ウ, エ or オ) that a mora code ends in, or 0
+// for codes without one (marks, ン, ッ, ー). Devoiced morae keep the vowel
+// of their mora.
+uint8_t MoraVowel(uint8_t code);
 
 }  // namespace yomiran
 

@@ -184,6 +184,43 @@ TEST(MoveAccentsOffSpecialMoraeTest, MovesOnceAndOnlyInsideTheRecord) {
   }
 }
 
+TEST(MoveAccentsOffDiphthongEndsTest, MovesAFallAfterTheIOfAiOiUiAcrossThePhrase) {
+  // Each phrase: its records' kana and the first record's accent; the last
+  // record of a phrase ends it with "/".
+  struct Case {
+    std::vector<std::u16string> phrase;
+    int16_t accent;
+    int16_t expected;
+  } cases[] = {
+      {{u"シレ", u"ナイ", u"ト"}, 4, 3},  // ナイ across the records
+      {{u"ケーザイ"}, 4, 3},              // ザイ
+      {{u"オイ"}, 2, 1},                  // オイ
+      {{u"スイッチ"}, 2, 1},              // スイ
+      {{u"キイテ"}, 2, 2},                // イイ is no diphthong
+      {{u"ケイ"}, 2, 2},                  // nor エイ
+      {{u"カシ"}, 2, 2},                  // シ is no イ
+      {{u"イマ"}, 1, 1},                  // nothing before the イ
+      {{u"ナイ"}, 0, 0},                  // flat
+      {{u"ナ", u"イ"}, 3, 3},             // beyond the phrase
+  };
+  for (const Case& c : cases) {
+    AccentPhraseRecords records;
+    for (const std::u16string& kana : c.phrase) {
+      records.push_back(std::make_unique<AccentPhraseRecord>());
+      records.back()->moraCodes = Codes(kana);
+    }
+    records.back()->separator = kSeparatorPhrase;
+    records[0]->accent = c.accent;
+    // A second phrase, judged on its own.
+    records.push_back(std::make_unique<AccentPhraseRecord>());
+    records.back()->moraCodes = Codes(u"アイ");
+    records.back()->accent = 2;
+    MoveAccentsOffDiphthongEnds(&records);
+    EXPECT_EQ(records[0]->accent, c.expected) << Phonetic(records) << " " << c.accent;
+    EXPECT_EQ(records.back()->accent, 1) << Phonetic(records);
+  }
+}
+
 TEST(BuildAccentPhrasesTest, OnlyPunctuationCollapsesToOneBareSymbol) {
   BuilderContext context;
   WordChain chain;

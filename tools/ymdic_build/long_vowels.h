@@ -15,11 +15,6 @@
 namespace yomiran {
 namespace dicbuild {
 
-// The vowel (the code of ア, イ, ウ, エ or オ) that a mora code ends in, or 0
-// for codes without one (marks, ン, ッ, ー). Devoiced morae keep the vowel
-// of their mora.
-uint8_t VowelOf(uint8_t code);
-
 // Replaces every vowel mora (ア イ ウ エ オ) whose mora before it ends in the
 // same vowel by ー, within one word's codes.
 void MarkLongVowels(std::vector<uint8_t>* codes);
