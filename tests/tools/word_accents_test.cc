@@ -130,15 +130,6 @@ TEST(WordRulesTest, PartsOfSpeechAdjustTheChainRule) {
       {Word("助動詞", "*", "特殊・ナイ", "基本形", "動詞%F3@0/形容詞%F2@1"), 1, 2,
        {0xEC, 0xA4, 0x54}},
       {Word("助動詞", "*", "下二・タ行", "仮定形", "動詞%F3@0"), 0, 2, {0xEC}},
-      // The suffix そう of appearance: on its first mora (3), not before it.
-      {{"名詞", "接尾", "助動詞語幹", "*", "*", "*", "そう", "ソウ", "ソー", "0/2", "C1"}, 0, 2,
-       {0x43}},
-      // The suffix 的: its compounds are flat (6); other adjectival suffixes
-      // keep their rule.
-      {{"名詞", "接尾", "形容動詞語幹", "*", "*", "*", "的", "テキ", "テキ", "0/2", "C3"}, 0, 2,
-       {0x46}},
-      {{"名詞", "接尾", "形容動詞語幹", "*", "*", "*", "気", "ゲ", "ゲ", "0/1", "C3"}, 0, 1,
-       {0x45}},
       // The suffix 者 シャ after a noun: the last but one mora of the noun
       // (35), flat after anything else; 者 モノ keeps its rule.
       {{"名詞", "接尾", "一般", "*", "*", "*", "者", "シャ", "シャ", "1/1", "C4"}, 1, 1,

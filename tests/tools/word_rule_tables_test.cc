@@ -7,6 +7,7 @@
 
 #include "converter/core/accent_rule.h"
 #include "converter/core/token_record.h"
+#include "tools/ymdic_build/feature_fields.h"
 
 namespace yomiran {
 namespace dicbuild {
@@ -97,6 +98,39 @@ TEST(WordRuleTablesTest, MalformedTablesNameTheLine) {
   WordRuleTables tables;
   EXPECT_EQ(tables.ParseJoinRules("base\tjoin\twhy\nこと\ttight\tx\n").message(),
             "line 2: unknown join \"tight\"");
+}
+
+// The tables the build uses load, and a few of their rows say what they
+// should.
+TEST(WordRuleTablesTest, TheShippedTablesLoadAndDecide) {
+  WordRuleTables tables;
+  const Status status = tables.Load(YOMIRAN_WORD_RULES_DIR);
+  ASSERT_TRUE(status.ok()) << status.message();
+  const struct {
+    std::vector<std::string> fields;
+    uint8_t ruleByte;
+  } cases[] = {
+      // そう of appearance on its own first mora; 的 compounds flat; たち
+      // keeps an accented noun's fall.
+      {Feature("名詞", "接尾", "助動詞語幹", "そう", "ソー"),
+       EncodeRuleByte(kAlways, kRuleFallOnFirstMora)},
+      {Feature("名詞", "接尾", "形容動詞語幹", "的", "テキ"), EncodeRuleByte(kAlways, kRuleFlat)},
+      {Feature("名詞", "接尾", "一般", "たち", "タチ"),
+       EncodeRuleByte(kAfterNoun, kRuleIfFlatFallAt0)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fields[kBase]);
+    TokenFields fields = Untouched();
+    tables.Apply(c.fields, &fields);
+    EXPECT_EQ(fields.ruleBytes, std::vector<uint8_t>{c.ruleByte});
+  }
+  // Another adjectival suffix keeps its rule.
+  TokenFields ge = Untouched();
+  tables.Apply(Feature("名詞", "接尾", "形容動詞語幹", "気", "ゲ"), &ge);
+  EXPECT_EQ(ge.ruleBytes, Untouched().ruleBytes);
+  TokenFields koto = Untouched();
+  tables.Apply(Feature("名詞", "非自立", "一般", "こと", "コト"), &koto);
+  EXPECT_EQ(koto.joinMark, kJoinsFlatPhraseMark);
 }
 
 TEST(WordRuleTablesTest, LoadNamesTheMissingFile) {

@@ -9,13 +9,6 @@ namespace {
 
 bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
 
-// The suffix 的 of adjectival nouns (効果的, 現実的): the compounds are
-// flat, while the source's rule falls on the mora before it.
-bool IsAdjectivalTeki(const std::vector<std::string>& fields) {
-  return fields[kPos] == "名詞" && fields[kPos1] == "接尾" && fields[kPos2] == "形容動詞語幹" &&
-         fields[kBase] == "的";
-}
-
 // The suffix 者 read シャ (研究者, 運転者): its compounds with a noun fall on
 // the last but one mora of the noun (ケンキュ'ーシャ, ウンテ'ンシャ), while
 // the source's rule makes them flat.
@@ -62,12 +55,8 @@ std::vector<uint8_t> WordRuleBytes(const std::vector<std::string>& fields, int a
                                    int moraCount, ChainRuleCounts* counts) {
   std::vector<uint8_t> bytes = EncodeChainRule(fields[kChainRule], accent, counts);
   const std::string& form = fields[kConjugationForm];
-  if (fields[kPos] == "名詞" && fields[kPos1] == "接尾" && fields[kPos2] == "助動詞語幹") {
-    if (!bytes.empty()) bytes.assign(1, EncodeRuleByte(kAlways, kRuleFallOnFirstMora));
-  } else if (IsPersonSha(fields)) {
+  if (IsPersonSha(fields)) {
     bytes.insert(bytes.begin(), EncodeRuleByte(kAfterNoun, kRuleFallAtMinus1));
-  } else if (IsAdjectivalTeki(fields)) {
-    bytes.assign(1, EncodeRuleByte(kAlways, kRuleFlat));
   } else if (fields[kPos] == "名詞" && fields[kPos1] == "非自立") {
     if (bytes.size() == 1 && RuleConditionOf(bytes[0]) == kAlways)
       bytes[0] = EncodeRuleByte(kAlways, kRuleOwnAccentIfFlat);

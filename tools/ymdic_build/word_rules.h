@@ -1,14 +1,11 @@
 // The accent-rule bytes of a source word: its chain rule (EncodeChainRule),
-// adjusted where the word's part of speech says more than the rule.
+// adjusted where the word's part of speech says more than the rule. (The
+// suffixes whose compounds take one accent rule whatever the source says
+// are in the suffix accent table, word_rule_tables.h.)
 //
-//   the suffix そう of appearance (名詞,接尾,助動詞語幹), whose compound
-//     rule falls on the mora before it: it falls on its own first mora
-//     (オチソ'ーナ, ヤリソ'ーナ) (kRuleFallOnFirstMora)
 //   the suffix 者 read シャ, whose compound rule makes the compound flat:
 //     after a noun it falls on the noun's last but one mora (ウンテ'ンシャ)
 //     (kAfterNoun, kRuleFallAtMinus1)
-//   the suffix 的 of adjectival nouns, whose compound rule falls on the
-//     mora before it: its compounds are flat (コーカテキナ) (kRuleFlat)
 //   dependent nouns (名詞,非自立: こと, ため, とき) with an unconditional
 //     compound rule (C1-C5): the rules describe the noun as the second part
 //     of a compound, but a dependent noun follows a clause; its own accent
