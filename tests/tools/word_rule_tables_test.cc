@@ -44,6 +44,26 @@ TEST(WordRuleTablesTest, JoinRowsSetTheJoinMarkOfMatchingWords) {
   EXPECT_EQ(mono.joinMark, kSuruFormMark);
 }
 
+TEST(WordRuleTablesTest, DependentVerbRowsGiveTheClassAndNoMark) {
+  WordRuleTables tables;
+  ASSERT_TRUE(tables
+                  .ParseJoinRules("pos\ttype\tbase\tjoin\twhy\n"
+                                  "動詞\t五段・ラ行\tよる\tdependent_verb\tleans on に\n"
+                                  "名詞\t*\tこと\tflat_phrase\truns on\n")
+                  .ok());
+  std::vector<std::string> yoru = Feature("動詞", "自立", "*", "よる");
+  yoru[kConjugationType] = "五段・ラ行";
+  EXPECT_EQ(tables.VariantClass(yoru), kDependentVerbClass);
+  TokenFields fields = Untouched();
+  tables.Apply(yoru, &fields);
+  EXPECT_EQ(fields.joinMark, kSuruFormMark);
+
+  std::vector<std::string> otherType = yoru;
+  otherType[kConjugationType] = "一段";
+  EXPECT_EQ(tables.VariantClass(otherType), kNoPosClass);
+  EXPECT_EQ(tables.VariantClass(Feature("名詞", "非自立", "一般", "こと")), kNoPosClass);
+}
+
 TEST(WordRuleTablesTest, FirstMatchingAccentRowReplacesTheRuleBytes) {
   WordRuleTables tables;
   ASSERT_TRUE(tables
@@ -131,6 +151,9 @@ TEST(WordRuleTablesTest, TheShippedTablesLoadAndDecide) {
   TokenFields koto = Untouched();
   tables.Apply(Feature("名詞", "非自立", "一般", "こと", "コト"), &koto);
   EXPECT_EQ(koto.joinMark, kJoinsFlatPhraseMark);
+  std::vector<std::string> yotte = Feature("動詞", "自立", "*", "よる", "ヨッ");
+  yotte[kConjugationType] = "五段・ラ行";
+  EXPECT_EQ(tables.VariantClass(yotte), kDependentVerbClass);
 }
 
 TEST(WordRuleTablesTest, LoadNamesTheMissingFile) {

@@ -132,8 +132,9 @@ bool WordMapper::Map(const std::u16string& text, const MecabToken& token,
     *reason = DropReason::kTooManyIdPairs;
     return false;
   }
-  if (const PosClass variant = VariantClass(fields);
-      variant != kNoPosClass && !ids_->ClassVariant(out.posId, variant, &out.posId)) {
+  PosClass variant = VariantClass(fields);
+  if (variant == kNoPosClass) variant = tables_->VariantClass(fields);
+  if (variant != kNoPosClass && !ids_->ClassVariant(out.posId, variant, &out.posId)) {
     *reason = DropReason::kTooManyIdPairs;
     return false;
   }

@@ -9,7 +9,8 @@
 //            noun suffixes, and the end form of the progressive いる one in
 //            the class of the suffix verbs: they never open an accent phrase;
 //            the いける of prohibition takes one in the class of the
-//            independent verbs: it always opens one
+//            independent verbs: it always opens one; the join table
+//            (WordRuleTables::VariantClass) gives others theirs
 //   cost     the source cost
 //   codes    the pronunciation read by KanaReader, long vowels written as
 //            spoken (MarkLongVowels; the auxiliary う of will is ー; the end

@@ -18,11 +18,17 @@ struct Named {
 };
 
 constexpr Named kMatchColumns[] = {
-    {"pos", kPos}, {"pos1", kPos1}, {"pos2", kPos2}, {"base", kBase},
-    {"pronunciation", kPronunciation},
+    {"pos", kPos},   {"pos1", kPos1}, {"pos2", kPos2}, {"type", kConjugationType},
+    {"base", kBase}, {"pronunciation", kPronunciation},
 };
 
-constexpr Named kJoinMarks[] = {{"flat_phrase", kJoinsFlatPhraseMark}};
+// The values of the join column: a join mark, or the class of the dependent
+// verbs (a negative value).
+constexpr int kDependentVerbJoin = -1;
+constexpr Named kJoins[] = {
+    {"flat_phrase", kJoinsFlatPhraseMark},
+    {"dependent_verb", kDependentVerbJoin},
+};
 
 constexpr Named kConditions[] = {
     {"always", kAlways},     {"noun", kAfterNoun},         {"verb", kAfterVerb},
@@ -154,10 +160,14 @@ bool WordRuleTables::Match::Matches(const std::vector<std::string>& feature) con
 
 Status WordRuleTables::ParseJoinRules(const std::string& text) {
   return ParseTable(text, {"join"}, [this](auto match, const std::vector<std::string>& values) {
-    int mark;
-    if (!Lookup(kJoinMarks, values[0], &mark))
+    int join;
+    if (!Lookup(kJoins, values[0], &join))
       return Status::Error("unknown join \"" + values[0] + "\"");
-    joinRows_.push_back(JoinRow{Match{std::move(match)}, mark});
+    if (join == kDependentVerbJoin) {
+      joinRows_.push_back(JoinRow{Match{std::move(match)}, kNoJoinMark, kDependentVerbClass});
+    } else {
+      joinRows_.push_back(JoinRow{Match{std::move(match)}, join, kNoPosClass});
+    }
     return Status::Ok();
   });
 }
@@ -195,10 +205,16 @@ Status WordRuleTables::Load(const std::string& folder) {
   return Status::Ok();
 }
 
+PosClass WordRuleTables::VariantClass(const std::vector<std::string>& fields) const {
+  for (const JoinRow& row : joinRows_)
+    if (row.match.Matches(fields)) return row.posClass;
+  return kNoPosClass;
+}
+
 void WordRuleTables::Apply(const std::vector<std::string>& fields, TokenFields* out) const {
   for (const JoinRow& row : joinRows_) {
     if (row.match.Matches(fields)) {
-      out->joinMark = static_cast<uint8_t>(row.joinMark);
+      if (row.joinMark != kNoJoinMark) out->joinMark = static_cast<uint8_t>(row.joinMark);
       break;
     }
   }

@@ -8,7 +8,9 @@
 // empty. The first row that matches a word decides for it.
 //
 //   join_rules.tsv     column join: how the word joins the accent phrase
-//                      before it (a JoinMark by name: flat_phrase)
+//                      before it: flat_phrase (kJoinsFlatPhraseMark) or
+//                      dependent_verb (it takes the class of the dependent
+//                      verbs, which lean on the particle before them)
 //   suffix_accents.tsv columns condition and rule: the word's rule bytes
 //                      become that one attribute (condition: always, noun,
 //                      verb, adjective, particle, verb_or_auxiliary; rule:
@@ -22,6 +24,7 @@
 #include <vector>
 
 #include "converter/core/dictionary_writer.h"
+#include "converter/core/pos_class.h"
 #include "tools/ymdic_build/status.h"
 
 namespace yomiran {
@@ -32,6 +35,10 @@ class WordRuleTables {
   // Reads the tables from folder; a missing or malformed table is an error
   // that names the file and line.
   Status Load(const std::string& folder);
+
+  // The class that the word of feature fields takes instead of its id's,
+  // kNoPosClass when no join row gives it one.
+  PosClass VariantClass(const std::vector<std::string>& fields) const;
 
   // Applies the rows that match the word of feature fields to out (its rule
   // bytes and join mark). Without loaded tables nothing changes.
@@ -48,7 +55,8 @@ class WordRuleTables {
   };
   struct JoinRow {
     Match match;
-    int joinMark;
+    int joinMark;       // kNoJoinMark when the row gives none
+    PosClass posClass;  // kNoPosClass when the row gives none
   };
   struct AccentRow {
     Match match;
