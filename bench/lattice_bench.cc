@@ -23,8 +23,7 @@ void BM_Lattice_LongLine(benchmark::State& state) {
     state.SkipWithError("the dictionary does not attach");
     return;
   }
-  std::u16string input;
-  AppendUtf16FromUtf8(inputs.longLine.data(), inputs.longLine.size(), &input);
+  const std::u16string input = Utf16(inputs.longLine);
   std::u16string text;
   NormalizeText(input.c_str(), &text);
   for (auto _ : state) {

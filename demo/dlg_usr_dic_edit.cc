@@ -16,12 +16,6 @@ namespace {
 // Surface forms have fewer than 32 UTF-16 units.
 constexpr int kSurfaceLimit = 31;
 
-std::string Utf8(const std::u16string& text) {
-  std::string bytes;
-  AppendUtf8FromUtf16(text.data(), text.size(), &bytes);
-  return bytes;
-}
-
 }  // namespace
 
 CDlgUsrDicEdit::CDlgUsrDicEdit(ui::Dialog* parent)

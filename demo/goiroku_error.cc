@@ -6,11 +6,7 @@
 namespace yomiran {
 namespace demo {
 
-std::u16string GoirokuLastError() {
-  std::u16string text;
-  AppendUtf16FromUtf8(Goiroku_GetLastError(), &text);
-  return text;
-}
+std::u16string GoirokuLastError() { return Utf16(Goiroku_GetLastError()); }
 
 }  // namespace demo
 }  // namespace yomiran

@@ -22,6 +22,7 @@ using yomiran::testing::BuildUserDictionary;
 using yomiran::testing::TempFolder;
 using yomiran::testing::TestDictionary;
 using yomiran::testing::Token;
+using yomiran::Utf8;
 
 void Write(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary).write(bytes.data(), bytes.size());
@@ -32,12 +33,6 @@ std::string ReadFile(const std::string& path) {
   std::ostringstream bytes;
   bytes << in.rdbuf();
   return bytes.str();
-}
-
-std::string Utf8(const std::u16string& text) {
-  std::string bytes;
-  yomiran::AppendUtf8FromUtf16(text.data(), text.size(), &bytes);
-  return bytes;
 }
 
 std::string LittleEndian32(uint32_t value) {

@@ -126,4 +126,16 @@ void AppendUtf8FromUtf16(const char16_t* units, size_t length, std::string* out)
   out->resize(static_cast<size_t>(end - begin));
 }
 
+std::u16string Utf16(std::string_view bytes) {
+  std::u16string units;
+  AppendUtf16FromUtf8(bytes.data(), bytes.size(), &units);
+  return units;
+}
+
+std::string Utf8(std::u16string_view units) {
+  std::string bytes;
+  AppendUtf8FromUtf16(units.data(), units.size(), &bytes);
+  return bytes;
+}
+
 }  // namespace yomiran

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace yomiran {
 
@@ -30,6 +31,10 @@ size_t FindInvalidUtf8(const char* bytes, size_t length);
 // by a low one is dropped; a low surrogate without a high one stands for the
 // value u - 0xDC00.
 void AppendUtf8FromUtf16(const char16_t* units, size_t length, std::string* out);
+
+// The same conversions into a new string.
+std::u16string Utf16(std::string_view bytes);
+std::string Utf8(std::u16string_view units);
 
 }  // namespace yomiran
 

@@ -28,12 +28,6 @@ bool SameName(std::string_view a, std::string_view b) {
   return true;
 }
 
-std::string Utf8(std::u16string_view text) {
-  std::string bytes;
-  AppendUtf8FromUtf16(text.data(), text.size(), &bytes);
-  return bytes;
-}
-
 // The lines of the file without their line feeds; nothing when it cannot be
 // read.
 std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
@@ -87,10 +81,7 @@ std::u16string Profile::GetString(std::u16string_view section,
     size_t valueStart = 0;
     const auto name = KeyOf(line, &valueStart);
     if (inSection && name && SameName(*name, wantedKey)) {
-      const std::string_view value = Trim(std::string_view(line).substr(valueStart));
-      std::u16string text;
-      AppendUtf16FromUtf8(value.data(), value.size(), &text);
-      return text;
+      return Utf16(Trim(std::string_view(line).substr(valueStart)));
     }
   }
   return std::u16string(fallback);

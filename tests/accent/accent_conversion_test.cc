@@ -7,6 +7,7 @@
 
 #include "Yomiran.h"
 #include "converter/core/code_page.h"
+#include "converter/core/utf8.h"
 #include "tests/accent/builder_fixture.h"
 #include "tests/support/test_dictionary.h"
 
@@ -17,7 +18,6 @@ using testing::Codes;
 using testing::Rule;
 using testing::TestDictionary;
 using testing::Token;
-using testing::Utf8;
 
 // Part-of-speech ids of the dictionary and their classes.
 enum : uint16_t {

@@ -48,12 +48,6 @@ TokenFields Word(uint16_t posId, std::u16string_view kana, uint8_t accent,
   return token;
 }
 
-std::string Utf8(const std::u16string& text) {
-  std::string out;
-  AppendUtf8FromUtf16(text.data(), text.size(), &out);
-  return out;
-}
-
 BuilderContext::BuilderContext(bool withPosTable) {
   if (!withPosTable) return;
   std::vector<uint8_t> classes(74);

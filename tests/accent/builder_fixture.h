@@ -36,9 +36,6 @@ uint8_t Rule(int condition, int code);
 TokenFields Word(uint16_t posId, std::u16string_view kana, uint8_t accent = 0,
                  std::vector<uint8_t> ruleBytes = {});
 
-// The UTF-8 form of a UTF-16 text, for readable test failures.
-std::string Utf8(const std::u16string& text);
-
 // A builder context over the test POS table (or none) and an optional
 // reading-fragment lexicon.
 class BuilderContext {

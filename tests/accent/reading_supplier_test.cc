@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "converter/core/utf8.h"
 #include "tests/accent/builder_fixture.h"
 
 namespace yomiran {
@@ -74,8 +75,8 @@ TEST_F(ReadingSupplierTest, ReadByFragmentsTakesTheLongestKeyAtEachPosition) {
     int lastPieceStart = -1;
     const std::vector<uint8_t> codes =
         ReadByFragments(context_.get().readingLexicon, c.surface, &lastPieceStart);
-    EXPECT_EQ(codes, Codes(c.reading)) << testing::Utf8(c.surface);
-    EXPECT_EQ(lastPieceStart, c.lastPieceStart) << testing::Utf8(c.surface);
+    EXPECT_EQ(codes, Codes(c.reading)) << Utf8(c.surface);
+    EXPECT_EQ(lastPieceStart, c.lastPieceStart) << Utf8(c.surface);
   }
 }
 
@@ -116,7 +117,7 @@ TEST(ApplyDefaultAccentTest, FollowsTheMoraCount) {
     record.ruleCount = 3;
     record.ruleCondition[0] = 4;
     ApplyDefaultAccent(&record);
-    EXPECT_EQ(record.accent, c.accent) << testing::Utf8(c.kana);
+    EXPECT_EQ(record.accent, c.accent) << Utf8(c.kana);
     EXPECT_EQ(record.ruleCount, 1);
     EXPECT_EQ(record.ruleCondition[0], 0);
     EXPECT_EQ(record.ruleCode[0], c.ruleCode);

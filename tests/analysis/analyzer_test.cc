@@ -30,12 +30,6 @@ ByteView View(const std::string& image) {
   return ByteView{reinterpret_cast<const uint8_t*>(image.data()), image.size()};
 }
 
-std::string Utf8(const std::u16string& text) {
-  std::string out;
-  AppendUtf8FromUtf16(text.data(), text.size(), &out);
-  return out;
-}
-
 uint16_t PosId(const LatticeNode* node) { return TokenRecord(node->token).posId(); }
 
 // "surface:id" of a node of text.

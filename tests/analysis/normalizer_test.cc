@@ -9,12 +9,6 @@
 namespace yomiran {
 namespace {
 
-std::string Utf8(const std::u16string& text) {
-  std::string out;
-  AppendUtf8FromUtf16(text.data(), text.size(), &out);
-  return out;
-}
-
 std::string Normalized(const std::u16string& input) {
   std::u16string output = u"stale";
   NormalizeText(input.c_str(), &output);

@@ -74,12 +74,6 @@ class UnknownWordsTest : public ::testing::Test {
   std::string lexiconToken_ = EncodeTokenRecord(Token(kLexiconPos, 0));
 };
 
-std::string Utf8(const std::u16string& text) {
-  std::string out;
-  AppendUtf8FromUtf16(text.data(), text.size(), &out);
-  return out;
-}
-
 TEST_F(UnknownWordsTest, Rules) {
   struct Case {
     std::u16string text;

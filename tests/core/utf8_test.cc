@@ -28,6 +28,7 @@ TEST(Utf8Test, DecoderTakesEveryContinuationByteAndDropsWhatUtf16CannotHold) {
     std::u16string out;
     AppendUtf16FromUtf8(c.bytes.data(), c.bytes.size(), &out);
     EXPECT_EQ(out, c.units) << c.name;
+    EXPECT_EQ(Utf16(c.bytes), c.units) << c.name;
   }
 }
 
@@ -57,6 +58,7 @@ TEST(Utf8Test, EncoderJoinsPairsAndTakesLoneSurrogatesAsTheySay) {
     std::string out;
     AppendUtf8FromUtf16(c.units.data(), c.units.size(), &out);
     EXPECT_EQ(out, c.bytes) << c.name;
+    EXPECT_EQ(Utf8(c.units), c.bytes) << c.name;
     // Appending keeps what out held.
     out = "<";
     AppendUtf8FromUtf16(c.units.data(), c.units.size(), &out);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "converter/core/utf8.h"
 #include "demo/dlg_usr_dic.h"
 #include "demo/resource_ids.h"
 #include "demo/ui/profile.h"
@@ -27,8 +28,6 @@ using testing::PressKey;
 using testing::ScriptedUser;
 using testing::TextOf;
 using testing::Type;
-using testing::Utf16;
-using testing::Utf8;
 
 // The main window over the fixture's dictionary folder, its path stored in
 // the settings.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "converter/core/utf8.h"
 #include "demo/ui/dialog.h"
 #include "demo/ui/message_box.h"
 #include "demo/ui/path_parts.h"
@@ -28,8 +29,6 @@ using testing::Click;
 using testing::PressKey;
 using testing::Rows;
 using testing::ScriptedUser;
-using testing::Utf16;
-using testing::Utf8;
 
 enum : int {
   kLine = 10,

@@ -1,4 +1,5 @@
 // Profile strings in an INI file.
+#include "converter/core/utf8.h"
 #include "demo/ui/profile.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,6 @@ namespace ui {
 namespace {
 
 using testing::DemoFolder;
-using testing::Utf8;
 
 TEST(ProfileTest, GetStringFindsTheKeyOfTheSection) {
   const struct {

@@ -10,18 +10,6 @@
 namespace yomiran {
 namespace testing {
 
-std::string Utf8(std::u16string_view text) {
-  std::string bytes;
-  AppendUtf8FromUtf16(text.data(), text.size(), &bytes);
-  return bytes;
-}
-
-std::u16string Utf16(std::string_view text) {
-  std::u16string units;
-  AppendUtf16FromUtf8(text.data(), text.size(), &units);
-  return units;
-}
-
 ScriptedUser::ScriptedUser() { ui::SetResponder(this); }
 
 ScriptedUser::~ScriptedUser() {

@@ -56,10 +56,6 @@ class ScriptedUser : public ui::Responder {
   std::vector<ui::PopupMenu> popupMenus_;
 };
 
-// UTF-16 and UTF-8 text, for comparisons in tests.
-std::string Utf8(std::u16string_view text);
-std::u16string Utf16(std::string_view text);
-
 }  // namespace testing
 }  // namespace yomiran
 

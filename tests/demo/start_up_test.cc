@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "converter/core/utf8.h"
 #include "demo/resource_ids.h"
 #include "demo/yomiran_demo_app.h"
 #include "tests/demo/demo_folder.h"
@@ -20,8 +21,6 @@ using testing::DemoFolder;
 using testing::PressKey;
 using testing::ScriptedUser;
 using testing::TextOf;
-using testing::Utf16;
-using testing::Utf8;
 
 TEST(SettingsPathTest, IsTheExecutablesPathWithTheExtensionINI) {
   const struct {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "converter/core/utf8.h"
 #include "demo/dlg_usr_dic.h"
 #include "demo/resource_ids.h"
 #include "tests/demo/demo_folder.h"
@@ -30,8 +31,6 @@ using testing::Rows;
 using testing::ScriptedUser;
 using testing::SelectRows;
 using testing::Type;
-using testing::Utf16;
-using testing::Utf8;
 
 using Row = std::vector<std::string>;
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "converter/core/utf8.h"
 #include "demo/dlg_usr_dic_edit.h"
 #include "demo/resource_ids.h"
 #include "tests/demo/scripted_user.h"
@@ -22,8 +23,6 @@ using testing::PressKey;
 using testing::ScriptedUser;
 using testing::TextOf;
 using testing::Type;
-using testing::Utf16;
-using testing::Utf8;
 
 class WordEntryTest : public ::testing::Test {
  protected:

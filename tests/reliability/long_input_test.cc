@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Yomiran.h"
+#include "converter/core/utf8.h"
 #include "tests/reliability/system_dictionary.h"
 #include "tools/reliability/reliability_texts.h"
 
@@ -34,7 +35,7 @@ class LongInputTest : public ::testing::Test {
     std::vector<char16_t> out(16 * text.size() + 64);
     *code = Yomiran_Convert_utf16(handle_, text.c_str(), out.data(),
                                   static_cast<uint32_t>(out.size()));
-    return testing::Utf8(out.data());
+    return Utf8(out.data());
   }
 
   ConverterHandle* handle_ = nullptr;

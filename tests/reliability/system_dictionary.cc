@@ -17,11 +17,5 @@ bool ReadSystemDictionary(std::string* image) {
   return !image->empty();
 }
 
-std::string Utf8(const std::u16string& text) {
-  std::string out;
-  AppendUtf8FromUtf16(text.data(), text.size(), &out);
-  return out;
-}
-
 }  // namespace testing
 }  // namespace yomiran

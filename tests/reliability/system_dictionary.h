@@ -13,9 +13,6 @@ constexpr const char kSystemDictionaryFolder[] = YOMIRAN_TEST_DICTIONARY_DIR;
 // Reads the folder's ymdic.bin whole; false when it is absent.
 bool ReadSystemDictionary(std::string* image);
 
-// The text as UTF-8.
-std::string Utf8(const std::u16string& text);
-
 }  // namespace testing
 }  // namespace yomiran
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Yomiran.h"
+#include "converter/core/utf8.h"
 #include "tests/reliability/system_dictionary.h"
 #include "tests/support/test_dictionary.h"
 #include "tools/reliability/reliability_texts.h"
@@ -39,19 +40,19 @@ Result Convert(ConverterHandle* handle, const std::u16string& sentence, Variant 
     case kUtf16: {
       char16_t out[4096];
       result.code = Yomiran_Convert_utf16(handle, sentence.c_str(), out, 4096);
-      result.text = testing::Utf8(out);
+      result.text = Utf8(out);
       break;
     }
     case kUtf8: {
       char out[8192];
-      result.code = Yomiran_Convert_utf8(handle, testing::Utf8(sentence).c_str(), out, sizeof out);
+      result.code = Yomiran_Convert_utf8(handle, Utf8(sentence).c_str(), out, sizeof out);
       result.text = out;
       break;
     }
     default: {
       // The UTF-8 bytes read as code-page text: sequences to replace.
       char out[8192];
-      result.code = Yomiran_Convert_sjis(handle, testing::Utf8(sentence).c_str(), out, sizeof out);
+      result.code = Yomiran_Convert_sjis(handle, Utf8(sentence).c_str(), out, sizeof out);
       result.text = out;
     }
   }
@@ -119,9 +120,9 @@ TEST_F(SharedImageTest, EightThreadsGiveTheSingleThreadResults) {
     for (int v = 0; v < kVariantCount; ++v)
       for (size_t i = 0; i < count; ++i) {
         EXPECT_EQ(results[t][v][i].code, expected[v][i].code)
-            << "thread " << t << ", variant " << v << ": " << testing::Utf8(sentences[i]);
+            << "thread " << t << ", variant " << v << ": " << Utf8(sentences[i]);
         EXPECT_EQ(results[t][v][i].text, expected[v][i].text)
-            << "thread " << t << ", variant " << v << ": " << testing::Utf8(sentences[i]);
+            << "thread " << t << ", variant " << v << ": " << Utf8(sentences[i]);
       }
   // The shared user image is in use.
   std::string all;

@@ -104,8 +104,7 @@ class Folders {
 // a buffer of capacity units; returns the code.
 int ConvertOnce(ConverterHandle* handle, const std::u16string& sentence, int variant,
                 size_t capacity) {
-  std::string utf8;
-  yomiran::AppendUtf8FromUtf16(sentence.data(), sentence.size(), &utf8);
+  const std::string utf8 = yomiran::Utf8(sentence);
   switch (variant) {
     case 0: {
       std::vector<char> out(capacity);

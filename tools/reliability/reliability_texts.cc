@@ -30,8 +30,7 @@ std::u16string WithoutPunctuation(const std::u16string& text) {
 
 // The units of pattern repeated to make at least bytes of UTF-8.
 size_t UnitsForUtf8Bytes(const std::u16string& pattern, size_t bytes) {
-  std::string utf8;
-  AppendUtf8FromUtf16(pattern.data(), pattern.size(), &utf8);
+  const std::string utf8 = Utf8(pattern);
   return (bytes + utf8.size() - 1) / utf8.size() * pattern.size();
 }
 

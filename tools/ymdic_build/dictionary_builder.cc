@@ -115,12 +115,6 @@ long GroupAndDeduplicate(std::vector<MappedWord>* words) {
   return dropped;
 }
 
-std::string Utf8(const std::u16string& text) {
-  std::string out;
-  AppendUtf8FromUtf16(text.data(), text.size(), &out);
-  return out;
-}
-
 }  // namespace
 
 Status BuildSystemDictionary(const std::string& sourceFolder, std::string* image,

@@ -25,12 +25,6 @@ constexpr uint8_t kPeriodCode = 8;
 constexpr uint8_t kQuestionCode = 9;
 constexpr uint8_t kLongVowelMark = 152;
 
-std::u16string Utf16(std::string_view utf8) {
-  std::u16string text;
-  AppendUtf16FromUtf8(utf8.data(), utf8.size(), &text);
-  return text;
-}
-
 // A katakana letter (not ・ or the iteration marks, which symbols use as
 // their pronunciation).
 bool IsKatakanaLetter(char16_t c) { return c >= u'ァ' && c <= u'ヺ'; }
