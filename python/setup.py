@@ -19,6 +19,17 @@ import sys
 from setuptools import Extension, setup
 from setuptools.command.build_ext import build_ext
 
+# pip builds a wheel: setuptools needs the wheel package for it (before
+# setuptools 70.1), and says no more than "invalid command 'bdist_wheel'".
+try:
+    import wheel  # noqa: F401  pylint: disable=unused-import
+except ImportError:
+    try:
+        import setuptools.command.bdist_wheel  # noqa: F401  pylint: disable=unused-import
+    except ImportError:
+        sys.exit(f"yomiran: {sys.executable} has setuptools but not the wheel "
+                 "package that building needs (Debian: python3-wheel)")
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOP = os.path.dirname(HERE)
 PACKAGE_DATA = ("ymdic.bin", "NOTICE", "LICENSE")
