@@ -24,10 +24,13 @@ def build_package_folder(build_name):
     extension module, ymdic.bin, NOTICE, LICENSE) and returns that folder.
 
     The build runs in YOMIRAN_BUILD_DIR when it is set (an existing build
-    folder, configured by its owner), otherwise in python/build/build_name,
-    configured here for this interpreter."""
+    folder, configured by its owner; a relative path is taken from the top
+    folder, as pip runs this in python/), otherwise in
+    python/build/build_name, configured here for this interpreter."""
     build_dir = os.environ.get("YOMIRAN_BUILD_DIR")
-    if not build_dir:
+    if build_dir:
+        build_dir = os.path.join(TOP, build_dir)
+    else:
         include = sysconfig.get_paths()["include"]
         if not os.path.exists(os.path.join(include, "Python.h")):
             sys.exit(f"yomiran: {sys.executable} has no Python.h in {include}: "

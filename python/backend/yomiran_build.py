@@ -9,6 +9,7 @@ ymdic.bin, its NOTICE and the LICENSE into a wheel. There is no source
 distribution: the package is built from the whole project's source tree.
 """
 
+import hashlib
 import os
 import re
 import sys
@@ -51,6 +52,14 @@ def _package_files(built):
     return files
 
 
+def _build_name():
+    """The name of the package build's own folder: the wheel's tag and the
+    interpreter's installation, which CMake's cache records, so that two
+    installations of one Python version build apart."""
+    installation = hashlib.sha256(os.fsencode(sys.base_prefix)).hexdigest()[:8]
+    return "-".join(wheel_writer.interpreter_tags() + (installation,))
+
+
 def prepare_metadata_for_build_wheel(metadata_directory, config_settings=None):
     version = _version()
     return wheel_writer.write_dist_info(metadata_directory, NAME, version, _metadata(version),
@@ -59,6 +68,6 @@ def prepare_metadata_for_build_wheel(metadata_directory, config_settings=None):
 
 def build_wheel(wheel_directory, config_settings=None, metadata_directory=None):
     version = _version()
-    built = cmake_build.build_package_folder("-".join(wheel_writer.interpreter_tags()))
+    built = cmake_build.build_package_folder(_build_name())
     return wheel_writer.write_wheel(wheel_directory, NAME, version, _metadata(version),
                                     _package_files(built))
