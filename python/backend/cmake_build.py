@@ -15,8 +15,10 @@ TARGET = "yomiran_python"
 def _run(command, hint=""):
     try:
         subprocess.check_call(command)
-    except (OSError, subprocess.CalledProcessError) as error:
-        sys.exit(f"yomiran: {' '.join(command)} failed ({error}){hint}")
+    except OSError as error:
+        sys.exit(f"yomiran: cannot run {command[0]}: {error}")
+    except subprocess.CalledProcessError as error:
+        sys.exit(f"yomiran: {' '.join(command)} exited with {error.returncode}{hint}")
 
 
 def build_package_folder(build_name):
