@@ -12,7 +12,7 @@
 //   ratio_vs_mecab_nodes  MeCab's node API time (no text output) / Yomiran's
 //   *_sentences_per_cpu_s sentences per second of processor time
 // The ratios are medians of each round's own ratio, the passes timed side
-// by side.
+// by side; *_q1 and *_q3 bound the middle half of those ratios.
 #include <benchmark/benchmark.h>
 #include <mecab.h>
 
@@ -31,11 +31,18 @@ namespace {
 // A pass over all the sentences; false when one of them fails.
 using Pass = std::function<bool()>;
 
-double Median(std::vector<double> values) {
+// The q-quantile (0 <= q <= 1) of values (at least one), interpolated
+// between the two nearest ranks: q = 0.5 is the median.
+double Quantile(std::vector<double> values, double q) {
   std::sort(values.begin(), values.end());
-  const size_t n = values.size();
-  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+  const double rank = q * static_cast<double>(values.size() - 1);
+  const size_t below = static_cast<size_t>(rank);
+  if (below + 1 >= values.size()) return values.back();
+  const double fraction = rank - static_cast<double>(below);
+  return values[below] + fraction * (values[below + 1] - values[below]);
 }
+
+double Median(const std::vector<double>& values) { return Quantile(values, 0.5); }
 
 void BM_Interleaved_Vs_Mecab(benchmark::State& state) {
   const BenchInputs& inputs = Inputs();
@@ -122,6 +129,11 @@ void BM_Interleaved_Vs_Mecab(benchmark::State& state) {
   state.counters["mecab_nodes_sentences_per_cpu_s"] = sentences / Median(seconds[kMecabNodes]);
   state.counters["ratio_vs_mecab"] = Median(textRatios);
   state.counters["ratio_vs_mecab_nodes"] = Median(nodeRatios);
+  // The middle half of the rounds' ratios: how far one figure can be trusted.
+  state.counters["ratio_vs_mecab_q1"] = Quantile(textRatios, 0.25);
+  state.counters["ratio_vs_mecab_q3"] = Quantile(textRatios, 0.75);
+  state.counters["ratio_vs_mecab_nodes_q1"] = Quantile(nodeRatios, 0.25);
+  state.counters["ratio_vs_mecab_nodes_q3"] = Quantile(nodeRatios, 0.75);
 }
 // The rounds are the repetitions: one run, whatever --benchmark_repetitions.
 BENCHMARK(BM_Interleaved_Vs_Mecab)->Iterations(1)->Repetitions(1)->Unit(benchmark::kSecond);
