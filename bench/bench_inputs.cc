@@ -1,6 +1,7 @@
 #include "bench/bench_inputs.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -47,9 +48,11 @@ bool LoadBenchInputs(int argc, char** argv, BenchInputs* inputs) {
   std::string sentencesPath = YOMIRAN_BENCH_SENTENCES;
   inputs->dictionaryFolder = YOMIRAN_BENCH_DIC;
   inputs->mecabDictionaryFolder = YOMIRAN_BENCH_MECAB_DIC;
+  std::string rounds;
   for (int i = 1; i < argc; ++i) {
     std::string* target = nullptr;
     if (std::strcmp(argv[i], "--sentences") == 0) target = &sentencesPath;
+    if (std::strcmp(argv[i], "--rounds") == 0) target = &rounds;
     if (std::strcmp(argv[i], "--dic") == 0) target = &inputs->dictionaryFolder;
     if (std::strcmp(argv[i], "--mecab-dic") == 0) target = &inputs->mecabDictionaryFolder;
     if (target == nullptr || i + 1 == argc) {
@@ -57,6 +60,15 @@ bool LoadBenchInputs(int argc, char** argv, BenchInputs* inputs) {
       return false;
     }
     *target = argv[++i];
+  }
+  if (!rounds.empty()) {
+    char* end = nullptr;
+    const long value = std::strtol(rounds.c_str(), &end, 10);
+    if (*end != '\0' || value < 1 || value > 1000) {
+      std::fprintf(stderr, "--rounds wants a number from 1 to 1000: %s\n", rounds.c_str());
+      return false;
+    }
+    inputs->rounds = static_cast<int>(value);
   }
 
   std::string tsv;
@@ -88,6 +100,10 @@ const std::string& SystemImage() {
     return bytes;
   }();
   return image;
+}
+
+std::string MecabArguments(const BenchInputs& inputs) {
+  return "-d " + inputs.mecabDictionaryFolder + " -r " + inputs.mecabDictionaryFolder + "/dicrc";
 }
 
 const BenchInputs& Inputs() { return *MutableInputs(); }
