@@ -34,6 +34,8 @@ TEST(LongVowelsTest, AVowelRepeatingTheOneBeforeItIsLong) {
       {u"キ’イ", u"_キー"},         // a devoiced mora keeps its vowel
       {u"オモウ", u"オモウ"},       {u"ケイサン", u"ケイサン"},  // other vowels stay
       {u"イイイ", u"イーイ"},       // ー ends no vowel of its own
+      {u"ジョオー", u"ジョオー"},   {u"ヨソオウ", u"ヨソオウ"},  // a long vowel of its own
+      {u"セエイ", u"セエイ"},       {u"トオイ", u"トーイ"},
       {u"ンン", u"ンン"},           {u"イ", u"イ"},
   };
   for (const auto& c : kCases) EXPECT_EQ(Spoken(c.pronunciation), c.spoken) << c.spoken;

@@ -30,8 +30,15 @@ uint8_t VowelOf(uint8_t code) {
 void MarkLongVowels(std::vector<uint8_t>* codes) {
   for (size_t i = 1; i < codes->size(); ++i) {
     uint8_t& code = (*codes)[i];
-    if (code >= kMoraA && code <= kMoraO && VowelOf((*codes)[i - 1]) == code)
-      code = kLongVowelCode;
+    if (code < kMoraA || code > kMoraO || VowelOf((*codes)[i - 1]) != code) continue;
+    // A vowel lengthened by the mora after it opens a long vowel of its
+    // own (ジョオー, ヨソオウ): merged too, it would leave two long marks
+    // or a mark before the vowel that lengthens it.
+    const uint8_t next = i + 1 < codes->size() ? (*codes)[i + 1] : 0;
+    if (next == kLongVowelCode || (code == kMoraO && next == kMoraU) ||
+        (code == kMoraE && next == kMoraI))
+      continue;
+    code = kLongVowelCode;
   }
 }
 

@@ -21,7 +21,8 @@ namespace dicbuild {
 uint8_t VowelOf(uint8_t code);
 
 // Replaces every vowel mora (ア イ ウ エ オ) whose mora before it ends in the
-// same vowel by ー, within one word's codes.
+// same vowel by ー, within one word's codes, except a vowel that the mora
+// after it lengthens (ー, or ウ after オ, イ after エ).
 void MarkLongVowels(std::vector<uint8_t>* codes);
 
 }  // namespace dicbuild
