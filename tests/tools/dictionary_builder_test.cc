@@ -70,7 +70,7 @@ class DictionaryBuilderTest : public ::testing::Test {
  protected:
   Status Build(const std::map<std::string, std::string>& files) {
     for (const auto& [name, bytes] : files) folder_.Write(name, bytes);
-    const Status status = BuildSystemDictionary(folder_.path(), &image_, &summary_);
+    const Status status = BuildSystemDictionary(folder_.path(), tables_, &image_, &summary_);
     if (status.ok()) {
       EXPECT_EQ(AttachImages(&engine_, View(), ByteView{}), 0);
     }
@@ -114,6 +114,7 @@ class DictionaryBuilderTest : public ::testing::Test {
   }
 
   TempFolder folder_;
+  WordRuleTables tables_;
   std::string image_;
   BuildSummary summary_;
   ConversionEngine engine_;
@@ -228,6 +229,43 @@ TEST_F(DictionaryBuilderTest, TheQuotativeToAndTheEndFormOfIuBecomeOneWord) {
   EXPECT_TRUE(Lookup(u"といっ").empty());
 }
 
+TEST_F(DictionaryBuilderTest, CounterNounsCopyTheirCounterWithTheirOwnReading) {
+  tables_.counterNouns = {{2, {"東京", "トーキョー", "3", "人", "why"}}};
+  ASSERT_TRUE(Build(SmallSource().Files()).ok());
+  EXPECT_EQ(summary_.counterNouns, 1u);
+  const std::vector<Record> counter = Lookup(u"人");
+  const std::vector<Record> tokyo = Lookup(u"東京");
+  ASSERT_EQ(counter.size(), 1u);
+  ASSERT_EQ(tokyo.size(), 2u);  // the noun stays beside the counter
+  EXPECT_EQ(tokyo[0].id, 1);
+  const Record& added = tokyo[1];
+  EXPECT_EQ(added.id, counter[0].id);
+  EXPECT_EQ(added.cost, counter[0].cost);
+  EXPECT_EQ(added.rules, counter[0].rules);
+  EXPECT_EQ(added.codes, tokyo[0].codes);
+  EXPECT_EQ(added.accent, 3);
+}
+
+TEST_F(DictionaryBuilderTest, BadCounterNounRowsFailNamingTheLine) {
+  const struct {
+    const char* name;
+    std::vector<std::string> fields;
+  } kCases[] = {
+      {"like is no counter", {"時間", "ジカン", "1", "東京", "why"}},
+      {"like is no word", {"時間", "ジカン", "1", "時", "why"}},
+      {"reading not katakana", {"時間", "じかん", "1", "人", "why"}},
+      {"accent beyond the reading", {"時間", "ジカン", "4", "人", "why"}},
+      {"accent not a number", {"時間", "ジカン", "-1", "人", "why"}},
+  };
+  for (const auto& c : kCases) {
+    tables_.counterNouns = {{7, c.fields}};
+    const Status status = Build(SmallSource().Files());
+    EXPECT_FALSE(status.ok()) << c.name;
+    EXPECT_NE(status.message().find("counter_nouns.tsv: line 7"), std::string::npos)
+        << c.name << ": " << status.message();
+  }
+}
+
 TEST_F(DictionaryBuilderTest, PosTableHasClassesAndRanges) {
   ASSERT_TRUE(Build(SmallSource().Files()).ok());
   const PosTable& table = engine_.phraseBuilder.posTable;
@@ -311,7 +349,7 @@ TEST_F(DictionaryBuilderTest, TheImageIsTheSameEveryTimeAndLoadsFromAFolder) {
   ASSERT_TRUE(Build(SmallSource().Files()).ok());
   std::string again;
   BuildSummary summary;
-  ASSERT_TRUE(BuildSystemDictionary(folder_.path(), &again, &summary).ok());
+  ASSERT_TRUE(BuildSystemDictionary(folder_.path(), tables_, &again, &summary).ok());
   EXPECT_EQ(again, image_);
   EXPECT_EQ(summary.totalBytes, image_.size());
 
@@ -369,7 +407,7 @@ TEST_F(DictionaryBuilderTest, DamagedSourcesFailWithAMessage) {
     for (const auto& [name, bytes] : c.files) folder.Write(name, bytes);
     std::string image;
     BuildSummary summary;
-    const Status status = BuildSystemDictionary(folder.path(), &image, &summary);
+    const Status status = BuildSystemDictionary(folder.path(), WordRuleTables(), &image, &summary);
     EXPECT_FALSE(status.ok()) << c.name;
     EXPECT_FALSE(status.message().empty()) << c.name;
   }
@@ -377,7 +415,7 @@ TEST_F(DictionaryBuilderTest, DamagedSourcesFailWithAMessage) {
   TempFolder empty;
   std::string image;
   BuildSummary summary;
-  const Status missing = BuildSystemDictionary(empty.path(), &image, &summary);
+  const Status missing = BuildSystemDictionary(empty.path(), WordRuleTables(), &image, &summary);
   EXPECT_FALSE(missing.ok());
   EXPECT_NE(missing.message().find("sys.dic"), std::string::npos);
 }

@@ -12,6 +12,7 @@
 #include "converter/core/system_dictionary.h"
 #include "converter/core/utf8.h"
 #include "tools/ymdic_build/context_ids.h"
+#include "tools/ymdic_build/counter_nouns.h"
 #include "tools/ymdic_build/feature_fields.h"
 #include "tools/ymdic_build/file_io.h"
 #include "tools/ymdic_build/id_definitions.h"
@@ -117,8 +118,8 @@ long GroupAndDeduplicate(std::vector<MappedWord>* words) {
 
 }  // namespace
 
-Status BuildSystemDictionary(const std::string& sourceFolder, std::string* image,
-                             BuildSummary* summary) {
+Status BuildSystemDictionary(const std::string& sourceFolder, const WordRuleTables& tables,
+                             std::string* image, BuildSummary* summary) {
   *summary = BuildSummary();
   Source source;
   if (Status status = ReadSource(sourceFolder, &source); !status.ok()) return status;
@@ -192,6 +193,10 @@ Status BuildSystemDictionary(const std::string& sourceFolder, std::string* image
   if (!quotatives.AppendTo(source.matrix, &ids, &words))
     return Status::Error("no context ids left for the quotative compounds");
   summary->compounds = words.size() - wordsBeforeCompounds;
+  if (Status status = AppendCounterNouns(tables.counterNouns, reader, ids, &words);
+      !status.ok())
+    return status.Within("counter_nouns.tsv");
+  summary->counterNouns = tables.counterNouns.size();
 
   // One-character words for the kana that nothing else covers.
   std::set<char16_t> oneCharacterKeys;
@@ -294,6 +299,7 @@ void BuildSummary::Print(std::FILE* out) const {
                rules.approximated, rules.unreadable, rules.noCondition, rules.unencodable,
                rules.beyondThree);
   if (compounds != 0) std::fprintf(out, "  quotative compounds (という) added %zu\n", compounds);
+  if (counterNouns != 0) std::fprintf(out, "  counter nouns added %zu\n", counterNouns);
   if (!fallbackWords.empty())
     std::fprintf(out, "  kana words added %zu: %s\n", fallbackWords.size(),
                  utf8(fallbackWords).c_str());

@@ -14,7 +14,8 @@
 //         cost); every hiragana character that neither a one-character word
 //         nor a kept unknown-word entry covers becomes a one-character word
 //         of the omitted HIRAGANA unknown entry, so that no kana character
-//         stops the analysis
+//         stops the analysis; the rows of counter_nouns.tsv add counter
+//         words (counter_nouns.h)
 // Before writing, the build checks every record (ids below both matrix
 // dimensions, codes at most 169, counts and accents within 31, at most 3
 // rule bytes), that every hiragana and katakana character is a candidate,
@@ -30,6 +31,7 @@
 
 #include "converter/core/system_dictionary.h"
 #include "tools/ymdic_build/reading_fragments.h"
+#include "tools/ymdic_build/rule_table.h"
 #include "tools/ymdic_build/status.h"
 #include "tools/ymdic_build/word_mapping.h"
 
@@ -46,6 +48,7 @@ struct BuildSummary {
   MappingCounts mapping;
   std::u16string fallbackWords;
   size_t compounds = 0;  // quotative と + いう made one word
+  size_t counterNouns = 0;  // counters added by counter_nouns.tsv
   size_t unknownIn = 0;
   size_t unknownOut = 0;
   std::map<std::string, int> unknownOmitted;
@@ -60,9 +63,10 @@ struct BuildSummary {
   void Print(std::FILE* out) const;
 };
 
-// Builds the image of ymdic.bin from the files in sourceFolder.
-Status BuildSystemDictionary(const std::string& sourceFolder, std::string* image,
-                             BuildSummary* summary);
+// Builds the image of ymdic.bin from the files in sourceFolder and the
+// word rules of tables.
+Status BuildSystemDictionary(const std::string& sourceFolder, const WordRuleTables& tables,
+                             std::string* image, BuildSummary* summary);
 
 }  // namespace dicbuild
 }  // namespace yomiran
