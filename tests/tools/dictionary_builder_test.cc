@@ -266,6 +266,67 @@ TEST_F(DictionaryBuilderTest, BadCounterNounRowsFailNamingTheLine) {
   }
 }
 
+// 木 read キ and ボク, both common nouns (id 1); the tables make ボク cheaper
+// and give it an id of its own that costs less before は (id 2).
+class HomographsTest : public DictionaryBuilderTest {
+ protected:
+  Status BuildWithBoku() {
+    MecabSource source = SmallSource();
+    source.Word("木", 1, 6000, "名詞,一般,*,*,*,*,木,ボク,ボク,1/2,C1");
+    return Build(source.Files());
+  }
+};
+
+TEST_F(HomographsTest, CostsAndContextsChangeOnlyTheNamedReading) {
+  tables_.homographCosts = {{2, {"木", "ボク", "名詞,一般", "-2000", "why"}}};
+  tables_.homographContexts = {{2, {"木", "ボク", "名詞", "助詞,係助詞", "-300", "why"}},
+                               {3, {"木", "ボク", "名詞", "助動詞", "50", "why"}}};
+  ASSERT_TRUE(BuildWithBoku().ok());
+  const std::vector<Record> records = Lookup(u"木");
+  ASSERT_EQ(records.size(), 2u);
+  const Record& ki = records[0];
+  const Record& boku = records[1];
+  EXPECT_EQ(ki.id, 1);
+  EXPECT_EQ(ki.cost, 5000);
+  EXPECT_EQ(boku.cost, 4000);
+  ASSERT_NE(boku.id, 1);  // one id for both rows
+  const ConnectionMatrix& matrix = engine_.analyzer.matrix;
+  EXPECT_EQ(matrix.ConnectionCost(boku.id, 2), MecabSource::Cell(1, 2) - 300);
+  EXPECT_EQ(matrix.ConnectionCost(boku.id, 3), MecabSource::Cell(1, 3) + 50);
+  EXPECT_EQ(matrix.ConnectionCost(boku.id, 7), MecabSource::Cell(1, 7));
+  EXPECT_EQ(matrix.ConnectionCost(6, boku.id), MecabSource::Cell(6, 1));
+  EXPECT_EQ(matrix.ConnectionCost(ki.id, 2), MecabSource::Cell(1, 2));
+  EXPECT_EQ(engine_.phraseBuilder.posTable.ClassOf(boku.id), kCommonNounClass);
+}
+
+TEST_F(HomographsTest, RowsThatNameNothingFailNamingTheLine) {
+  const struct {
+    const char* name;
+    std::vector<RuleRow> costs;
+    std::vector<RuleRow> contexts;
+    const char* message;
+  } kCases[] = {
+      {"no such reading", {{4, {"木", "モク", "名詞", "-1", "why"}}}, {},
+       "homograph_costs.tsv: line 4: no word"},
+      {"no such part of speech", {{4, {"木", "ボク", "動詞", "-1", "why"}}}, {},
+       "homograph_costs.tsv: line 4: no word"},
+      {"cost not a number", {{4, {"木", "ボク", "名詞", "less", "why"}}}, {},
+       "homograph_costs.tsv: line 4: no cost"},
+      {"no such next", {}, {{5, {"木", "ボク", "名詞", "感動詞", "-1", "why"}}},
+       "homograph_contexts.tsv: line 5: no id"},
+      {"unreadable reading", {}, {{5, {"木", "ぼく", "名詞", "助詞", "-1", "why"}}},
+       "homograph_contexts.tsv: line 5: unreadable"},
+  };
+  for (const auto& c : kCases) {
+    tables_.homographCosts = c.costs;
+    tables_.homographContexts = c.contexts;
+    const Status status = BuildWithBoku();
+    EXPECT_FALSE(status.ok()) << c.name;
+    EXPECT_NE(status.message().find(c.message), std::string::npos)
+        << c.name << ": " << status.message();
+  }
+}
+
 TEST_F(DictionaryBuilderTest, PosTableHasClassesAndRanges) {
   ASSERT_TRUE(Build(SmallSource().Files()).ok());
   const PosTable& table = engine_.phraseBuilder.posTable;

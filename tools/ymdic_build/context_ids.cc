@@ -103,6 +103,16 @@ bool ContextIds::ClassVariant(uint16_t id, PosClass posClass, uint16_t* variant)
   return Derive({base.left, base.right, posClass}, variant);
 }
 
+bool ContextIds::OwnContext(uint16_t id, uint16_t* own) {
+  DerivedId base = id < source_.size() ? DerivedId{id, id, -1} : derived_[id - source_.size()];
+  base.context = ++ownContexts_;
+  return Derive(base, own);
+}
+
+void ContextIds::ChangeCostBefore(uint16_t own, uint16_t following, int change) {
+  costChanges_[{own, following}] += change;
+}
+
 bool ContextIds::Derive(const DerivedId& derived, uint16_t* id) {
   const auto found = derivedIds_.find(derived);
   if (found != derivedIds_.end()) {
@@ -134,6 +144,14 @@ std::vector<int16_t> ContextIds::MatrixCells(const MecabMatrix& matrix) const {
       cells[following * n + preceding] =
           matrix.Cost(static_cast<uint16_t>(rightOf(preceding)),
                       static_cast<uint16_t>(leftOf(following)));
+    }
+  }
+  for (const auto& [ids, change] : costChanges_) {
+    const auto [own, sourceFollowing] = ids;
+    for (size_t following = 0; following < n; ++following) {
+      if (leftOf(following) != sourceFollowing) continue;
+      int16_t& cell = cells[following * n + own];
+      cell = static_cast<int16_t>(std::clamp(cell + change, INT16_MIN, INT16_MAX));
     }
   }
   return cells;

@@ -15,6 +15,7 @@
 #include "tools/ymdic_build/counter_nouns.h"
 #include "tools/ymdic_build/feature_fields.h"
 #include "tools/ymdic_build/file_io.h"
+#include "tools/ymdic_build/homographs.h"
 #include "tools/ymdic_build/id_definitions.h"
 #include "tools/ymdic_build/kana_reader.h"
 #include "tools/ymdic_build/mecab_char_property.h"
@@ -197,6 +198,10 @@ Status BuildSystemDictionary(const std::string& sourceFolder, const WordRuleTabl
       !status.ok())
     return status.Within("counter_nouns.tsv");
   summary->counterNouns = tables.counterNouns.size();
+  if (Status status = ApplyHomographs(tables.homographCosts, tables.homographContexts, reader,
+                                      &ids, &words);
+      !status.ok())
+    return status;
 
   // One-character words for the kana that nothing else covers.
   std::set<char16_t> oneCharacterKeys;

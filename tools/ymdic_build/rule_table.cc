@@ -2,6 +2,7 @@
 
 #include "tools/ymdic_build/counter_nouns.h"
 #include "tools/ymdic_build/file_io.h"
+#include "tools/ymdic_build/homographs.h"
 
 namespace yomiran {
 namespace dicbuild {
@@ -61,7 +62,15 @@ Status ReadRuleTable(const std::string& path, const std::string& header,
 }
 
 Status ReadWordRuleTables(const std::string& folder, WordRuleTables* tables) {
-  return ReadRuleTable(folder + "/counter_nouns.tsv", kCounterNounsHeader, &tables->counterNouns);
+  Status status =
+      ReadRuleTable(folder + "/counter_nouns.tsv", kCounterNounsHeader, &tables->counterNouns);
+  if (status.ok())
+    status = ReadRuleTable(folder + "/homograph_costs.tsv", kHomographCostsHeader,
+                           &tables->homographCosts);
+  if (status.ok())
+    status = ReadRuleTable(folder + "/homograph_contexts.tsv", kHomographContextsHeader,
+                           &tables->homographContexts);
+  return status;
 }
 
 }  // namespace dicbuild

@@ -33,7 +33,9 @@ Status ReadRuleTable(const std::string& path, const std::string& header,
 
 // The tables of a rules folder, each under its file name.
 struct WordRuleTables {
-  std::vector<RuleRow> counterNouns;  // counter_nouns.tsv (counter_nouns.h)
+  std::vector<RuleRow> counterNouns;       // counter_nouns.tsv (counter_nouns.h)
+  std::vector<RuleRow> homographCosts;     // homograph_costs.tsv (homographs.h)
+  std::vector<RuleRow> homographContexts;  // homograph_contexts.tsv (homographs.h)
 };
 
 // Reads every table of *tables from folder; each file must be there.
