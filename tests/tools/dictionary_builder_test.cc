@@ -279,8 +279,10 @@ class HomographsTest : public DictionaryBuilderTest {
 
 TEST_F(HomographsTest, CostsAndContextsChangeOnlyTheNamedReading) {
   tables_.homographCosts = {{2, {"木", "ボク", "名詞,一般", "-2000", "why"}}};
-  tables_.homographContexts = {{2, {"木", "ボク", "名詞", "助詞,係助詞", "-300", "why"}},
-                               {3, {"木", "ボク", "名詞", "助動詞", "50", "why"}}};
+  tables_.homographContexts = {
+      {2, {"木", "ボク", "名詞", "next", "助詞,係助詞", "-300", "why"}},
+      {3, {"木", "ボク", "名詞", "next", "助動詞,*,*,*,特殊・デス", "50", "why"}},
+      {4, {"木", "ボク", "名詞,*,*,*,*", "previous", "名詞,数", "-70", "why"}}};
   ASSERT_TRUE(BuildWithBoku().ok());
   const std::vector<Record> records = Lookup(u"木");
   ASSERT_EQ(records.size(), 2u);
@@ -294,8 +296,10 @@ TEST_F(HomographsTest, CostsAndContextsChangeOnlyTheNamedReading) {
   EXPECT_EQ(matrix.ConnectionCost(boku.id, 2), MecabSource::Cell(1, 2) - 300);
   EXPECT_EQ(matrix.ConnectionCost(boku.id, 3), MecabSource::Cell(1, 3) + 50);
   EXPECT_EQ(matrix.ConnectionCost(boku.id, 7), MecabSource::Cell(1, 7));
-  EXPECT_EQ(matrix.ConnectionCost(6, boku.id), MecabSource::Cell(6, 1));
+  EXPECT_EQ(matrix.ConnectionCost(6, boku.id), MecabSource::Cell(6, 1) - 70);
+  EXPECT_EQ(matrix.ConnectionCost(8, boku.id), MecabSource::Cell(8, 1));
   EXPECT_EQ(matrix.ConnectionCost(ki.id, 2), MecabSource::Cell(1, 2));
+  EXPECT_EQ(matrix.ConnectionCost(6, ki.id), MecabSource::Cell(6, 1));
   EXPECT_EQ(engine_.phraseBuilder.posTable.ClassOf(boku.id), kCommonNounClass);
 }
 
@@ -312,9 +316,11 @@ TEST_F(HomographsTest, RowsThatNameNothingFailNamingTheLine) {
        "homograph_costs.tsv: line 4: no word"},
       {"cost not a number", {{4, {"木", "ボク", "名詞", "less", "why"}}}, {},
        "homograph_costs.tsv: line 4: no cost"},
-      {"no such next", {}, {{5, {"木", "ボク", "名詞", "感動詞", "-1", "why"}}},
+      {"no such neighbour", {}, {{5, {"木", "ボク", "名詞", "next", "感動詞", "-1", "why"}}},
        "homograph_contexts.tsv: line 5: no id"},
-      {"unreadable reading", {}, {{5, {"木", "ぼく", "名詞", "助詞", "-1", "why"}}},
+      {"no such side", {}, {{5, {"木", "ボク", "名詞", "after", "助詞", "-1", "why"}}},
+       "homograph_contexts.tsv: line 5: side"},
+      {"unreadable reading", {}, {{5, {"木", "ぼく", "名詞", "next", "助詞", "-1", "why"}}},
        "homograph_contexts.tsv: line 5: unreadable"},
   };
   for (const auto& c : kCases) {

@@ -110,7 +110,11 @@ bool ContextIds::OwnContext(uint16_t id, uint16_t* own) {
 }
 
 void ContextIds::ChangeCostBefore(uint16_t own, uint16_t following, int change) {
-  costChanges_[{own, following}] += change;
+  costChangesBefore_[{own, following}] += change;
+}
+
+void ContextIds::ChangeCostAfter(uint16_t own, uint16_t preceding, int change) {
+  costChangesAfter_[{own, preceding}] += change;
 }
 
 bool ContextIds::Derive(const DerivedId& derived, uint16_t* id) {
@@ -146,13 +150,16 @@ std::vector<int16_t> ContextIds::MatrixCells(const MecabMatrix& matrix) const {
                       static_cast<uint16_t>(leftOf(following)));
     }
   }
-  for (const auto& [ids, change] : costChanges_) {
-    const auto [own, sourceFollowing] = ids;
-    for (size_t following = 0; following < n; ++following) {
-      if (leftOf(following) != sourceFollowing) continue;
-      int16_t& cell = cells[following * n + own];
-      cell = static_cast<int16_t>(std::clamp(cell + change, INT16_MIN, INT16_MAX));
-    }
+  auto add = [](int change, int16_t* cell) {
+    *cell = static_cast<int16_t>(std::clamp(*cell + change, INT16_MIN, INT16_MAX));
+  };
+  for (const auto& [ids, change] : costChangesBefore_) {
+    for (size_t following = 0; following < n; ++following)
+      if (leftOf(following) == ids.second) add(change, &cells[following * n + ids.first]);
+  }
+  for (const auto& [ids, change] : costChangesAfter_) {
+    for (size_t preceding = 0; preceding < n; ++preceding)
+      if (rightOf(preceding) == ids.second) add(change, &cells[ids.first * n + preceding]);
   }
   return cells;
 }

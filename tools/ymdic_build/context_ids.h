@@ -62,13 +62,16 @@ class ContextIds {
   // when it would be a new id beyond kMaxPairIds.
   bool ClassVariant(uint16_t id, PosClass posClass, uint16_t* variant);
 
-  // A new id with the row, column and class of id, whose costs before
-  // following words can then change apart from id's (ChangeCostBefore);
-  // false beyond kMaxPairIds.
+  // A new id with the row, column and class of id, whose costs next to
+  // other words can then change apart from id's (ChangeCostBefore,
+  // ChangeCostAfter); false beyond kMaxPairIds.
   bool OwnContext(uint16_t id, uint16_t* own);
   // Adds change to the connection cost from own (an OwnContext id) to
   // every id that connects on its left as the source id following does.
   void ChangeCostBefore(uint16_t own, uint16_t following, int change);
+  // Adds change to the connection cost to own from every id that connects
+  // on its right as the source id preceding does.
+  void ChangeCostAfter(uint16_t own, uint16_t preceding, int change);
 
   uint8_t ClassOf(uint16_t id) const {
     if (id >= source_.size() && derived_[id - source_.size()].posClass >= 0)
@@ -120,8 +123,10 @@ class ContextIds {
   std::vector<DerivedId> derived_;
   std::map<DerivedId, uint16_t> derivedIds_;
   int ownContexts_ = 0;
-  // (own id, following source id) -> change of the connection cost.
-  std::map<std::pair<uint16_t, uint16_t>, int> costChanges_;
+  // (own id, following source id) -> change of the connection cost, and
+  // (own id, preceding source id) -> change.
+  std::map<std::pair<uint16_t, uint16_t>, int> costChangesBefore_;
+  std::map<std::pair<uint16_t, uint16_t>, int> costChangesAfter_;
   std::array<std::array<uint16_t, 2>, 4> ranges_ = {};
 };
 

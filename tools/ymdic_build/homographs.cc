@@ -25,18 +25,19 @@ bool ParseCostChange(const std::string& text, int* change) {
   return true;
 }
 
-// The id's fields joined by commas, to match a pos prefix against.
-std::string JoinedFields(const ContextIds& ids, uint16_t id) {
-  std::string joined;
-  for (const std::string& field : ids.Fields(id)) {
-    if (!joined.empty()) joined.push_back(',');
-    joined += field;
+// Whether the id's fields match pattern: comma-separated fields, each
+// equal to the id's or *, at most as many as the id has.
+bool Matches(const ContextIds& ids, uint16_t id, const std::string& pattern) {
+  const std::vector<std::string>& fields = ids.Fields(id);
+  size_t start = 0;
+  for (size_t i = 0;; ++i) {
+    const size_t comma = pattern.find(',', start);
+    const std::string part =
+        pattern.substr(start, comma == std::string::npos ? comma : comma - start);
+    if (i >= fields.size() || (part != "*" && part != fields[i])) return false;
+    if (comma == std::string::npos) return true;
+    start = comma + 1;
   }
-  return joined;
-}
-
-bool StartsWith(const std::string& text, const std::string& prefix) {
-  return text.compare(0, prefix.size(), prefix) == 0;
 }
 
 // The words that a row's surface, reading and pos name.
@@ -53,7 +54,7 @@ Status Matching(const RuleRow& row, const KanaReader& reader, const ContextIds& 
   matches->clear();
   for (MappedWord& word : *words) {
     if (word.key == key && word.fields.moraCodes == codes &&
-        StartsWith(JoinedFields(ids, word.fields.posId), pos))
+        Matches(ids, word.fields.posId, pos))
       matches->push_back(&word);
   }
   if (matches->empty())
@@ -85,15 +86,18 @@ Status ApplyContexts(const std::vector<RuleRow>& rows, const KanaReader& reader,
   std::vector<MappedWord*> matches;
   for (const RuleRow& row : rows) {
     const std::string where = "line " + std::to_string(row.line);
+    const std::string& side = row.fields[3];
+    if (side != "next" && side != "previous")
+      return Status::Error(where + ": side " + side + " is neither next nor previous");
     int change;
-    if (!ParseCostChange(row.fields[4], &change))
-      return Status::Error(where + ": no cost " + row.fields[4]);
+    if (!ParseCostChange(row.fields[5], &change))
+      return Status::Error(where + ": no cost " + row.fields[5]);
     if (Status status = Matching(row, reader, *ids, words, &matches); !status.ok()) return status;
-    std::vector<uint16_t> following;
+    std::vector<uint16_t> neighbours;
     for (size_t id = 0; id < ids->sourceCount(); ++id)
-      if (StartsWith(JoinedFields(*ids, static_cast<uint16_t>(id)), row.fields[3]))
-        following.push_back(static_cast<uint16_t>(id));
-    if (following.empty()) return Status::Error(where + ": no id " + row.fields[3]);
+      if (Matches(*ids, static_cast<uint16_t>(id), row.fields[4]))
+        neighbours.push_back(static_cast<uint16_t>(id));
+    if (neighbours.empty()) return Status::Error(where + ": no id " + row.fields[4]);
     for (MappedWord* word : matches) {
       uint16_t& id = word->fields.posId;
       if (owned.count(id) == 0) {
@@ -103,7 +107,13 @@ Status ApplyContexts(const std::vector<RuleRow>& rows, const KanaReader& reader,
         id = entry->second;
         owned.insert(id);
       }
-      for (uint16_t next : following) ids->ChangeCostBefore(id, next, change);
+      for (uint16_t neighbour : neighbours) {
+        if (side == "next") {
+          ids->ChangeCostBefore(id, neighbour, change);
+        } else {
+          ids->ChangeCostAfter(id, neighbour, change);
+        }
+      }
     }
   }
   return Status::Ok();

@@ -7,13 +7,15 @@
 // tables correct them:
 //   homograph_costs.tsv     surface, reading, pos, cost, why: adds cost
 //                           to the records of that surface, reading (as
-//                           pronounced) and part of speech (a prefix of
-//                           the id's fields, as "名詞,一般")
-//   homograph_contexts.tsv  surface, reading, pos, next, cost, why: gives
-//                           those records a context id of their own, a
-//                           copy of theirs, whose connection to every
-//                           following id whose fields start with next
-//                           (as "助詞,連体化") costs cost more
+//                           pronounced) and part of speech (a pattern of
+//                           the id's first fields, * for any: "名詞,一般",
+//                           "動詞,*,*,*,*,基本形")
+//   homograph_contexts.tsv  surface, reading, pos, side, neighbour, cost,
+//                           why: gives those records a context id of their
+//                           own, a copy of theirs, whose connection to
+//                           every id that neighbour matches (as
+//                           "助詞,連体化") costs cost more, on the side
+//                           next (the word after) or previous
 // A row that matches no record is an error: the table would say something
 // the dictionary no longer means.
 #ifndef YOMIRAN_TOOLS_YMDIC_BUILD_HOMOGRAPHS_H_
@@ -32,7 +34,7 @@ namespace dicbuild {
 
 inline constexpr char kHomographCostsHeader[] = "surface\treading\tpos\tcost\twhy";
 inline constexpr char kHomographContextsHeader[] =
-    "surface\treading\tpos\tnext\tcost\twhy";
+    "surface\treading\tpos\tside\tneighbour\tcost\twhy";
 
 // Applies both tables to words. Errors name the table and the line.
 Status ApplyHomographs(const std::vector<RuleRow>& costs, const std::vector<RuleRow>& contexts,
