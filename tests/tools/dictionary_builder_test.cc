@@ -229,10 +229,10 @@ TEST_F(DictionaryBuilderTest, TheQuotativeToAndTheEndFormOfIuBecomeOneWord) {
   EXPECT_TRUE(Lookup(u"といっ").empty());
 }
 
-TEST_F(DictionaryBuilderTest, CounterNounsCopyTheirCounterWithTheirOwnReading) {
-  tables_.counterNouns = {{2, {"東京", "トーキョー", "3", "人", "why"}}};
+TEST_F(DictionaryBuilderTest, AddedWordsCopyTheirRecordWithTheirOwnReading) {
+  tables_.addedWords = {{2, {"東京", "トーキョー", "3", "人", "名詞,接尾,助数詞", "why"}}};
   ASSERT_TRUE(Build(SmallSource().Files()).ok());
-  EXPECT_EQ(summary_.counterNouns, 1u);
+  EXPECT_EQ(summary_.addedWords, 1u);
   const std::vector<Record> counter = Lookup(u"人");
   const std::vector<Record> tokyo = Lookup(u"東京");
   ASSERT_EQ(counter.size(), 1u);
@@ -246,22 +246,22 @@ TEST_F(DictionaryBuilderTest, CounterNounsCopyTheirCounterWithTheirOwnReading) {
   EXPECT_EQ(added.accent, 3);
 }
 
-TEST_F(DictionaryBuilderTest, BadCounterNounRowsFailNamingTheLine) {
+TEST_F(DictionaryBuilderTest, BadAddedWordRowsFailNamingTheLine) {
   const struct {
     const char* name;
     std::vector<std::string> fields;
   } kCases[] = {
-      {"like is no counter", {"時間", "ジカン", "1", "東京", "why"}},
-      {"like is no word", {"時間", "ジカン", "1", "時", "why"}},
-      {"reading not katakana", {"時間", "じかん", "1", "人", "why"}},
-      {"accent beyond the reading", {"時間", "ジカン", "4", "人", "why"}},
-      {"accent not a number", {"時間", "ジカン", "-1", "人", "why"}},
+      {"like has no such part of speech", {"時間", "ジカン", "1", "東京", "名詞,接尾", "why"}},
+      {"like is no word", {"時間", "ジカン", "1", "時", "名詞", "why"}},
+      {"reading not katakana", {"時間", "じかん", "1", "人", "名詞", "why"}},
+      {"accent beyond the reading", {"時間", "ジカン", "4", "人", "名詞", "why"}},
+      {"accent not a number", {"時間", "ジカン", "-1", "人", "名詞", "why"}},
   };
   for (const auto& c : kCases) {
-    tables_.counterNouns = {{7, c.fields}};
+    tables_.addedWords = {{7, c.fields}};
     const Status status = Build(SmallSource().Files());
     EXPECT_FALSE(status.ok()) << c.name;
-    EXPECT_NE(status.message().find("counter_nouns.tsv: line 7"), std::string::npos)
+    EXPECT_NE(status.message().find("added_words.tsv: line 7"), std::string::npos)
         << c.name << ": " << status.message();
   }
 }

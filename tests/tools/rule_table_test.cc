@@ -49,14 +49,14 @@ TEST(RuleTableTest, AFolderWithoutATableFailsNamingTheFile) {
   WordRuleTables tables;
   const Status status = ReadWordRuleTables(folder.path(), &tables);
   EXPECT_FALSE(status.ok());
-  EXPECT_NE(status.message().find("counter_nouns.tsv"), std::string::npos);
+  EXPECT_NE(status.message().find("added_words.tsv"), std::string::npos);
 }
 
 TEST(RuleTableTest, TheRulesOfTheSourcesParse) {
   WordRuleTables tables;
   const Status status = ReadWordRuleTables(YOMIRAN_RULES_DIR, &tables);
   ASSERT_TRUE(status.ok()) << status.message();
-  EXPECT_FALSE(tables.counterNouns.empty());
+  EXPECT_FALSE(tables.addedWords.empty());
 }
 
 }  // namespace

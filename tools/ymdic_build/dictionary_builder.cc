@@ -11,8 +11,8 @@
 #include "converter/core/lexicon_image.h"
 #include "converter/core/system_dictionary.h"
 #include "converter/core/utf8.h"
+#include "tools/ymdic_build/added_words.h"
 #include "tools/ymdic_build/context_ids.h"
-#include "tools/ymdic_build/counter_nouns.h"
 #include "tools/ymdic_build/feature_fields.h"
 #include "tools/ymdic_build/file_io.h"
 #include "tools/ymdic_build/homographs.h"
@@ -194,10 +194,9 @@ Status BuildSystemDictionary(const std::string& sourceFolder, const WordRuleTabl
   if (!quotatives.AppendTo(source.matrix, &ids, &words))
     return Status::Error("no context ids left for the quotative compounds");
   summary->compounds = words.size() - wordsBeforeCompounds;
-  if (Status status = AppendCounterNouns(tables.counterNouns, reader, ids, &words);
-      !status.ok())
-    return status.Within("counter_nouns.tsv");
-  summary->counterNouns = tables.counterNouns.size();
+  if (Status status = AppendAddedWords(tables.addedWords, reader, ids, &words); !status.ok())
+    return status.Within("added_words.tsv");
+  summary->addedWords = tables.addedWords.size();
   if (Status status = ApplyHomographs(tables.homographCosts, tables.homographContexts, reader,
                                       &ids, &words);
       !status.ok())
@@ -304,7 +303,7 @@ void BuildSummary::Print(std::FILE* out) const {
                rules.approximated, rules.unreadable, rules.noCondition, rules.unencodable,
                rules.beyondThree);
   if (compounds != 0) std::fprintf(out, "  quotative compounds (という) added %zu\n", compounds);
-  if (counterNouns != 0) std::fprintf(out, "  counter nouns added %zu\n", counterNouns);
+  if (addedWords != 0) std::fprintf(out, "  words added by the rules %zu\n", addedWords);
   if (!fallbackWords.empty())
     std::fprintf(out, "  kana words added %zu: %s\n", fallbackWords.size(),
                  utf8(fallbackWords).c_str());
@@ -312,7 +311,7 @@ void BuildSummary::Print(std::FILE* out) const {
   for (const auto& [category, count] : unknownOmitted)
     std::fprintf(out, ", %s %d omitted", category.c_str(), count);
   std::fprintf(out, "\ncontext ids     %zu + %zu of their own (differing left and right ids, "
-               "class variants)\n",
+               "class variants, homographs' own contexts)\n",
                sourceIds, pairIds);
   std::fprintf(out, "fragments       %zu keys: kana %zu, letters %zu, digits %zu, symbols "
                "%zu, kanji %zu by vote + %zu with names + %zu alone\n",

@@ -25,21 +25,6 @@ bool ParseCostChange(const std::string& text, int* change) {
   return true;
 }
 
-// Whether the id's fields match pattern: comma-separated fields, each
-// equal to the id's or *, at most as many as the id has.
-bool Matches(const ContextIds& ids, uint16_t id, const std::string& pattern) {
-  const std::vector<std::string>& fields = ids.Fields(id);
-  size_t start = 0;
-  for (size_t i = 0;; ++i) {
-    const size_t comma = pattern.find(',', start);
-    const std::string part =
-        pattern.substr(start, comma == std::string::npos ? comma : comma - start);
-    if (i >= fields.size() || (part != "*" && part != fields[i])) return false;
-    if (comma == std::string::npos) return true;
-    start = comma + 1;
-  }
-}
-
 // The words that a row's surface, reading and pos name.
 Status Matching(const RuleRow& row, const KanaReader& reader, const ContextIds& ids,
                 std::vector<MappedWord>* words, std::vector<MappedWord*>* matches) {
@@ -54,7 +39,7 @@ Status Matching(const RuleRow& row, const KanaReader& reader, const ContextIds& 
   matches->clear();
   for (MappedWord& word : *words) {
     if (word.key == key && word.fields.moraCodes == codes &&
-        Matches(ids, word.fields.posId, pos))
+        MatchesFields(ids.Fields(word.fields.posId), pos))
       matches->push_back(&word);
   }
   if (matches->empty())
@@ -95,7 +80,7 @@ Status ApplyContexts(const std::vector<RuleRow>& rows, const KanaReader& reader,
     if (Status status = Matching(row, reader, *ids, words, &matches); !status.ok()) return status;
     std::vector<uint16_t> neighbours;
     for (size_t id = 0; id < ids->sourceCount(); ++id)
-      if (Matches(*ids, static_cast<uint16_t>(id), row.fields[4]))
+      if (MatchesFields(ids->Fields(static_cast<uint16_t>(id)), row.fields[4]))
         neighbours.push_back(static_cast<uint16_t>(id));
     if (neighbours.empty()) return Status::Error(where + ": no id " + row.fields[4]);
     for (MappedWord* word : matches) {

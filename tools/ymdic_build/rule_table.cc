@@ -1,6 +1,6 @@
 #include "tools/ymdic_build/rule_table.h"
 
-#include "tools/ymdic_build/counter_nouns.h"
+#include "tools/ymdic_build/added_words.h"
 #include "tools/ymdic_build/file_io.h"
 #include "tools/ymdic_build/homographs.h"
 
@@ -61,9 +61,21 @@ Status ReadRuleTable(const std::string& path, const std::string& header,
   return ParseRuleTable(text, header, rows).Within(path);
 }
 
+bool MatchesFields(const std::vector<std::string>& fields, const std::string& pattern) {
+  size_t start = 0;
+  for (size_t i = 0;; ++i) {
+    const size_t comma = pattern.find(',', start);
+    const std::string part =
+        pattern.substr(start, comma == std::string::npos ? comma : comma - start);
+    if (i >= fields.size() || (part != "*" && part != fields[i])) return false;
+    if (comma == std::string::npos) return true;
+    start = comma + 1;
+  }
+}
+
 Status ReadWordRuleTables(const std::string& folder, WordRuleTables* tables) {
   Status status =
-      ReadRuleTable(folder + "/counter_nouns.tsv", kCounterNounsHeader, &tables->counterNouns);
+      ReadRuleTable(folder + "/added_words.tsv", kAddedWordsHeader, &tables->addedWords);
   if (status.ok())
     status = ReadRuleTable(folder + "/homograph_costs.tsv", kHomographCostsHeader,
                            &tables->homographCosts);

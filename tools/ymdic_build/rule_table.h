@@ -31,9 +31,13 @@ Status ParseRuleTable(const std::string& text, const std::string& header,
 Status ReadRuleTable(const std::string& path, const std::string& header,
                      std::vector<RuleRow>* rows);
 
+// Whether fields (of a context id) match pattern: comma-separated fields,
+// each equal to the id's or *, at most as many as the id has.
+bool MatchesFields(const std::vector<std::string>& fields, const std::string& pattern);
+
 // The tables of a rules folder, each under its file name.
 struct WordRuleTables {
-  std::vector<RuleRow> counterNouns;       // counter_nouns.tsv (counter_nouns.h)
+  std::vector<RuleRow> addedWords;         // added_words.tsv (added_words.h)
   std::vector<RuleRow> homographCosts;     // homograph_costs.tsv (homographs.h)
   std::vector<RuleRow> homographContexts;  // homograph_contexts.tsv (homographs.h)
 };

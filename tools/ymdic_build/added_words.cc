@@ -1,9 +1,8 @@
-#include "tools/ymdic_build/counter_nouns.h"
+#include "tools/ymdic_build/added_words.h"
 
 #include <string>
 
 #include "converter/analysis/normalizer.h"
-#include "converter/core/pos_class.h"
 #include "converter/core/utf8.h"
 #include "tools/ymdic_build/long_vowels.h"
 
@@ -30,21 +29,22 @@ std::u16string Key(const std::string& utf8) {
 
 }  // namespace
 
-Status AppendCounterNouns(const std::vector<RuleRow>& rows, const KanaReader& reader,
-                          const ContextIds& ids, std::vector<MappedWord>* words) {
+Status AppendAddedWords(const std::vector<RuleRow>& rows, const KanaReader& reader,
+                        const ContextIds& ids, std::vector<MappedWord>* words) {
   const size_t sourceWords = words->size();
   for (const RuleRow& row : rows) {
     const std::string where = "line " + std::to_string(row.line);
     const std::string& surface = row.fields[0];
     const std::u16string like = Key(row.fields[3]);
-    const MappedWord* counter = nullptr;
-    for (size_t i = 0; i < sourceWords && counter == nullptr; ++i) {
+    const MappedWord* source = nullptr;
+    for (size_t i = 0; i < sourceWords && source == nullptr; ++i) {
       const MappedWord& word = (*words)[i];
-      if (word.key == like && ids.ClassOf(word.fields.posId) == kCounterClass) counter = &word;
+      if (word.key == like && MatchesFields(ids.Fields(word.fields.posId), row.fields[4]))
+        source = &word;
     }
-    if (counter == nullptr)
-      return Status::Error(where + ": no counter " + row.fields[3] + " in the source");
-    MappedWord word = *counter;
+    if (source == nullptr)
+      return Status::Error(where + ": no word " + row.fields[3] + " " + row.fields[4]);
+    MappedWord word = *source;
     word.key = Key(surface);
     if (word.key.empty()) return Status::Error(where + ": an empty surface");
     word.fields.moraCodes.clear();
