@@ -25,6 +25,8 @@ constexpr uint8_t kLastSymbolCode = 9;
 
 // The morae that the rules name. The vowels ア to オ have consecutive codes.
 constexpr uint8_t kMoraA = 10;
+constexpr uint8_t kMoraI = 11;
+constexpr uint8_t kMoraU = 12;
 constexpr uint8_t kMoraE = 13;
 constexpr uint8_t kMoraO = 14;
 constexpr uint8_t kMoraKa = 15;

@@ -11,9 +11,11 @@
 #include "converter/core/lexicon_image.h"
 #include "converter/core/system_dictionary.h"
 #include "converter/core/utf8.h"
+#include "tools/ymdic_build/added_words.h"
 #include "tools/ymdic_build/context_ids.h"
 #include "tools/ymdic_build/feature_fields.h"
 #include "tools/ymdic_build/file_io.h"
+#include "tools/ymdic_build/homographs.h"
 #include "tools/ymdic_build/id_definitions.h"
 #include "tools/ymdic_build/kana_reader.h"
 #include "tools/ymdic_build/mecab_char_property.h"
@@ -117,8 +119,8 @@ long GroupAndDeduplicate(std::vector<MappedWord>* words) {
 
 }  // namespace
 
-Status BuildSystemDictionary(const std::string& sourceFolder, std::string* image,
-                             BuildSummary* summary) {
+Status BuildSystemDictionary(const std::string& sourceFolder, const WordRuleTables& tables,
+                             std::string* image, BuildSummary* summary) {
   *summary = BuildSummary();
   Source source;
   if (Status status = ReadSource(sourceFolder, &source); !status.ok()) return status;
@@ -192,6 +194,13 @@ Status BuildSystemDictionary(const std::string& sourceFolder, std::string* image
   if (!quotatives.AppendTo(source.matrix, &ids, &words))
     return Status::Error("no context ids left for the quotative compounds");
   summary->compounds = words.size() - wordsBeforeCompounds;
+  if (Status status = AppendAddedWords(tables.addedWords, reader, ids, &words); !status.ok())
+    return status.Within("added_words.tsv");
+  summary->addedWords = tables.addedWords.size();
+  if (Status status = ApplyHomographs(tables.homographCosts, tables.homographContexts, reader,
+                                      &ids, &words);
+      !status.ok())
+    return status;
 
   // One-character words for the kana that nothing else covers.
   std::set<char16_t> oneCharacterKeys;
@@ -294,6 +303,7 @@ void BuildSummary::Print(std::FILE* out) const {
                rules.approximated, rules.unreadable, rules.noCondition, rules.unencodable,
                rules.beyondThree);
   if (compounds != 0) std::fprintf(out, "  quotative compounds (という) added %zu\n", compounds);
+  if (addedWords != 0) std::fprintf(out, "  words added by the rules %zu\n", addedWords);
   if (!fallbackWords.empty())
     std::fprintf(out, "  kana words added %zu: %s\n", fallbackWords.size(),
                  utf8(fallbackWords).c_str());
@@ -301,7 +311,7 @@ void BuildSummary::Print(std::FILE* out) const {
   for (const auto& [category, count] : unknownOmitted)
     std::fprintf(out, ", %s %d omitted", category.c_str(), count);
   std::fprintf(out, "\ncontext ids     %zu + %zu of their own (differing left and right ids, "
-               "class variants)\n",
+               "class variants, homographs' own contexts)\n",
                sourceIds, pairIds);
   std::fprintf(out, "fragments       %zu keys: kana %zu, letters %zu, digits %zu, symbols "
                "%zu, kanji %zu by vote + %zu with names + %zu alone\n",

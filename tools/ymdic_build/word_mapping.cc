@@ -152,7 +152,7 @@ bool WordMapper::Map(const std::u16string& text, const MecabToken& token,
       ++counts_.punctuationCodes;
     }
   }
-  MarkLongVowels(&out.moraCodes);
+  MarkLongVowels(&out.moraCodes, CompoundJoins(text, pronunciation, *reader_));
   if (IsVolitionalU(fields)) out.moraCodes.assign(1, kLongVowelCode);
   if (out.moraCodes.size() > kMaxCodes) {
     *reason = DropReason::kTooManyMorae;
