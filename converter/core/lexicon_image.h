@@ -1,6 +1,7 @@
 // The lexicon image: its layout, the view it is mapped into and its writer.
 //
-// An image is four frames: "HDR1" (free header bytes), "TRI1" (u32 S, then a
+// An image is four frames: "HDR1" (free header bytes; those after the 80th
+// may hold the double-array index of lexicon_index.h), "TRI1" (u32 S, then a
 // marisa-trie image of S bytes, padded to 4), "MAP1" (one u32 offset into the
 // TOK1 body per key id) and "TOK1" (the values). Keys are texts as UTF-16LE
 // bytes. A word lexicon's values are token records; the reading-fragment

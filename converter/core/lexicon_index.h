@@ -68,10 +68,12 @@ class LexiconIndex {
   // token area.
   template <typename Hit>
   void ForEachPrefix(const char16_t* text, size_t start, size_t end, Hit hit) const {
-    uint32_t word = Word(0);
+    if (empty()) return;
+    uint32_t word = Word(0);  // the base of the node reached: never a leaf's
+    if ((word & kLexiconIndexLeafBit) != 0) return;
     for (size_t i = start; i < end; ++i) {
       const uint16_t label = ReadU16(labels_ + 2 * static_cast<uint16_t>(text[i]));
-      if (label == 0 || (word & kLexiconIndexLeafBit) != 0) return;
+      if (label == 0) return;
       const uint64_t child = static_cast<uint64_t>(word) + label;
       if (child >= unitCount_ || Label(child) != label) return;
       word = Word(child);
