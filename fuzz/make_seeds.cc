@@ -69,6 +69,9 @@ void CreateSeeds(const std::string& folder) {
   const std::string user = BuildUserDictionary({{u"行きます", Token(6, 0, {11, 16, 39, 21})}});
   Write(folder + "/system-only", LittleEndian32(system.size()) + system);
   Write(folder + "/system-and-user", LittleEndian32(system.size()) + system + user);
+  const std::string indexed = dictionary.Indexed().Build();
+  Write(folder + "/system-indexed", LittleEndian32(indexed.size()) + indexed);
+  Write(folder + "/system-indexed-and-user", LittleEndian32(indexed.size()) + indexed + user);
 }
 
 void TrieImageSeeds(const std::string& folder) {

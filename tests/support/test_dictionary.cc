@@ -8,6 +8,7 @@
 #include "converter/analysis/connection_matrix.h"
 #include "converter/analysis/pos_table.h"
 #include "converter/core/frame.h"
+#include "converter/core/lexicon_index_builder.h"
 #include "converter/core/system_dictionary.h"
 
 namespace yomiran {
@@ -67,6 +68,11 @@ TestDictionary& TestDictionary::Range(int range, uint16_t first, uint16_t last) 
   return *this;
 }
 
+TestDictionary& TestDictionary::Indexed() {
+  indexed_ = true;
+  return *this;
+}
+
 std::string TestDictionary::UnknownSection() const {
   return EncodeUnknownWordTable(unknown_);
 }
@@ -86,6 +92,8 @@ std::string TestDictionary::WordSection() const {
   std::string image;
   if (!WriteLexiconImage(words_, std::string(), LexiconValueKind::kTokenRecords, &image))
     throw std::runtime_error("word lexicon");
+  std::string error;
+  if (indexed_ && !AddLexiconIndex(&image, &error)) throw std::runtime_error(error);
   return image;
 }
 

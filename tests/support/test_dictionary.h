@@ -36,6 +36,8 @@ class TestDictionary {
   TestDictionary& Cost(uint16_t left, uint16_t right, int16_t cost);
   TestDictionary& PosClass(uint16_t id, uint8_t posClass);
   TestDictionary& Range(int range, uint16_t first, uint16_t last);
+  // Gives the word lexicon the double-array index ymdic-build adds.
+  TestDictionary& Indexed();
 
   // The section bodies and the whole image.
   std::string UnknownSection() const;
@@ -53,6 +55,7 @@ class TestDictionary {
   std::vector<int16_t> cells_;
   std::vector<uint8_t> classes_;
   std::array<std::array<uint16_t, 2>, 4> ranges_ = {};
+  bool indexed_ = false;
 };
 
 // The frame of body under magic.

@@ -9,6 +9,7 @@
 #include "converter/analysis/unknown_word_table.h"
 #include "converter/core/dictionary_writer.h"
 #include "converter/core/lexicon_image.h"
+#include "converter/core/lexicon_index_builder.h"
 #include "converter/core/system_dictionary.h"
 #include "converter/core/utf8.h"
 #include "tools/ymdic_build/added_words.h"
@@ -257,6 +258,8 @@ Status BuildSystemDictionary(const std::string& sourceFolder, const WordRuleTabl
   if (!WriteLexiconImage(wordEntries, LexiconHeader("Yomiran system dictionary"),
                          LexiconValueKind::kTokenRecords, &mstd, kLexiconTrieConfig))
     return Status::Error("the trie library could not build the word lexicon");
+  if (std::string error; !AddLexiconIndex(&mstd, &error))
+    return Status::Error(error).Within("the word lexicon");
   for (size_t i = 0; i < wordEntries.size(); ++i)
     if (i == 0 || wordEntries[i].key != wordEntries[i - 1].key) ++summary->keys;
   if (!WriteLexiconImage(fragmentEntries, LexiconHeader("Yomiran reading fragments"),
