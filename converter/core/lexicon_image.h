@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "converter/core/byte_view.h"
@@ -57,6 +58,9 @@ struct Lexicon {
 // The trie of an image of known size is checked before the trie library maps
 // it; an unbounded image is trusted.
 int MapLexicon(ByteView image, Lexicon* lexicon);
+
+// The key of a text: its UTF-16LE bytes.
+std::string LexiconKeyBytes(std::u16string_view text);
 
 // The text of a key: its bytes read as UTF-16LE (an odd last byte is left
 // out).

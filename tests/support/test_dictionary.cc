@@ -1,8 +1,11 @@
 #include "tests/support/test_dictionary.h"
 
+#include <marisa.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "converter/analysis/connection_matrix.h"
@@ -108,6 +111,16 @@ std::string BuildWords(const std::vector<std::pair<std::u16string, TokenFields>>
 }
 
 }  // namespace
+
+std::string TrieImage(const std::vector<std::string>& keys, int config) {
+  marisa::Keyset keyset;
+  for (const std::string& key : keys) keyset.push_back(key.data(), key.size());
+  marisa::Trie trie;
+  trie.build(keyset, config);
+  std::ostringstream out;
+  marisa::write(out, trie);
+  return out.str();
+}
 
 std::string Framed(const std::string& magic, const std::string& body) {
   std::string out;

@@ -55,6 +55,10 @@ class TestDictionary {
   std::array<std::array<uint16_t, 2>, 4> ranges_ = {};
 };
 
+// A marisa-trie image of keys, as the trie library writes it, built with
+// its configuration flags config.
+std::string TrieImage(const std::vector<std::string>& keys, int config = 0);
+
 // The frame of body under magic.
 std::string Framed(const std::string& magic, const std::string& body);
 
