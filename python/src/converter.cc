@@ -12,18 +12,20 @@ namespace yomiran {
 namespace python {
 
 int Converter::Open(const std::string& folder, const std::string& userPath) {
-  size_t systemSize = 0;
-  size_t userSize = 0;
-  systemImage_.reset(LoadWholeFile(DictionaryPath(folder.c_str(), "ymdic.bin"), &systemSize));
-  if (systemImage_ == nullptr) return YOMIRAN_ERR_SYSTEM_DIC_LOAD;
+  if (!LoadWholeFile(DictionaryPath(folder.c_str(), "ymdic.bin"), &systemImage_))
+    return YOMIRAN_ERR_SYSTEM_DIC_LOAD;
+  bool hasUser;
   if (userPath.empty()) {
-    userImage_.reset(LoadWholeFile(DictionaryPath(folder.c_str(), "ym_user.dic"), &userSize));
+    hasUser = LoadWholeFile(DictionaryPath(folder.c_str(), "ym_user.dic"), &userImage_);
   } else {
-    userImage_.reset(LoadWholeFile(userPath, &userSize));
-    if (userImage_ == nullptr) return kUnreadableUserDictionary;
+    hasUser = LoadWholeFile(userPath, &userImage_);
+    if (!hasUser) return kUnreadableUserDictionary;
   }
-  const ByteView system{static_cast<const uint8_t*>(systemImage_.get()), systemSize};
-  const ByteView user{static_cast<const uint8_t*>(userImage_.get()), userSize};
+  const ByteView system{reinterpret_cast<const uint8_t*>(systemImage_.data()),
+                        systemImage_.size()};
+  const ByteView user = hasUser ? ByteView{reinterpret_cast<const uint8_t*>(userImage_.data()),
+                                           userImage_.size()}
+                                : ByteView{};
   return AttachImages(&engine_, system, user);
 }
 

@@ -3,17 +3,19 @@
 #include <marisa.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <set>
 
 #include "converter/analysis/connection_matrix.h"
 #include "converter/analysis/unknown_word_table.h"
 #include "converter/core/dictionary_writer.h"
+#include "converter/core/file_reader.h"
 #include "converter/core/lexicon_image.h"
 #include "converter/core/system_dictionary.h"
 #include "converter/core/utf8.h"
 #include "tools/ymdic_build/context_ids.h"
 #include "tools/ymdic_build/feature_fields.h"
-#include "tools/ymdic_build/file_io.h"
 #include "tools/ymdic_build/id_definitions.h"
 #include "tools/ymdic_build/kana_reader.h"
 #include "tools/ymdic_build/mecab_char_property.h"
@@ -45,26 +47,42 @@ struct Source {
   std::map<std::string, int> posIds;
 };
 
+// Reads a source file whole; the message names the file and what failed.
+Status ReadSourceFile(const std::string& path, std::string* bytes) {
+  switch (ReadWholeFile(path, bytes)) {
+    case FileReadResult::kRead:
+      return Status::Ok();
+    case FileReadResult::kNoFile:
+    case FileReadResult::kNotOpened:
+      return Status::Error(path + ": " + std::strerror(errno));
+    case FileReadResult::kNoMemory:
+      return Status::Error(path + ": out of memory");
+    case FileReadResult::kShortRead:
+      break;
+  }
+  return Status::Error(path + ": read error");
+}
+
 Status ReadSource(const std::string& folder, Source* source) {
   auto path = [&](const char* name) { return folder + "/" + name; };
   std::string bytes;
-  Status status = ReadWholeFile(path("sys.dic"), &source->sysImage);
+  Status status = ReadSourceFile(path("sys.dic"), &source->sysImage);
   if (status.ok())
     status = source->sys.Parse(source->sysImage, MecabDictionaryType::kSystem).Within("sys.dic");
-  if (status.ok()) status = ReadWholeFile(path("unk.dic"), &source->unkImage);
+  if (status.ok()) status = ReadSourceFile(path("unk.dic"), &source->unkImage);
   if (status.ok())
     status = source->unk.Parse(source->unkImage, MecabDictionaryType::kUnknown).Within("unk.dic");
-  if (status.ok()) status = ReadWholeFile(path("matrix.bin"), &bytes);
+  if (status.ok()) status = ReadSourceFile(path("matrix.bin"), &bytes);
   if (status.ok()) status = ParseMecabMatrix(bytes, &source->matrix).Within("matrix.bin");
-  if (status.ok()) status = ReadWholeFile(path("char.bin"), &bytes);
+  if (status.ok()) status = ReadSourceFile(path("char.bin"), &bytes);
   if (status.ok()) status = ParseCharCategoryNames(bytes, &source->categories).Within("char.bin");
   std::string leftIds;
-  if (status.ok()) status = ReadWholeFile(path("left-id.def"), &leftIds);
+  if (status.ok()) status = ReadSourceFile(path("left-id.def"), &leftIds);
   if (status.ok()) status = ParseContextIds(leftIds, &source->idFields).Within("left-id.def");
-  if (status.ok()) status = ReadWholeFile(path("right-id.def"), &bytes);
+  if (status.ok()) status = ReadSourceFile(path("right-id.def"), &bytes);
   if (status.ok() && bytes != leftIds)
     status = Status::Error("right-id.def differs from left-id.def");
-  if (status.ok()) status = ReadWholeFile(path("pos-id.def"), &bytes);
+  if (status.ok()) status = ReadSourceFile(path("pos-id.def"), &bytes);
   if (status.ok()) status = ParsePosIds(bytes, &source->posIds).Within("pos-id.def");
   if (!status.ok()) return status;
 
