@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +21,7 @@ namespace {
 using yomiran::LexiconKeyBytes;
 using yomiran::Utf8;
 using yomiran::testing::BuildUserDictionary;
+using yomiran::testing::ReadFile;
 using yomiran::testing::TempFolder;
 using yomiran::testing::TestDictionary;
 using yomiran::testing::TrieImage;
@@ -29,13 +29,6 @@ using yomiran::testing::Token;
 
 void Write(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary).write(bytes.data(), bytes.size());
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
 }
 
 std::string LittleEndian32(uint32_t value) {

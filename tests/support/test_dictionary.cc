@@ -10,6 +10,7 @@
 
 #include "converter/analysis/connection_matrix.h"
 #include "converter/analysis/pos_table.h"
+#include "converter/core/file_reader.h"
 #include "converter/core/frame.h"
 #include "converter/core/system_dictionary.h"
 
@@ -136,6 +137,11 @@ std::string BuildUserDictionary(
 std::string BuildWordLexicon(
     const std::vector<std::pair<std::u16string, TokenFields>>& words) {
   return BuildWords(words, std::string());
+}
+
+std::string ReadFile(const std::string& path) {
+  std::string bytes;
+  return ReadWholeFile(path, &bytes) == FileReadResult::kRead ? bytes : "<missing>";
 }
 
 TempFolder::TempFolder() {

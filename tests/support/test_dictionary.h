@@ -70,6 +70,9 @@ std::string BuildUserDictionary(
 std::string BuildWordLexicon(
     const std::vector<std::pair<std::u16string, TokenFields>>& words);
 
+// The whole contents of a file, or "<missing>" when it cannot be read.
+std::string ReadFile(const std::string& path);
+
 // A fresh folder under the system's temporary folder, removed with its files
 // at the end of its scope.
 class TempFolder {
