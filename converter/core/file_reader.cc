@@ -17,6 +17,20 @@ FileReadResult Fail(FileReadResult result, std::string* bytes) {
   return result;
 }
 
+// Appends what file holds after its reported size.
+FileReadResult ReadRest(std::FILE* file, std::string* bytes) {
+  char piece[1 << 16];
+  size_t count;
+  while ((count = std::fread(piece, 1, sizeof piece, file)) > 0) {
+    try {
+      bytes->append(piece, count);
+    } catch (const std::exception&) {
+      return FileReadResult::kNoMemory;
+    }
+  }
+  return std::ferror(file) != 0 ? FileReadResult::kShortRead : FileReadResult::kRead;
+}
+
 }  // namespace
 
 FileReadResult ReadWholeFile(const std::string& path, std::string* bytes) {
@@ -31,10 +45,14 @@ FileReadResult ReadWholeFile(const std::string& path, std::string* bytes) {
   }
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) return Fail(FileReadResult::kNotOpened, bytes);
-  const size_t read = std::fread(&(*bytes)[0], 1, bytes->size(), file);
+  const FileReadResult result = std::fread(&(*bytes)[0], 1, bytes->size(), file) < bytes->size()
+                                    ? FileReadResult::kShortRead
+                                    : ReadRest(file, bytes);
+  // The error of a failed read outlives the closing.
+  const int error = errno;
   std::fclose(file);
-  if (read < bytes->size()) return Fail(FileReadResult::kShortRead, bytes);
-  return FileReadResult::kRead;
+  errno = error;
+  return result == FileReadResult::kRead ? result : Fail(result, bytes);
 }
 
 }  // namespace yomiran

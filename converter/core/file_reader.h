@@ -11,16 +11,16 @@ namespace yomiran {
 enum class FileReadResult {
   kRead,
   kNoFile,     // the file system gives the path no size (typically: no such file)
-  kNoMemory,   // no buffer of the file's size could be had
+  kNoMemory,   // no buffer for the file's bytes could be had
   kNotOpened,  // the file exists but does not open for reading; errno tells why
-  kShortRead,  // the file delivered fewer bytes than its size
+  kShortRead,  // the file delivered fewer bytes than its size, or a read failed
 };
 
-// Reads the file at path into bytes in three steps: its size from the file
-// system, a buffer of exactly that size, one read request of that size. On
-// failure bytes is empty, and errno is as the failing step left it. A file
-// that changes its size meanwhile is read up to its old size, or fails as
-// kShortRead.
+// Reads the file at path into bytes: its size from the file system, a buffer
+// of exactly that size, one read request of that size, then on to the end of
+// the file for what a file that reports no size or has grown holds (a pipe,
+// a file under /proc). On failure bytes is empty, and errno is as the
+// failing step left it.
 FileReadResult ReadWholeFile(const std::string& path, std::string* bytes);
 
 }  // namespace yomiran

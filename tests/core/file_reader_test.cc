@@ -23,6 +23,15 @@ TEST(FileReaderTest, ReadsEveryByteOfTheFile) {
   }
 }
 
+#if defined(__linux__)
+TEST(FileReaderTest, ReadsOnPastTheSizeTheFileSystemReports) {
+  // Files under /proc report a size of 0.
+  std::string read;
+  EXPECT_EQ(ReadWholeFile("/proc/self/status", &read), FileReadResult::kRead);
+  EXPECT_NE(read.find("Name:"), std::string::npos);
+}
+#endif
+
 TEST(FileReaderTest, FailuresLeaveNothingBehind) {
   TempFolder folder;
   ASSERT_EQ(mkdir(folder.File("folder").c_str(), 0755), 0);
