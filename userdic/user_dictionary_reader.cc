@@ -83,7 +83,7 @@ int ReadUserDictionary(const char* path, std::vector<WordEntry>* entries) {
   const FileReadResult read = ReadWholeFile(path, &bytes);
   if (read == FileReadResult::kNotOpened) std::perror(path);
   if (read != FileReadResult::kRead) return GOIROKU_ERR_USER_DIC_READ;
-  const ByteView image{reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()};
+  const ByteView image = ViewOf(bytes);
   return ParseUserDictionary(image, entries);
 }
 

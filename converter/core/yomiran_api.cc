@@ -12,6 +12,7 @@
 
 using yomiran::ByteView;
 using yomiran::ConversionEngine;
+using yomiran::ViewOf;
 
 namespace {
 
@@ -53,13 +54,8 @@ ConverterHandle* CreateFromFolder(const char* folder, int* code) {
     return nullptr;
   }
   handle->engine = new ConversionEngine;
-  const std::string& systemImage = handle->systemImage;
-  const std::string& userImage = handle->userImage;
-  const ByteView system{reinterpret_cast<const uint8_t*>(systemImage.data()), systemImage.size()};
-  const ByteView user = hasUser ? ByteView{reinterpret_cast<const uint8_t*>(userImage.data()),
-                                           userImage.size()}
-                                : ByteView{};
-  *code = yomiran::AttachImages(handle->engine, system, user);
+  const ByteView user = hasUser ? ViewOf(handle->userImage) : ByteView{};
+  *code = yomiran::AttachImages(handle->engine, ViewOf(handle->systemImage), user);
   if (*code != YOMIRAN_OK) {
     Destroy(handle);
     return nullptr;

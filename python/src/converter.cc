@@ -21,12 +21,8 @@ int Converter::Open(const std::string& folder, const std::string& userPath) {
     hasUser = LoadWholeFile(userPath, &userImage_);
     if (!hasUser) return kUnreadableUserDictionary;
   }
-  const ByteView system{reinterpret_cast<const uint8_t*>(systemImage_.data()),
-                        systemImage_.size()};
-  const ByteView user = hasUser ? ByteView{reinterpret_cast<const uint8_t*>(userImage_.data()),
-                                           userImage_.size()}
-                                : ByteView{};
-  return AttachImages(&engine_, system, user);
+  const ByteView user = hasUser ? ViewOf(userImage_) : ByteView{};
+  return AttachImages(&engine_, ViewOf(systemImage_), user);
 }
 
 int Converter::Convert(const std::string& text, std::u16string* phonetic) {

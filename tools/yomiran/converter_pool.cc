@@ -30,10 +30,6 @@ int ReadFile(const std::string& path, std::string* bytes) {
   return errno;
 }
 
-ByteView ViewOf(const std::string& image) {
-  return ByteView{reinterpret_cast<const uint8_t*>(image.data()), image.size()};
-}
-
 }  // namespace
 
 Conversion ConvertText(ConverterHandle* handle, const std::string& text) {
