@@ -3,8 +3,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <sstream>
+
+#include "converter/core/file_reader.h"
 
 namespace yomiran {
 namespace {
@@ -35,15 +36,6 @@ size_t CountChars(const std::string& text) {
   return count;
 }
 
-bool ReadFile(const std::string& path, std::string* bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream content;
-  content << in.rdbuf();
-  *bytes = content.str();
-  return true;
-}
-
 bool LoadBenchInputs(int argc, char** argv, BenchInputs* inputs) {
   std::string sentencesPath = YOMIRAN_BENCH_SENTENCES;
   inputs->dictionaryFolder = YOMIRAN_BENCH_DIC;
@@ -72,7 +64,7 @@ bool LoadBenchInputs(int argc, char** argv, BenchInputs* inputs) {
   }
 
   std::string tsv;
-  if (!ReadFile(sentencesPath, &tsv)) {
+  if (ReadWholeFile(sentencesPath, &tsv) != FileReadResult::kRead) {
     std::fprintf(stderr, "cannot read the sentences: %s\n", sentencesPath.c_str());
     return false;
   }
@@ -96,7 +88,7 @@ bool LoadBenchInputs(int argc, char** argv, BenchInputs* inputs) {
 const std::string& SystemImage() {
   static const std::string image = [] {
     std::string bytes;
-    ReadFile(Inputs().dictionaryFolder + "/ymdic.bin", &bytes);
+    ReadWholeFile(Inputs().dictionaryFolder + "/ymdic.bin", &bytes);
     return bytes;
   }();
   return image;

@@ -47,9 +47,6 @@ const std::string& SystemImage();
 // The number of code points of UTF-8 text.
 size_t CountChars(const std::string& text);
 
-// The whole content of a file; false when it cannot be read.
-bool ReadFile(const std::string& path, std::string* bytes);
-
 }  // namespace yomiran
 
 #endif  // YOMIRAN_BENCH_BENCH_INPUTS_H_

@@ -21,16 +21,6 @@ void PadToFour(std::string* bytes) {
   bytes->append((4 - bytes->size() % 4) % 4, '\0');
 }
 
-std::string LexiconKeyBytes(const std::u16string& key) {
-  std::string bytes;
-  bytes.reserve(key.size() * 2);
-  for (char16_t unit : key) {
-    bytes.push_back(static_cast<char>(unit & 0xFF));
-    bytes.push_back(static_cast<char>(unit >> 8));
-  }
-  return bytes;
-}
-
 void SetLastRecordFlag(char* record, bool last) {
   uint8_t& high = reinterpret_cast<uint8_t&>(record[1]);
   high = last ? (high | (kLastRecordBit >> 8)) : (high & ~(kLastRecordBit >> 8));
@@ -98,6 +88,16 @@ bool SetLexiconHeader(const std::string& header, std::string* image) {
   out.append(*image, restAt, rest);
   image->swap(out);
   return true;
+}
+
+std::string LexiconKeyBytes(std::u16string_view text) {
+  std::string bytes;
+  bytes.reserve(text.size() * 2);
+  for (char16_t unit : text) {
+    bytes.push_back(static_cast<char>(unit & 0xFF));
+    bytes.push_back(static_cast<char>(unit >> 8));
+  }
+  return bytes;
 }
 
 std::u16string LexiconKeyText(const char* bytes, size_t length) {

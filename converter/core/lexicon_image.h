@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "converter/core/byte_view.h"
@@ -69,6 +70,9 @@ int MapLexicon(ByteView image, Lexicon* lexicon);
 // image untouched, when image does not start with a HDR1 frame or the new
 // image would exceed 32-bit lengths.
 bool SetLexiconHeader(const std::string& header, std::string* image);
+
+// The key of a text: its UTF-16LE bytes.
+std::string LexiconKeyBytes(std::u16string_view text);
 
 // The text of a key: its bytes read as UTF-16LE (an odd last byte is left
 // out).

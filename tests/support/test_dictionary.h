@@ -58,6 +58,10 @@ class TestDictionary {
   bool indexed_ = false;
 };
 
+// A marisa-trie image of keys, as the trie library writes it, built with
+// its configuration flags config.
+std::string TrieImage(const std::vector<std::string>& keys, int config = 0);
+
 // The frame of body under magic.
 std::string Framed(const std::string& magic, const std::string& body);
 
@@ -68,6 +72,9 @@ std::string BuildUserDictionary(
 // A lexicon image of word entries with an empty header.
 std::string BuildWordLexicon(
     const std::vector<std::pair<std::u16string, TokenFields>>& words);
+
+// The whole contents of a file, or "<missing>" when it cannot be read.
+std::string ReadFile(const std::string& path);
 
 // A fresh folder under the system's temporary folder, removed with its files
 // at the end of its scope.

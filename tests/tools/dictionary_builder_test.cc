@@ -78,7 +78,7 @@ class DictionaryBuilderTest : public ::testing::Test {
   }
 
   ByteView View() const {
-    return ByteView{reinterpret_cast<const uint8_t*>(image_.data()), image_.size()};
+    return ViewOf(image_);
   }
 
   // The records of the word lexicon's key text.

@@ -15,7 +15,6 @@
 #include "tools/ymdic_build/added_words.h"
 #include "tools/ymdic_build/context_ids.h"
 #include "tools/ymdic_build/feature_fields.h"
-#include "tools/ymdic_build/file_io.h"
 #include "tools/ymdic_build/homographs.h"
 #include "tools/ymdic_build/id_definitions.h"
 #include "tools/ymdic_build/kana_reader.h"
@@ -24,6 +23,7 @@
 #include "tools/ymdic_build/mecab_matrix.h"
 #include "tools/ymdic_build/output_checks.h"
 #include "tools/ymdic_build/quotative_compounds.h"
+#include "tools/ymdic_build/source_file.h"
 #include "tools/ymdic_build/unknown_words.h"
 
 namespace yomiran {
@@ -51,23 +51,23 @@ struct Source {
 Status ReadSource(const std::string& folder, Source* source) {
   auto path = [&](const char* name) { return folder + "/" + name; };
   std::string bytes;
-  Status status = ReadWholeFile(path("sys.dic"), &source->sysImage);
+  Status status = ReadSourceFile(path("sys.dic"), &source->sysImage);
   if (status.ok())
     status = source->sys.Parse(source->sysImage, MecabDictionaryType::kSystem).Within("sys.dic");
-  if (status.ok()) status = ReadWholeFile(path("unk.dic"), &source->unkImage);
+  if (status.ok()) status = ReadSourceFile(path("unk.dic"), &source->unkImage);
   if (status.ok())
     status = source->unk.Parse(source->unkImage, MecabDictionaryType::kUnknown).Within("unk.dic");
-  if (status.ok()) status = ReadWholeFile(path("matrix.bin"), &bytes);
+  if (status.ok()) status = ReadSourceFile(path("matrix.bin"), &bytes);
   if (status.ok()) status = ParseMecabMatrix(bytes, &source->matrix).Within("matrix.bin");
-  if (status.ok()) status = ReadWholeFile(path("char.bin"), &bytes);
+  if (status.ok()) status = ReadSourceFile(path("char.bin"), &bytes);
   if (status.ok()) status = ParseCharCategoryNames(bytes, &source->categories).Within("char.bin");
   std::string leftIds;
-  if (status.ok()) status = ReadWholeFile(path("left-id.def"), &leftIds);
+  if (status.ok()) status = ReadSourceFile(path("left-id.def"), &leftIds);
   if (status.ok()) status = ParseContextIds(leftIds, &source->idFields).Within("left-id.def");
-  if (status.ok()) status = ReadWholeFile(path("right-id.def"), &bytes);
+  if (status.ok()) status = ReadSourceFile(path("right-id.def"), &bytes);
   if (status.ok() && bytes != leftIds)
     status = Status::Error("right-id.def differs from left-id.def");
-  if (status.ok()) status = ReadWholeFile(path("pos-id.def"), &bytes);
+  if (status.ok()) status = ReadSourceFile(path("pos-id.def"), &bytes);
   if (status.ok()) status = ParsePosIds(bytes, &source->posIds).Within("pos-id.def");
   if (!status.ok()) return status;
 

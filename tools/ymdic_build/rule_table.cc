@@ -1,8 +1,8 @@
 #include "tools/ymdic_build/rule_table.h"
 
 #include "tools/ymdic_build/added_words.h"
-#include "tools/ymdic_build/file_io.h"
 #include "tools/ymdic_build/homographs.h"
+#include "tools/ymdic_build/source_file.h"
 
 namespace yomiran {
 namespace dicbuild {
@@ -57,7 +57,7 @@ Status ParseRuleTable(const std::string& text, const std::string& header,
 Status ReadRuleTable(const std::string& path, const std::string& header,
                      std::vector<RuleRow>* rows) {
   std::string text;
-  if (Status status = ReadWholeFile(path, &text); !status.ok()) return status;
+  if (Status status = ReadSourceFile(path, &text); !status.ok()) return status;
   return ParseRuleTable(text, header, rows).Within(path);
 }
 
