@@ -1,9 +1,11 @@
 #include "bench/bench_inputs.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <sstream>
+
+#include "converter/core/file_reader.h"
 
 namespace yomiran {
 namespace {
@@ -34,22 +36,15 @@ size_t CountChars(const std::string& text) {
   return count;
 }
 
-bool ReadFile(const std::string& path, std::string* bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream content;
-  content << in.rdbuf();
-  *bytes = content.str();
-  return true;
-}
-
 bool LoadBenchInputs(int argc, char** argv, BenchInputs* inputs) {
   std::string sentencesPath = YOMIRAN_BENCH_SENTENCES;
   inputs->dictionaryFolder = YOMIRAN_BENCH_DIC;
   inputs->mecabDictionaryFolder = YOMIRAN_BENCH_MECAB_DIC;
+  std::string rounds;
   for (int i = 1; i < argc; ++i) {
     std::string* target = nullptr;
     if (std::strcmp(argv[i], "--sentences") == 0) target = &sentencesPath;
+    if (std::strcmp(argv[i], "--rounds") == 0) target = &rounds;
     if (std::strcmp(argv[i], "--dic") == 0) target = &inputs->dictionaryFolder;
     if (std::strcmp(argv[i], "--mecab-dic") == 0) target = &inputs->mecabDictionaryFolder;
     if (target == nullptr || i + 1 == argc) {
@@ -58,9 +53,18 @@ bool LoadBenchInputs(int argc, char** argv, BenchInputs* inputs) {
     }
     *target = argv[++i];
   }
+  if (!rounds.empty()) {
+    char* end = nullptr;
+    const long value = std::strtol(rounds.c_str(), &end, 10);
+    if (*end != '\0' || value < 1 || value > 1000) {
+      std::fprintf(stderr, "--rounds wants a number from 1 to 1000: %s\n", rounds.c_str());
+      return false;
+    }
+    inputs->rounds = static_cast<int>(value);
+  }
 
   std::string tsv;
-  if (!ReadFile(sentencesPath, &tsv)) {
+  if (ReadWholeFile(sentencesPath, &tsv) != FileReadResult::kRead) {
     std::fprintf(stderr, "cannot read the sentences: %s\n", sentencesPath.c_str());
     return false;
   }
@@ -84,10 +88,14 @@ bool LoadBenchInputs(int argc, char** argv, BenchInputs* inputs) {
 const std::string& SystemImage() {
   static const std::string image = [] {
     std::string bytes;
-    ReadFile(Inputs().dictionaryFolder + "/ymdic.bin", &bytes);
+    ReadWholeFile(Inputs().dictionaryFolder + "/ymdic.bin", &bytes);
     return bytes;
   }();
   return image;
+}
+
+std::string MecabArguments(const BenchInputs& inputs) {
+  return "-d " + inputs.mecabDictionaryFolder + " -r " + inputs.mecabDictionaryFolder + "/dicrc";
 }
 
 const BenchInputs& Inputs() { return *MutableInputs(); }

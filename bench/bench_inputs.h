@@ -15,6 +15,8 @@ constexpr size_t kMinimumSentences = 20000;
 struct BenchInputs {
   std::string dictionaryFolder;       // holds ymdic.bin
   std::string mecabDictionaryFolder;  // a MeCab dictionary with its dicrc
+  // Rounds of the interleaved comparison with MeCab.
+  int rounds = 15;
 
   // Column 2 of the sentence file, repeated to kMinimumSentences or more,
   // and the characters (code points) they hold.
@@ -25,10 +27,14 @@ struct BenchInputs {
   size_t longLineChars = 0;
 };
 
-// Reads the options --sentences FILE, --dic DIR and --mecab-dic DIR (the
-// defaults are those of the build) and loads the sentences. Returns false, with a message on the standard error stream, for
-// an unknown option or an unreadable sentence file.
+// Reads the options --sentences FILE, --dic DIR, --mecab-dic DIR (the
+// defaults are those of the build) and --rounds N, and loads the sentences.
+// Returns false, with a message on the standard error stream, for an
+// unknown option, a bad number of rounds or an unreadable sentence file.
 bool LoadBenchInputs(int argc, char** argv, BenchInputs* inputs);
+
+// The arguments that make MeCab use the dictionary folder and its dicrc.
+std::string MecabArguments(const BenchInputs& inputs);
 
 // The inputs loaded by the program's main.
 const BenchInputs& Inputs();
@@ -40,9 +46,6 @@ const std::string& SystemImage();
 
 // The number of code points of UTF-8 text.
 size_t CountChars(const std::string& text);
-
-// The whole content of a file; false when it cannot be read.
-bool ReadFile(const std::string& path, std::string* bytes);
 
 }  // namespace yomiran
 

@@ -65,9 +65,7 @@ BENCHMARK(BM_Yomiran_Convert)
 // MeCab's parse of the same sentences into its text output.
 void BM_Mecab_Parse(benchmark::State& state) {
   const BenchInputs& inputs = Inputs();
-  const std::string arguments = "-d " + inputs.mecabDictionaryFolder + " -r " +
-                                inputs.mecabDictionaryFolder + "/dicrc";
-  mecab_t* mecab = mecab_new2(arguments.c_str());
+  mecab_t* mecab = mecab_new2(MecabArguments(inputs).c_str());
   if (mecab == nullptr) {
     state.SkipWithError("MeCab cannot open its dictionary");
     return;
@@ -155,8 +153,7 @@ BENCHMARK(BM_Yomiran_Create_Ptr)->UseRealTime()->Unit(benchmark::kMillisecond);
 // MeCab's creation over the same source dictionary, for comparison (it maps
 // its files rather than reading them).
 void BM_Mecab_Create(benchmark::State& state) {
-  const std::string& folder = Inputs().mecabDictionaryFolder;
-  const std::string arguments = "-d " + folder + " -r " + folder + "/dicrc";
+  const std::string arguments = MecabArguments(Inputs());
   for (auto _ : state) {
     mecab_t* mecab = mecab_new2(arguments.c_str());
     if (mecab == nullptr) {

@@ -18,7 +18,7 @@ void BM_Lattice_LongLine(benchmark::State& state) {
   // A fresh instance: the lattice storage it keeps is exactly what the long
   // line needed.
   ConversionEngine engine;
-  const ByteView system{reinterpret_cast<const uint8_t*>(image.data()), image.size()};
+  const ByteView system = ViewOf(image);
   if (AttachImages(&engine, system, ByteView{}) != 0) {
     state.SkipWithError("the dictionary does not attach");
     return;

@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <initializer_list>
-#include <sstream>
 #include <string>
 
 #include "Goiroku.h"
@@ -20,6 +19,8 @@
 #include "wordlist/part_of_speech.h"
 
 namespace {
+
+using yomiran::testing::ReadFile;
 
 // A folder with a ymdic.bin that maps every part-of-speech number: id k + 1
 // has the class of number k.
@@ -40,13 +41,6 @@ void WriteFile(const std::string& path, const uint8_t* data, size_t size) {
   if (file == nullptr) std::abort();
   if (size > 0 && std::fwrite(data, 1, size, file) != size) std::abort();
   std::fclose(file);
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
 }
 
 void ExpectOneOf(int code, std::initializer_list<int> codes) {

@@ -6,54 +6,35 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Goiroku.h"
 #include "converter/core/code_page.h"
+#include "converter/core/lexicon_image.h"
 #include "converter/core/utf8.h"
 #include "tests/support/test_dictionary.h"
 #include "wordlist/part_of_speech.h"
 
 namespace {
 
+using yomiran::LexiconKeyBytes;
+using yomiran::Utf8;
 using yomiran::testing::BuildUserDictionary;
+using yomiran::testing::ReadFile;
 using yomiran::testing::TempFolder;
 using yomiran::testing::TestDictionary;
+using yomiran::testing::TrieImage;
 using yomiran::testing::Token;
-using yomiran::Utf8;
 
 void Write(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary).write(bytes.data(), bytes.size());
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
 }
 
 std::string LittleEndian32(uint32_t value) {
   std::string out;
   for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>(value >> (8 * i)));
   return out;
-}
-
-// A marisa-trie image of keys, as the trie library writes it.
-std::string TrieImage(const std::vector<std::string>& keys, int config) {
-  marisa::Keyset keyset;
-  for (const std::string& key : keys) keyset.push_back(key.data(), key.size());
-  marisa::Trie trie;
-  trie.build(keyset, config);
-  std::ostringstream out;
-  marisa::write(out, trie);
-  return out.str();
-}
-
-std::string Utf16Key(const std::u16string& text) {
-  return std::string(reinterpret_cast<const char*>(text.data()), 2 * text.size());
 }
 
 void CreateSeeds(const std::string& folder) {
@@ -69,12 +50,15 @@ void CreateSeeds(const std::string& folder) {
   const std::string user = BuildUserDictionary({{u"行きます", Token(6, 0, {11, 16, 39, 21})}});
   Write(folder + "/system-only", LittleEndian32(system.size()) + system);
   Write(folder + "/system-and-user", LittleEndian32(system.size()) + system + user);
+  const std::string indexed = dictionary.Indexed().Build();
+  Write(folder + "/system-indexed", LittleEndian32(indexed.size()) + indexed);
+  Write(folder + "/system-indexed-and-user", LittleEndian32(indexed.size()) + indexed + user);
 }
 
 void TrieImageSeeds(const std::string& folder) {
   const std::vector<std::string> words = {
-      Utf16Key(u"東京"), Utf16Key(u"東京都"), Utf16Key(u"に"),
-      Utf16Key(u"行きます"), Utf16Key(u"行く"), Utf16Key(u"ア")};
+      LexiconKeyBytes(u"東京"), LexiconKeyBytes(u"東京都"), LexiconKeyBytes(u"に"),
+      LexiconKeyBytes(u"行きます"), LexiconKeyBytes(u"行く"), LexiconKeyBytes(u"ア")};
   std::vector<std::string> many;
   for (int i = 0; i < 300; ++i) many.push_back(std::to_string(i * 7919 % 100003) + "x");
   const std::vector<std::string> binary = {std::string("a\0b", 3), std::string("ab\0\0c", 5),
@@ -113,7 +97,7 @@ void ConvertSeeds(const std::string& folder) {
   for (size_t i = 0; i < texts.size(); ++i) {
     Write(folder + "/utf8-" + std::to_string(i), Utf8(texts[i]));
     if (i >= 6) continue;
-    Write(folder + "/utf16-" + std::to_string(i), Utf16Key(texts[i]));
+    Write(folder + "/utf16-" + std::to_string(i), LexiconKeyBytes(texts[i]));
     char sjis[256];
     if (yomiran::Utf16ToAnsi(texts[i], sjis, sizeof sjis) == yomiran::kAnsiFits)
       Write(folder + "/sjis-" + std::to_string(i), sjis);

@@ -85,7 +85,7 @@ int LoadPosMap(const std::string& systemPath, PosMap* map) {
   } catch (const std::bad_alloc&) {
     return GOIROKU_ERR_SYSTEM_DIC_LOAD;
   }
-  const PosTable table(ByteView{reinterpret_cast<const uint8_t*>(body.data()), body.size()});
+  const PosTable table(ViewOf(body));
   if (!table.complete()) return GOIROKU_ERR_SYSTEM_DIC_LOAD;
   return MapClasses(table, map);
 }

@@ -1,24 +1,17 @@
 #include "userdic/user_dictionary_reader.h"
 
-#include <sys/types.h>
-#include <sys/stat.h>
-
 #include <cstdio>
-#include <memory>
 #include <new>
 #include <string>
 
 #include "Goiroku.h"
+#include "converter/core/file_reader.h"
 #include "converter/core/lexicon_image.h"
 #include "converter/core/token_record.h"
 #include "userdic/reading_table.h"
 
 namespace yomiran {
 namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 constexpr char16_t kAccentMark = u'\'';
 
@@ -86,22 +79,11 @@ int ParseUserDictionary(ByteView image, std::vector<WordEntry>* entries) {
 
 int ReadUserDictionary(const char* path, std::vector<WordEntry>* entries) {
   entries->clear();
-  struct stat status;
-  if (stat(path, &status) != 0 || status.st_size < 0) return GOIROKU_ERR_USER_DIC_READ;
   std::string bytes;
-  try {
-    bytes.resize(static_cast<size_t>(status.st_size));
-  } catch (const std::exception&) {
-    return GOIROKU_ERR_USER_DIC_READ;
-  }
-  const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path, "rb"));
-  if (file == nullptr) {
-    std::perror(path);
-    return GOIROKU_ERR_USER_DIC_READ;
-  }
-  if (std::fread(&bytes[0], 1, bytes.size(), file.get()) != bytes.size())
-    return GOIROKU_ERR_USER_DIC_READ;
-  const ByteView image{reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()};
+  const FileReadResult read = ReadWholeFile(path, &bytes);
+  if (read == FileReadResult::kNotOpened) std::perror(path);
+  if (read != FileReadResult::kRead) return GOIROKU_ERR_USER_DIC_READ;
+  const ByteView image = ViewOf(bytes);
   return ParseUserDictionary(image, entries);
 }
 

@@ -39,10 +39,6 @@ std::unique_ptr<AccentPhraseRecord> FreshRecord(AccentPhraseRecords* spare) {
 
 }  // namespace
 
-PosClass PhraseBuilderContext::ClassOf(const AccentPhraseRecord& record) const {
-  return posTable.ClassOf(TokenRecord(record.node->token).posId());
-}
-
 void MakeRecords(const LatticeNode* firstNode, AccentPhraseRecords* records,
                  AccentPhraseRecords* spare) {
   for (const LatticeNode* node = firstNode; node != nullptr; node = node->next) {
@@ -114,14 +110,6 @@ void MoveAccentsOffDiphthongEnds(AccentPhraseRecords* records) {
     }
     i = j;
   }
-}
-
-void RemoveMarkedRecords(AccentPhraseRecords* records) {
-  records->erase(std::remove_if(records->begin(), records->end(),
-                                [](const std::unique_ptr<AccentPhraseRecord>& record) {
-                                  return record->separator == kSeparatorRemoved;
-                                }),
-                 records->end());
 }
 
 void RecycleRecords(AccentPhraseRecords* records, AccentPhraseRecords* spare) {

@@ -20,22 +20,10 @@
 #include <vector>
 
 #include "converter/accent/accent_phrase_record.h"
+#include "converter/accent/phrase_builder_context.h"
 #include "converter/analysis/lattice_node.h"
-#include "converter/analysis/pos_table.h"
-#include "converter/core/lexicon.h"
 
 namespace yomiran {
-
-// What the builder reads besides the words: fixed for an instance. The
-// reading lexicon's query agent is the only part a build changes, so one
-// context serves one conversion at a time.
-struct PhraseBuilderContext {
-  Lexicon readingLexicon;
-  PosTable posTable;
-
-  // The part-of-speech class of a record's token, or kNoPosClass.
-  PosClass ClassOf(const AccentPhraseRecord& record) const;
-};
 
 // Fills records (empty on entry) in text order from the chain that starts at
 // firstNode; normalizedText is the text the analysis ran on, and every word's
@@ -72,10 +60,6 @@ void MoveAccentsOffSpecialMorae(AccentPhraseRecords* records);
 // the イ of a diphthong (アイ, オイ, ウイ: ナイ', ザイ') falls one mora
 // earlier, on the diphthong's first half (シレナ'イト, ケーザ'イガク).
 void MoveAccentsOffDiphthongEnds(AccentPhraseRecords* records);
-
-// Deletes every record whose separator is kSeparatorRemoved, keeping the
-// order of the others.
-void RemoveMarkedRecords(AccentPhraseRecords* records);
 
 }  // namespace yomiran
 

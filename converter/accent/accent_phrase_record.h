@@ -45,6 +45,10 @@ struct AccentPhraseRecord {
 // The records of one conversion in text order, owned by the list.
 using AccentPhraseRecords = std::vector<std::unique_ptr<AccentPhraseRecord>>;
 
+// Deletes every record whose separator is kSeparatorRemoved, keeping the
+// order of the others.
+void RemoveMarkedRecords(AccentPhraseRecords* records);
+
 }  // namespace yomiran
 
 #endif  // YOMIRAN_CONVERTER_ACCENT_ACCENT_PHRASE_RECORD_H_

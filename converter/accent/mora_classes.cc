@@ -1,5 +1,7 @@
 #include "converter/accent/mora_classes.h"
 
+#include <array>
+
 namespace yomiran {
 namespace {
 
@@ -11,6 +13,16 @@ constexpr int kDevoiceableCount = sizeof(kDevoiceableMorae);
 static_assert(kFirstDevoicedCode + kDevoiceableCount - 1 == kLastMoraCode,
               "devoiced codes end at 169");
 
+// kDevoiceableMorae turned around: the devoiced code of every byte, 0 for
+// the bytes that have none. Devoicing asks this of nearly every mora.
+constexpr std::array<uint8_t, 256> MakeDevoicedCodes() {
+  std::array<uint8_t, 256> codes{};
+  for (int i = 0; i < kDevoiceableCount; ++i)
+    codes[kDevoiceableMorae[i]] = static_cast<uint8_t>(kFirstDevoicedCode + i);
+  return codes;
+}
+constexpr std::array<uint8_t, 256> kDevoicedCodes = MakeDevoicedCodes();
+
 }  // namespace
 
 bool HasVoicelessOnset(uint8_t code) {
@@ -20,12 +32,7 @@ bool HasVoicelessOnset(uint8_t code) {
          (code >= 140 && code <= 149);
 }
 
-uint8_t DevoicedCode(uint8_t code) {
-  for (int i = 0; i < kDevoiceableCount; ++i) {
-    if (kDevoiceableMorae[i] == code) return static_cast<uint8_t>(kFirstDevoicedCode + i);
-  }
-  return 0;
-}
+uint8_t DevoicedCode(uint8_t code) { return kDevoicedCodes[code]; }
 
 uint8_t UndevoicedCode(uint8_t code) {
   const int index = code - kFirstDevoicedCode;

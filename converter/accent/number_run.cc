@@ -1,12 +1,13 @@
 #include "converter/accent/number_run.h"
 
 #include "converter/accent/number_tag.h"
+#include "converter/core/mora_code_table.h"
 
 namespace yomiran {
 namespace {
 
 // Written in place of a merged run's morae; only their count matters.
-constexpr uint8_t kPlaceholderMora = 10;
+constexpr uint8_t kPlaceholderMora = kMoraA;
 
 // Levels of the units within their kind: a unit is allowed only below the
 // level of the last unit of its kind (兆 3, 億 2, 万 1; 千 3, 百 2, 十 1).

@@ -8,8 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "converter/accent/accent_phrase_builder.h"
+#include "converter/accent/accent_phrase_record.h"
 #include "converter/accent/number_char_table.h"
+#include "converter/accent/phrase_builder_context.h"
 #include "converter/core/pos_class.h"
 
 namespace yomiran {

@@ -12,7 +12,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "converter/accent/accent_phrase_builder.h"
+#include "converter/accent/accent_phrase_record.h"
+#include "converter/accent/phrase_builder_context.h"
 
 namespace yomiran {
 

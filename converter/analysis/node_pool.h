@@ -22,21 +22,23 @@ class NodePool {
 
   // A node with every field zero and the boundary token.
   LatticeNode* NewNode() {
-    if (used_ == blocks_.size() * kBlockSize)
-      blocks_.push_back(std::make_unique<LatticeNode[]>(kBlockSize));
-    LatticeNode* node = &blocks_[used_ / kBlockSize][used_ % kBlockSize];
+    if (next_ == blockEnd_) EnterNextBlock();
+    LatticeNode* node = next_++;
     ++used_;
     *node = LatticeNode();
     return node;
   }
 
   // Takes back every node handed out since the last Clear.
-  void Clear() { used_ = 0; }
+  void Clear() {
+    used_ = 0;
+    next_ = blockEnd_ = nullptr;
+  }
 
   // Takes back every node and frees the blocks.
   void FreeBlocks() {
     std::vector<std::unique_ptr<LatticeNode[]>>().swap(blocks_);
-    used_ = 0;
+    Clear();
   }
 
   // The number of nodes handed out since the last Clear.
@@ -48,8 +50,21 @@ class NodePool {
  private:
   static constexpr size_t kBlockSize = 1024;
 
+  // Makes the block of the next node (used_ is a multiple of kBlockSize)
+  // the one NewNode hands out from, allocating it on first use.
+  void EnterNextBlock() {
+    const size_t block = used_ / kBlockSize;
+    if (block == blocks_.size()) blocks_.push_back(std::make_unique<LatticeNode[]>(kBlockSize));
+    next_ = blocks_[block].get();
+    blockEnd_ = next_ + kBlockSize;
+  }
+
   std::vector<std::unique_ptr<LatticeNode[]>> blocks_;
   size_t used_ = 0;
+  // The free part of the current block: NewNode hands out next_ until it
+  // reaches blockEnd_. Both are null before the first node.
+  LatticeNode* next_ = nullptr;
+  LatticeNode* blockEnd_ = nullptr;
 };
 
 }  // namespace yomiran

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace yomiran {
 
@@ -35,6 +36,11 @@ struct ByteView {
     return ByteView{data + offset, count};
   }
 };
+
+// The bytes of a string, as a view bounded by its size.
+inline ByteView ViewOf(const std::string& bytes) {
+  return ByteView{reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()};
+}
 
 }  // namespace yomiran
 

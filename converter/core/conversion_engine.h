@@ -54,8 +54,10 @@ void ReleaseExcessWorkingMemory(ConversionEngine* engine) noexcept;
 
 // What a caller of the library holds.
 struct ConverterHandle {
-  void* systemImage = nullptr;  // owned (from files), null for caller images
-  void* userImage = nullptr;    // owned like systemImage, null when absent
+  // The images read from files, which the engine's views point into; empty
+  // for caller images.
+  std::string systemImage;
+  std::string userImage;
   yomiran::ConversionEngine* engine = nullptr;
 };
 

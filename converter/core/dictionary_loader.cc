@@ -1,14 +1,12 @@
 #include "converter/core/dictionary_loader.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "Yomiran.h"
 #include "converter/analysis/connection_matrix.h"
 #include "converter/analysis/unknown_word_table.h"
+#include "converter/core/file_reader.h"
 #include "converter/core/system_dictionary.h"
 
 namespace yomiran {
@@ -35,33 +33,23 @@ std::string DictionaryPath(const char* folder, const char* name) {
   return path;
 }
 
-void* LoadWholeFile(const std::string& path, size_t* size) {
-  struct stat status;
-  if (stat(path.c_str(), &status) != 0) return nullptr;
-  const size_t length = static_cast<size_t>(status.st_size);
-  // A zero-byte file still gets a buffer of its own, so that success and
-  // failure stay apart.
-  void* buffer = std::malloc(length == 0 ? 1 : length);
-  if (buffer == nullptr) {
-    std::fputs("can not alloc memory(file_load)\n", stderr);
-    return nullptr;
+bool LoadWholeFile(const std::string& path, std::string* image) {
+  switch (ReadWholeFile(path, image)) {
+    case FileReadResult::kRead:
+      return true;
+    case FileReadResult::kNoFile:
+      return false;
+    case FileReadResult::kNoMemory:
+      std::fputs("can not alloc memory(file_load)\n", stderr);
+      return false;
+    case FileReadResult::kNotOpened:
+      std::perror(path.c_str());
+      return false;
+    case FileReadResult::kShortRead:
+      std::fputs("can not read data (file_load)\n", stderr);
+      return false;
   }
-  FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) {
-    std::perror(path.c_str());
-    std::free(buffer);
-    return nullptr;
-  }
-  const size_t read = std::fread(buffer, 1, length, file);
-  if (read < length) {
-    std::fputs("can not read data (file_load)\n", stderr);
-    std::free(buffer);
-    std::fclose(file);
-    return nullptr;
-  }
-  std::fclose(file);
-  *size = length;
-  return buffer;
+  return false;
 }
 
 int AttachImages(ConversionEngine* engine, ByteView system, ByteView user) {

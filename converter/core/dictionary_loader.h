@@ -16,12 +16,11 @@ namespace yomiran {
 // folder is the current one.
 std::string DictionaryPath(const char* folder, const char* name);
 
-// Reads the whole file into a buffer from malloc (the caller frees it with
-// free) and stores its size. Returns null, silently, when the file does not
-// exist; with a message on the standard error stream when the buffer cannot
-// be allocated, the file cannot be opened, or it delivers fewer bytes than
-// its size.
-void* LoadWholeFile(const std::string& path, size_t* size);
+// Reads the whole file into image. Returns false, silently, when the file
+// does not exist; with a message on the standard error stream when the
+// buffer cannot be allocated, the file cannot be opened, or it delivers fewer
+// bytes than its size.
+bool LoadWholeFile(const std::string& path, std::string* image);
 
 // Checks the images and fills engine with views into them; returns 0 or a
 // creation code. user.data may be null (no user dictionary). Views with an

@@ -78,8 +78,35 @@ bool AppendKeys(const Lexicon& lexicon, const KeyHit* keys, size_t count,
   return true;
 }
 
+// The search through the index: its hits name the first records directly.
+bool LookupIndex(const Lexicon& lexicon, const char16_t* text, size_t length,
+                 size_t start, std::vector<WordMatch>* matches) {
+  struct RecordHit {
+    uint32_t offset;
+    uint32_t length;
+  };
+  RecordHit hits[kKeyBatch];
+  size_t count = 0;
+  bool whole = true;
+  auto flush = [&] {
+    for (size_t i = 0; i < count && whole; ++i)
+      whole = AppendRecords(lexicon, hits[i].offset, hits[i].length, matches);
+    count = 0;
+  };
+  lexicon.index.ForEachPrefix(text, start, length, [&](uint32_t keyLength, uint32_t offset) {
+    if (offset >= lexicon.tokenAreaSize) return whole = false;
+    Prefetch(lexicon.tokenArea + offset);
+    hits[count++] = RecordHit{offset, keyLength};
+    if (count == kKeyBatch) flush();
+    return whole;
+  });
+  flush();
+  return whole;
+}
+
 bool LookupLexicon(Lexicon& lexicon, const char16_t* text, size_t length,
                    size_t start, std::vector<WordMatch>* matches) {
+  if (!lexicon.index.empty()) return LookupIndex(lexicon, text, length, start, matches);
   SetQuery(&lexicon.agent, text, start, length);
   KeyHit keys[kKeyBatch];
   size_t count = 0;

@@ -20,10 +20,12 @@ struct WordMatch {
 // Common-prefix lookup of the word lexicons at position start of text
 // (length code units): all keys of system by increasing length, each with its
 // records in stored order, then the same for user when user.tokenArea is not
-// null. Returns false, with matches empty, when the lookup is abandoned: a
-// key whose first record lacks the lexicon tag, or whose key map offset lies
-// outside the token area. A record list that runs out of the token area ends
-// there. May throw marisa::Exception.
+// null. A lexicon with an index is searched through it, any other through
+// its trie; both find the same. Returns false, with matches empty, when the
+// lookup is abandoned: a key whose first record lacks the lexicon tag, or
+// whose first record offset (from the key map or the index) lies outside
+// the token area. A record list that runs out of the token area ends there.
+// May throw marisa::Exception.
 bool LookupWords(Lexicon& system, Lexicon& user, const char16_t* text,
                  size_t length, size_t start, std::vector<WordMatch>* matches);
 

@@ -21,16 +21,6 @@ void PadToFour(std::string* bytes) {
   bytes->append((4 - bytes->size() % 4) % 4, '\0');
 }
 
-std::string LexiconKeyBytes(const std::u16string& key) {
-  std::string bytes;
-  bytes.reserve(key.size() * 2);
-  for (char16_t unit : key) {
-    bytes.push_back(static_cast<char>(unit & 0xFF));
-    bytes.push_back(static_cast<char>(unit >> 8));
-  }
-  return bytes;
-}
-
 void SetLastRecordFlag(char* record, bool last) {
   uint8_t& high = reinterpret_cast<uint8_t&>(record[1]);
   high = last ? (high | (kLastRecordBit >> 8)) : (high & ~(kLastRecordBit >> 8));
@@ -40,10 +30,12 @@ void SetLastRecordFlag(char* record, bool last) {
 
 int MapLexicon(ByteView image, Lexicon* lexicon) {
   lexicon->tokenArea = nullptr;
+  lexicon->index = LexiconIndex();
 
   Frame frame;
   if (!ReadFrame(image, &frame) || !frame.Is(kHeaderFrame)) return kLexiconNoHeader;
   lexicon->header = frame.body.data;
+  const ByteView headerBody = frame.body;
 
   if (!ReadFrame(frame.rest, &frame) || !frame.Is(kTrieFrame)) return kLexiconNoTrie;
   const ByteView trieBody = frame.body;
@@ -63,6 +55,7 @@ int MapLexicon(ByteView image, Lexicon* lexicon) {
 
   if (!ReadFrame(frame.rest, &frame) || !frame.Is(kKeyMapFrame)) return kLexiconNoKeyMap;
   lexicon->keyMap = frame.body.data;
+  const ByteView keyMapBody = frame.body;
   lexicon->keyCount = static_cast<uint32_t>(
       std::min<size_t>(frame.body.size / 4, UINT32_MAX));
   if (lexicon->keyCount < lexicon->trie.num_keys()) return kLexiconNoKeyMap;
@@ -70,7 +63,41 @@ int MapLexicon(ByteView image, Lexicon* lexicon) {
   if (!ReadFrame(frame.rest, &frame) || !frame.Is(kValueFrame)) return kLexiconNoTokens;
   lexicon->tokenAreaSize = frame.body.size;
   lexicon->tokenArea = frame.body.data;
+
+  // Frame bodies are at most 32 bits long.
+  lexicon->fingerprint.trieBytes = static_cast<uint32_t>(trieBody.size);
+  lexicon->fingerprint.keyMapBytes = static_cast<uint32_t>(keyMapBody.size);
+  lexicon->fingerprint.tokenBytes = static_cast<uint32_t>(frame.body.size);
+  lexicon->fingerprint.keyCount = static_cast<uint32_t>(lexicon->trie.num_keys());
+  lexicon->index.Map(headerBody, lexicon->fingerprint);
   return kLexiconOk;
+}
+
+bool SetLexiconHeader(const std::string& header, std::string* image) {
+  const ByteView view{reinterpret_cast<const uint8_t*>(image->data()), image->size()};
+  Frame frame;
+  if (!ReadFrame(view, &frame) || !frame.Is(kHeaderFrame)) return false;
+  const size_t restAt = static_cast<size_t>(frame.rest.data - view.data);
+  const size_t rest = image->size() - restAt;
+  if (header.size() > UINT32_MAX - kFrameHeaderSize ||
+      rest > UINT32_MAX - kFrameHeaderSize - header.size())
+    return false;
+  std::string out;
+  out.reserve(kFrameHeaderSize + header.size() + rest);
+  AppendFrame(&out, kHeaderFrame, header);
+  out.append(*image, restAt, rest);
+  image->swap(out);
+  return true;
+}
+
+std::string LexiconKeyBytes(std::u16string_view text) {
+  std::string bytes;
+  bytes.reserve(text.size() * 2);
+  for (char16_t unit : text) {
+    bytes.push_back(static_cast<char>(unit & 0xFF));
+    bytes.push_back(static_cast<char>(unit >> 8));
+  }
+  return bytes;
 }
 
 std::u16string LexiconKeyText(const char* bytes, size_t length) {

@@ -1,6 +1,7 @@
 // The lexicon image: its layout, the view it is mapped into and its writer.
 //
-// An image is four frames: "HDR1" (free header bytes), "TRI1" (u32 S, then a
+// An image is four frames: "HDR1" (free header bytes; those after the 80th
+// may hold the double-array index of lexicon_index.h), "TRI1" (u32 S, then a
 // marisa-trie image of S bytes, padded to 4), "MAP1" (one u32 offset into the
 // TOK1 body per key id) and "TOK1" (the values). Keys are texts as UTF-16LE
 // bytes. A word lexicon's values are token records; the reading-fragment
@@ -14,9 +15,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "converter/core/byte_view.h"
+#include "converter/core/lexicon_index.h"
 
 namespace yomiran {
 
@@ -47,6 +50,11 @@ struct Lexicon {
   size_t tokenAreaSize = 0;
   marisa::Agent agent;
 
+  // The frame sizes an index of this lexicon must name, and the index from
+  // the header when it names them (empty otherwise: the trie is searched).
+  LexiconFingerprint fingerprint;
+  LexiconIndex index;
+
   // The offset in the token area of the first value of key id (below
   // keyCount), as the key map gives it: not checked against the area.
   uint32_t ValueOffset(size_t id) const { return ReadU32(keyMap + 4 * id); }
@@ -57,6 +65,14 @@ struct Lexicon {
 // The trie of an image of known size is checked before the trie library maps
 // it; an unbounded image is trusted.
 int MapLexicon(ByteView image, Lexicon* lexicon);
+
+// Replaces the HDR1 body of a lexicon image with header. Returns false, with
+// image untouched, when image does not start with a HDR1 frame or the new
+// image would exceed 32-bit lengths.
+bool SetLexiconHeader(const std::string& header, std::string* image);
+
+// The key of a text: its UTF-16LE bytes.
+std::string LexiconKeyBytes(std::u16string_view text);
 
 // The text of a key: its bytes read as UTF-16LE (an odd last byte is left
 // out).

@@ -1,6 +1,5 @@
 // The exported functions: argument checks, encodings and result codes at the
 // C boundary. No exception leaves this file.
-#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
@@ -13,12 +12,11 @@
 
 using yomiran::ByteView;
 using yomiran::ConversionEngine;
+using yomiran::ViewOf;
 
 namespace {
 
 void Destroy(ConverterHandle* handle) {
-  std::free(handle->systemImage);
-  std::free(handle->userImage);
   delete handle->engine;
   delete handle;
 }
@@ -46,21 +44,18 @@ int ConvertChecked(ConverterHandle* handle, const Unit* input, Unit* output, Siz
 
 ConverterHandle* CreateFromFolder(const char* folder, int* code) {
   ConverterHandle* handle = new ConverterHandle;
-  size_t systemSize = 0;
-  size_t userSize = 0;
-  handle->systemImage = yomiran::LoadWholeFile(
-      yomiran::DictionaryPath(folder, "ymdic.bin"), &systemSize);
-  handle->userImage = yomiran::LoadWholeFile(
-      yomiran::DictionaryPath(folder, "ym_user.dic"), &userSize);
-  if (handle->systemImage == nullptr) {
+  const bool hasSystem = yomiran::LoadWholeFile(
+      yomiran::DictionaryPath(folder, "ymdic.bin"), &handle->systemImage);
+  const bool hasUser = yomiran::LoadWholeFile(
+      yomiran::DictionaryPath(folder, "ym_user.dic"), &handle->userImage);
+  if (!hasSystem) {
     Destroy(handle);
     *code = YOMIRAN_ERR_SYSTEM_DIC_LOAD;
     return nullptr;
   }
   handle->engine = new ConversionEngine;
-  const ByteView system{static_cast<const uint8_t*>(handle->systemImage), systemSize};
-  const ByteView user{static_cast<const uint8_t*>(handle->userImage), userSize};
-  *code = yomiran::AttachImages(handle->engine, system, user);
+  const ByteView user = hasUser ? ViewOf(handle->userImage) : ByteView{};
+  *code = yomiran::AttachImages(handle->engine, ViewOf(handle->systemImage), user);
   if (*code != YOMIRAN_OK) {
     Destroy(handle);
     return nullptr;

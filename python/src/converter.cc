@@ -12,19 +12,17 @@ namespace yomiran {
 namespace python {
 
 int Converter::Open(const std::string& folder, const std::string& userPath) {
-  size_t systemSize = 0;
-  size_t userSize = 0;
-  systemImage_.reset(LoadWholeFile(DictionaryPath(folder.c_str(), "ymdic.bin"), &systemSize));
-  if (systemImage_ == nullptr) return YOMIRAN_ERR_SYSTEM_DIC_LOAD;
+  if (!LoadWholeFile(DictionaryPath(folder.c_str(), "ymdic.bin"), &systemImage_))
+    return YOMIRAN_ERR_SYSTEM_DIC_LOAD;
+  bool hasUser;
   if (userPath.empty()) {
-    userImage_.reset(LoadWholeFile(DictionaryPath(folder.c_str(), "ym_user.dic"), &userSize));
+    hasUser = LoadWholeFile(DictionaryPath(folder.c_str(), "ym_user.dic"), &userImage_);
   } else {
-    userImage_.reset(LoadWholeFile(userPath, &userSize));
-    if (userImage_ == nullptr) return kUnreadableUserDictionary;
+    hasUser = LoadWholeFile(userPath, &userImage_);
+    if (!hasUser) return kUnreadableUserDictionary;
   }
-  const ByteView system{static_cast<const uint8_t*>(systemImage_.get()), systemSize};
-  const ByteView user{static_cast<const uint8_t*>(userImage_.get()), userSize};
-  return AttachImages(&engine_, system, user);
+  const ByteView user = hasUser ? ViewOf(userImage_) : ByteView{};
+  return AttachImages(&engine_, ViewOf(systemImage_), user);
 }
 
 int Converter::Convert(const std::string& text, std::u16string* phonetic) {

@@ -4,8 +4,6 @@
 #ifndef YOMIRAN_PYTHON_SRC_CONVERTER_H_
 #define YOMIRAN_PYTHON_SRC_CONVERTER_H_
 
-#include <cstdlib>
-#include <memory>
 #include <mutex>
 #include <string>
 
@@ -38,13 +36,8 @@ class Converter {
   int Convert(const std::string& text, std::u16string* phonetic);
 
  private:
-  struct FreeImage {
-    void operator()(void* image) const { std::free(image); }
-  };
-  using Image = std::unique_ptr<void, FreeImage>;
-
-  Image systemImage_;
-  Image userImage_;
+  std::string systemImage_;
+  std::string userImage_;
   ConversionEngine engine_;
   std::mutex mutex_;
 };

@@ -98,14 +98,14 @@ auto FromSentence(Renderer renderer) {
 }
 
 bool RenderUtf8(const std::u16string& phonetic, std::string* out, std::string*) {
-  yomiran::AppendUtf8FromUtf16(phonetic.data(), phonetic.size(), out);
+  *out = yomiran::Utf8(phonetic);
   return true;
 }
 
 bool RenderSpokenUtf8(const PhoneticSentence& sentence, std::string* out, std::string* error) {
   std::u16string spoken;
   if (!yomiran::RenderSpokenPhonetic(sentence, &spoken, error)) return false;
-  yomiran::AppendUtf8FromUtf16(spoken.data(), spoken.size(), out);
+  *out = yomiran::Utf8(spoken);
   return true;
 }
 

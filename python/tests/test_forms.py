@@ -116,6 +116,8 @@ def test_forms_match_the_command(converter, golden):
         return result.stdout.splitlines()
 
     assert command() == [converter.phonetic(text) for text in texts]
+    assert command("--numbers", "spoken") == [
+        converter.phonetic(text, numbers="spoken") for text in texts]
     assert command("--format", "kana") == [converter.kana(text) for text in texts]
     assert command("--format", "phonemes") == [" ".join(converter.phonemes(text)) for text in texts]
     assert command("--format", "prosody") == [" ".join(converter.prosody(text)) for text in texts]

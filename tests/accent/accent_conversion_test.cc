@@ -9,12 +9,14 @@
 #include "converter/core/code_page.h"
 #include "converter/core/utf8.h"
 #include "tests/accent/builder_fixture.h"
+#include "tests/support/converter_over_image.h"
 #include "tests/support/test_dictionary.h"
 
 namespace yomiran {
 namespace {
 
 using testing::Codes;
+using testing::ConverterOverImage;
 using testing::Rule;
 using testing::TestDictionary;
 using testing::Token;
@@ -90,25 +92,7 @@ std::string Dictionary() {
   return dictionary.Build();
 }
 
-class AccentConversionTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    image_ = new std::string(Dictionary());
-    int code = -1;
-    handle_ = Yomiran_Create_Ptr(image_->data(), nullptr, &code);
-    ASSERT_EQ(code, 0);
-  }
-  static void TearDownTestSuite() {
-    Yomiran_Release(handle_);
-    delete image_;
-  }
-
-  static std::string* image_;
-  static ConverterHandle* handle_;
-};
-
-std::string* AccentConversionTest::image_ = nullptr;
-ConverterHandle* AccentConversionTest::handle_ = nullptr;
+class AccentConversionTest : public ConverterOverImage<::testing::Test, Dictionary> {};
 
 struct ConversionCase {
   const char* name;

@@ -59,8 +59,7 @@ BuilderContext::BuilderContext(bool withPosTable) {
                               {kAuxiliaryInAuxiliaryRange, kAuxiliaryInAuxiliaryRange},
                               {kAuxiliaryInVerbLikeRange, 300}}},
                             classes);
-  context_.posTable = PosTable(ByteView{reinterpret_cast<const uint8_t*>(posBody_.data()),
-                                        posBody_.size()});
+  context_.posTable = PosTable(ViewOf(posBody_));
 }
 
 void BuilderContext::Fragments(
@@ -74,8 +73,7 @@ void BuilderContext::Fragments(
   }
   if (!WriteLexiconImage(entries, std::string(), LexiconValueKind::kPlain, &fragmentImage_))
     throw std::runtime_error("fragment lexicon");
-  const ByteView image{reinterpret_cast<const uint8_t*>(fragmentImage_.data()),
-                       fragmentImage_.size()};
+  const ByteView image = ViewOf(fragmentImage_);
   if (MapLexicon(image, &context_.readingLexicon) != kLexiconOk)
     throw std::runtime_error("fragment lexicon");
 }

@@ -5,11 +5,13 @@
 #include <string>
 
 #include "Yomiran.h"
+#include "tests/support/converter_over_image.h"
 #include "tests/support/test_dictionary.h"
 
 namespace yomiran {
 namespace {
 
+using testing::ConverterOverImage;
 using testing::TestDictionary;
 using testing::Token;
 
@@ -67,25 +69,8 @@ struct ConversionCase {
   const char* output;
 };
 
-class NumberLatinConversionTest : public ::testing::TestWithParam<ConversionCase> {
- protected:
-  static void SetUpTestSuite() {
-    image_ = new std::string(Dictionary());
-    int code = -1;
-    handle_ = Yomiran_Create_Ptr(image_->data(), nullptr, &code);
-    ASSERT_EQ(code, 0);
-  }
-  static void TearDownTestSuite() {
-    Yomiran_Release(handle_);
-    delete image_;
-  }
-
-  static std::string* image_;
-  static ConverterHandle* handle_;
-};
-
-std::string* NumberLatinConversionTest::image_ = nullptr;
-ConverterHandle* NumberLatinConversionTest::handle_ = nullptr;
+class NumberLatinConversionTest
+    : public ConverterOverImage<::testing::TestWithParam<ConversionCase>, Dictionary> {};
 
 TEST_P(NumberLatinConversionTest, Converts) {
   const ConversionCase& c = GetParam();

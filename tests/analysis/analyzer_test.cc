@@ -26,10 +26,6 @@ using testing::BuildUserDictionary;
 using testing::TestDictionary;
 using testing::Token;
 
-ByteView View(const std::string& image) {
-  return ByteView{reinterpret_cast<const uint8_t*>(image.data()), image.size()};
-}
-
 uint16_t PosId(const LatticeNode* node) { return TokenRecord(node->token).posId(); }
 
 // "surface:id" of a node of text.
@@ -56,8 +52,8 @@ class AnalyzerTest : public ::testing::Test {
   void Load(const TestDictionary& dictionary, const std::string& user = "") {
     system_ = dictionary.Build();
     user_ = user;
-    ASSERT_EQ(AttachImages(&engine_, View(system_),
-                           user_.empty() ? ByteView{} : View(user_)),
+    ASSERT_EQ(AttachImages(&engine_, ViewOf(system_),
+                           user_.empty() ? ByteView{} : ViewOf(user_)),
               0);
   }
 

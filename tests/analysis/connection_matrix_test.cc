@@ -73,7 +73,7 @@ TEST(ConnectionMatrixTest, NegativeDimensionsAddressNoCell) {
 
 TEST(PosTableTest, IdsFromTheCountOnHaveNoClass) {
   const std::string body = EncodePosTable({}, {0, 38, 69});
-  const PosTable table(ByteView{reinterpret_cast<const uint8_t*>(body.data()), body.size()});
+  const PosTable table(ViewOf(body));
   EXPECT_EQ(table.count(), 3);
   EXPECT_EQ(table.ClassOf(1), 38);
   EXPECT_EQ(table.ClassOf(2), 69);

@@ -35,7 +35,7 @@ class UnknownWordsTest : public ::testing::Test {
         {kHiraganaCategory | kKatakanaCategory, Token(9, 0)},
     });
     EXPECT_TRUE(LoadUnknownWordTable(
-        ByteView{reinterpret_cast<const uint8_t*>(table_.data()), table_.size()},
+        ViewOf(table_),
         &table));
   }
 
@@ -154,7 +154,7 @@ TEST(UnknownWordTableTest, EntriesOfMaskComeInTableOrderPastSixtyFour) {
   const std::string image = EncodeUnknownWordTable(entries);
   UnknownWordTable table;
   ASSERT_TRUE(LoadUnknownWordTable(
-      ByteView{reinterpret_cast<const uint8_t*>(image.data()), image.size()}, &table));
+      ViewOf(image), &table));
   NodePool pool;
   std::string ids;
   for (const LatticeNode* n = AddUnknownWords(table, &pool, kKanjiCategory | kSymbolCategory, 0, 1,

@@ -6,29 +6,23 @@
 #include <string>
 
 #include "Yomiran.h"
+#include "tests/support/converter_over_image.h"
 #include "tests/support/test_dictionary.h"
 
 namespace yomiran {
 namespace {
 
+using testing::ConverterOverImage;
 using testing::TestDictionary;
 using testing::Token;
 
 // One word, 漢字, read カンジ without accent: a one-word sentence is written
 // as its morae alone.
-class ConvertTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    image_ = TestDictionary().Word(u"漢字", Token(1, 0, {15, 150, 121})).Build();
-    int code = -1;
-    handle_ = Yomiran_Create_Ptr(image_.data(), nullptr, &code);
-    ASSERT_EQ(code, 0);
-  }
-  void TearDown() override { Yomiran_Release(handle_); }
+std::string OneWordDictionary() {
+  return TestDictionary().Word(u"漢字", Token(1, 0, {15, 150, 121})).Build();
+}
 
-  std::string image_;
-  ConverterHandle* handle_ = nullptr;
-};
+class ConvertTest : public ConverterOverImage<::testing::Test, OneWordDictionary> {};
 
 TEST_F(ConvertTest, NullArgumentsAndZeroSizeAre101WithOutputUntouched) {
   char out8[8] = "x";

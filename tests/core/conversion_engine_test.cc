@@ -25,7 +25,7 @@ class ConversionMemoryTest : public ::testing::Test {
  protected:
   void SetUp() override {
     image_ = TestDictionary().Word(u"漢字", Token(1, 0, {15, 150, 121})).Build();
-    const ByteView system{reinterpret_cast<const uint8_t*>(image_.data()), image_.size()};
+    const ByteView system = ViewOf(image_);
     ASSERT_EQ(AttachImages(&engine_, system, ByteView{}), YOMIRAN_OK);
   }
 

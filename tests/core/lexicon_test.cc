@@ -14,10 +14,6 @@ using testing::BuildUserDictionary;
 using testing::BuildWordLexicon;
 using testing::Token;
 
-ByteView View(const std::string& image) {
-  return ByteView{reinterpret_cast<const uint8_t*>(image.data()), image.size()};
-}
-
 // (length, part-of-speech id) of every match at start.
 std::vector<std::pair<uint32_t, uint16_t>> Lookup(Lexicon& system, Lexicon& user,
                                                   const std::u16string& text,
@@ -40,7 +36,7 @@ TEST(LexiconTest, PrefixesComeShortestFirstWithRecordsInStoredOrder) {
       {u"東京都庁", Token(5, 0)},
   });
   Lexicon system, user;
-  ASSERT_EQ(MapLexicon(View(image), &system), kLexiconOk);
+  ASSERT_EQ(MapLexicon(ViewOf(image), &system), kLexiconOk);
   using Match = std::pair<uint32_t, uint16_t>;
   EXPECT_EQ(Lookup(system, user, u"東京都", 0),
             (std::vector<Match>{{1, 1}, {2, 2}, {2, 3}, {2, 4}}));
@@ -54,7 +50,7 @@ TEST(LexiconTest, RecordsStopAtTheLastRecordFlag) {
       {u"甲", Token(3, 0)},
   });
   Lexicon system, user;
-  ASSERT_EQ(MapLexicon(View(image), &system), kLexiconOk);
+  ASSERT_EQ(MapLexicon(ViewOf(image), &system), kLexiconOk);
   // Bytes that look like a fourth record follow the flagged third one.
   using Match = std::pair<uint32_t, uint16_t>;
   EXPECT_EQ(Lookup(system, user, u"甲", 0),
@@ -71,8 +67,8 @@ TEST(LexiconTest, UserKeysFollowAllSystemKeys) {
       {u"東", Token(4, 0)},
   });
   Lexicon system, user, noUser;
-  ASSERT_EQ(MapLexicon(View(systemImage), &system), kLexiconOk);
-  ASSERT_EQ(MapLexicon(View(userImage), &user), kLexiconOk);
+  ASSERT_EQ(MapLexicon(ViewOf(systemImage), &system), kLexiconOk);
+  ASSERT_EQ(MapLexicon(ViewOf(userImage), &user), kLexiconOk);
   using Match = std::pair<uint32_t, uint16_t>;
   EXPECT_EQ(Lookup(system, user, u"東京都", 0),
             (std::vector<Match>{{1, 1}, {2, 2}, {1, 4}, {2, 3}}));
@@ -94,8 +90,8 @@ TEST(LexiconTest, AKeyWithoutTheTagAbandonsThePosition) {
   for (uint8_t flag : {0x60, 0x00, 0x68}) {
     const std::string userImage = WithFirstFlag(BuildUserDictionary({{u"東京", Token(2, 0)}}), flag);
     Lexicon system, user;
-    ASSERT_EQ(MapLexicon(View(systemImage), &system), kLexiconOk);
-    ASSERT_EQ(MapLexicon(View(userImage), &user), kLexiconOk);
+    ASSERT_EQ(MapLexicon(ViewOf(systemImage), &system), kLexiconOk);
+    ASSERT_EQ(MapLexicon(ViewOf(userImage), &user), kLexiconOk);
     bool whole = true;
     EXPECT_TRUE(Lookup(system, user, u"東京", 0, &whole).empty()) << int(flag);
     EXPECT_FALSE(whole);
@@ -131,7 +127,7 @@ TEST(LexiconTest, DamagedPartsGiveTheirCodes) {
   };
   for (const Case& c : cases) {
     Lexicon lexicon;
-    EXPECT_EQ(MapLexicon(View(c.image), &lexicon), c.code) << c.name;
+    EXPECT_EQ(MapLexicon(ViewOf(c.image), &lexicon), c.code) << c.name;
   }
 }
 
@@ -141,7 +137,7 @@ TEST(LexiconTest, OffsetsAndRecordsOutsideTheTokenAreaAreNotRead) {
   std::string farOffset = image;
   farOffset[map + 8 + 3] = 0x7F;
   Lexicon system, user;
-  ASSERT_EQ(MapLexicon(View(farOffset), &system), kLexiconOk);
+  ASSERT_EQ(MapLexicon(ViewOf(farOffset), &system), kLexiconOk);
   bool whole = true;
   EXPECT_TRUE(Lookup(system, user, u"東", 0, &whole).empty());
   EXPECT_FALSE(whole);
@@ -150,7 +146,7 @@ TEST(LexiconTest, OffsetsAndRecordsOutsideTheTokenAreaAreNotRead) {
   std::string longRecord = image;
   longRecord[image.find("TOK1") + 8 + 5] = 31;
   Lexicon other;
-  ASSERT_EQ(MapLexicon(View(longRecord), &other), kLexiconOk);
+  ASSERT_EQ(MapLexicon(ViewOf(longRecord), &other), kLexiconOk);
   EXPECT_TRUE(Lookup(other, user, u"東", 0, &whole).empty());
   EXPECT_TRUE(whole);
 }
@@ -164,7 +160,7 @@ TEST(LexiconTest, LongestPrefixValueTakesTheLongestKeyWithinTheSpan) {
   std::string image;
   ASSERT_TRUE(WriteLexiconImage(entries, "", LexiconValueKind::kPlain, &image));
   Lexicon lexicon;
-  ASSERT_EQ(MapLexicon(View(image), &lexicon), kLexiconOk);
+  ASSERT_EQ(MapLexicon(ViewOf(image), &lexicon), kLexiconOk);
   const std::u16string text = u"あいうえ";
   const uint8_t* codes = nullptr;
   size_t count = 0, length = 0;

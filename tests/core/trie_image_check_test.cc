@@ -5,12 +5,11 @@
 
 #include <cstring>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "converter/core/byte_view.h"
-#include "converter/core/lexicon.h"
+#include "converter/core/lexicon_image.h"
 #include "tests/support/guarded_bytes.h"
 #include "tests/support/test_dictionary.h"
 
@@ -18,16 +17,7 @@ namespace yomiran {
 namespace {
 
 using testing::GuardedBytes;
-
-std::string WriteTrie(const std::vector<std::string>& keys, int config = 0) {
-  marisa::Keyset keyset;
-  for (const std::string& key : keys) keyset.push_back(key.data(), key.size());
-  marisa::Trie trie;
-  trie.build(keyset, config);
-  std::ostringstream out;
-  marisa::write(out, trie);
-  return out.str();
-}
+using testing::TrieImage;
 
 // Checks a copy that ends at a guard page, so that reading past the image
 // crashes the test.
@@ -38,8 +28,7 @@ bool CheckGuarded(const std::string& image) {
 
 std::vector<std::string> Utf16Keys(const std::vector<std::u16string>& texts) {
   std::vector<std::string> keys;
-  for (const std::u16string& text : texts)
-    keys.emplace_back(reinterpret_cast<const char*>(text.data()), 2 * text.size());
+  for (const std::u16string& text : texts) keys.push_back(LexiconKeyBytes(text));
   return keys;
 }
 
@@ -125,7 +114,7 @@ TEST(TrieImageCheckTest, AcceptsWhatMarisaWrites) {
   for (const KeySet& set : KeySets()) {
     for (const int config : kConfigs) {
       SCOPED_TRACE(std::string(set.name) + ", config " + std::to_string(config));
-      const std::string image = WriteTrie(set.keys, config);
+      const std::string image = TrieImage(set.keys, config);
       EXPECT_TRUE(CheckGuarded(image));
       EXPECT_EQ(Disagreement(reinterpret_cast<const uint8_t*>(image.data()), image.size()), "");
     }
@@ -157,7 +146,7 @@ TEST(TrieImageCheckTest, AcceptsRandomKeySetsInRandomConfigurations) {
                        (random() % 2 ? MARISA_BINARY_TAIL : MARISA_TEXT_TAIL) |
                        (random() % 2 ? MARISA_LABEL_ORDER : MARISA_WEIGHT_ORDER);
     SCOPED_TRACE("round " + std::to_string(round));
-    EXPECT_TRUE(CheckGuarded(WriteTrie(keys, config)));
+    EXPECT_TRUE(CheckGuarded(TrieImage(keys, config)));
   }
 }
 
@@ -166,9 +155,9 @@ TEST(TrieImageCheckTest, AcceptsRandomKeySetsInRandomConfigurations) {
 std::vector<std::string> SmallImages() {
   std::mt19937 random(3);
   return {
-      WriteTrie(RandomKeys(&random, 40, 'a', 'e', 10)),
-      WriteTrie(RandomKeys(&random, 30, 0, 3, 10)),
-      WriteTrie(RandomKeys(&random, 30, 'a', 'e', 10), MARISA_MIN_NUM_TRIES),
+      TrieImage(RandomKeys(&random, 40, 'a', 'e', 10)),
+      TrieImage(RandomKeys(&random, 30, 0, 3, 10)),
+      TrieImage(RandomKeys(&random, 30, 'a', 'e', 10), MARISA_MIN_NUM_TRIES),
   };
 }
 
@@ -207,7 +196,7 @@ TEST(TrieImageCheckTest, AByteFlipIsRejectedOrHarmless) {
 // its lookups.
 TEST(TrieImageCheckTest, RejectsDamageThatMarisaMaps) {
   // Six nodes: one word of louds bits, whose zeros start at position 1.
-  const std::string image = WriteTrie({"a", "ab", "abc", "b", "c"});
+  const std::string image = TrieImage({"a", "ab", "abc", "b", "c"});
   const size_t end = image.size();
   const size_t cache = end - 8 - 256 * 12;  // the first trie's 256 entries
   struct Damage {

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -35,13 +34,7 @@ DemoFolder::DemoFolder() { folder_.Write("ymdic.bin", SystemDictionary()); }
 
 std::u16string DemoFolder::File16(const std::string& name) const { return Utf16(File(name)); }
 
-std::string DemoFolder::Read(const std::string& name) const {
-  std::ifstream in(File(name), std::ios::binary);
-  if (!in) return "<missing>";
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+std::string DemoFolder::Read(const std::string& name) const { return ReadFile(File(name)); }
 
 bool DemoFolder::Exists(const std::string& name) const {
   return std::filesystem::exists(File(name));

@@ -8,12 +8,6 @@
 namespace yomiran {
 namespace {
 
-std::string Utf8(std::u16string_view text) {
-  std::string out;
-  AppendUtf8FromUtf16(text.data(), text.size(), &out);
-  return out;
-}
-
 // The parts of a sentence on one line: each phrase as its boundary mark,
 // its items in parentheses (a devoiced mora with "_", a tag as
 // <NUM value> or <NUMK value counter mode>, "'" after the nucleus) and its

@@ -8,12 +8,6 @@
 namespace yomiran {
 namespace {
 
-std::string Utf8(std::u16string_view text) {
-  std::string out;
-  AppendUtf8FromUtf16(text.data(), text.size(), &out);
-  return out;
-}
-
 PhoneticSentence Read(const char16_t* text) {
   PhoneticSentence sentence;
   std::string error;

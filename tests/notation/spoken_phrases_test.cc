@@ -12,12 +12,6 @@
 namespace yomiran {
 namespace {
 
-std::string Utf8(std::u16string_view text) {
-  std::string out;
-  AppendUtf8FromUtf16(text.data(), text.size(), &out);
-  return out;
-}
-
 struct PhraseCase {
   const char16_t* phonetic;  // one phrase holding a number
   const char16_t* kana;

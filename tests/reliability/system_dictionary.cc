@@ -1,20 +1,13 @@
 #include "tests/reliability/system_dictionary.h"
 
-#include <fstream>
-#include <sstream>
-
-#include "converter/core/utf8.h"
+#include "converter/core/file_reader.h"
 
 namespace yomiran {
 namespace testing {
 
 bool ReadSystemDictionary(std::string* image) {
-  std::ifstream in(std::string(kSystemDictionaryFolder) + "/ymdic.bin", std::ios::binary);
-  if (!in) return false;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  *image = bytes.str();
-  return !image->empty();
+  const std::string path = std::string(kSystemDictionaryFolder) + "/ymdic.bin";
+  return ReadWholeFile(path, image) == FileReadResult::kRead && !image->empty();
 }
 
 }  // namespace testing

@@ -1,13 +1,18 @@
 #include "tests/support/test_dictionary.h"
 
+#include <marisa.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "converter/analysis/connection_matrix.h"
 #include "converter/analysis/pos_table.h"
+#include "converter/core/file_reader.h"
 #include "converter/core/frame.h"
+#include "converter/core/lexicon_index_builder.h"
 #include "converter/core/system_dictionary.h"
 
 namespace yomiran {
@@ -67,6 +72,11 @@ TestDictionary& TestDictionary::Range(int range, uint16_t first, uint16_t last) 
   return *this;
 }
 
+TestDictionary& TestDictionary::Indexed() {
+  indexed_ = true;
+  return *this;
+}
+
 std::string TestDictionary::UnknownSection() const {
   return EncodeUnknownWordTable(unknown_);
 }
@@ -86,6 +96,8 @@ std::string TestDictionary::WordSection() const {
   std::string image;
   if (!WriteLexiconImage(words_, std::string(), LexiconValueKind::kTokenRecords, &image))
     throw std::runtime_error("word lexicon");
+  std::string error;
+  if (indexed_ && !AddLexiconIndex(&image, &error)) throw std::runtime_error(error);
   return image;
 }
 
@@ -109,6 +121,16 @@ std::string BuildWords(const std::vector<std::pair<std::u16string, TokenFields>>
 
 }  // namespace
 
+std::string TrieImage(const std::vector<std::string>& keys, int config) {
+  marisa::Keyset keyset;
+  for (const std::string& key : keys) keyset.push_back(key.data(), key.size());
+  marisa::Trie trie;
+  trie.build(keyset, config);
+  std::ostringstream out;
+  marisa::write(out, trie);
+  return out.str();
+}
+
 std::string Framed(const std::string& magic, const std::string& body) {
   std::string out;
   AppendFrame(&out, magic.c_str(), body);
@@ -123,6 +145,11 @@ std::string BuildUserDictionary(
 std::string BuildWordLexicon(
     const std::vector<std::pair<std::u16string, TokenFields>>& words) {
   return BuildWords(words, std::string());
+}
+
+std::string ReadFile(const std::string& path) {
+  std::string bytes;
+  return ReadWholeFile(path, &bytes) == FileReadResult::kRead ? bytes : "<missing>";
 }
 
 TempFolder::TempFolder() {

@@ -36,6 +36,8 @@ class TestDictionary {
   TestDictionary& Cost(uint16_t left, uint16_t right, int16_t cost);
   TestDictionary& PosClass(uint16_t id, uint8_t posClass);
   TestDictionary& Range(int range, uint16_t first, uint16_t last);
+  // Gives the word lexicon the double-array index ymdic-build adds.
+  TestDictionary& Indexed();
 
   // The section bodies and the whole image.
   std::string UnknownSection() const;
@@ -53,7 +55,12 @@ class TestDictionary {
   std::vector<int16_t> cells_;
   std::vector<uint8_t> classes_;
   std::array<std::array<uint16_t, 2>, 4> ranges_ = {};
+  bool indexed_ = false;
 };
+
+// A marisa-trie image of keys, as the trie library writes it, built with
+// its configuration flags config.
+std::string TrieImage(const std::vector<std::string>& keys, int config = 0);
 
 // The frame of body under magic.
 std::string Framed(const std::string& magic, const std::string& body);
@@ -65,6 +72,9 @@ std::string BuildUserDictionary(
 // A lexicon image of word entries with an empty header.
 std::string BuildWordLexicon(
     const std::vector<std::pair<std::u16string, TokenFields>>& words);
+
+// The whole contents of a file, or "<missing>" when it cannot be read.
+std::string ReadFile(const std::string& path);
 
 // A fresh folder under the system's temporary folder, removed with its files
 // at the end of its scope.

@@ -70,7 +70,7 @@ class DictionaryBuilderTest : public ::testing::Test {
  protected:
   Status Build(const std::map<std::string, std::string>& files) {
     for (const auto& [name, bytes] : files) folder_.Write(name, bytes);
-    const Status status = BuildSystemDictionary(folder_.path(), &image_, &summary_);
+    const Status status = BuildSystemDictionary(folder_.path(), tables_, &image_, &summary_);
     if (status.ok()) {
       EXPECT_EQ(AttachImages(&engine_, View(), ByteView{}), 0);
     }
@@ -78,7 +78,7 @@ class DictionaryBuilderTest : public ::testing::Test {
   }
 
   ByteView View() const {
-    return ByteView{reinterpret_cast<const uint8_t*>(image_.data()), image_.size()};
+    return ViewOf(image_);
   }
 
   // The records of the word lexicon's key text.
@@ -114,6 +114,7 @@ class DictionaryBuilderTest : public ::testing::Test {
   }
 
   TempFolder folder_;
+  WordRuleTables tables_;
   std::string image_;
   BuildSummary summary_;
   ConversionEngine engine_;
@@ -228,6 +229,110 @@ TEST_F(DictionaryBuilderTest, TheQuotativeToAndTheEndFormOfIuBecomeOneWord) {
   EXPECT_TRUE(Lookup(u"といっ").empty());
 }
 
+TEST_F(DictionaryBuilderTest, AddedWordsCopyTheirRecordWithTheirOwnReading) {
+  tables_.addedWords = {{2, {"東京", "トーキョー", "3", "人", "名詞,接尾,助数詞", "why"}}};
+  ASSERT_TRUE(Build(SmallSource().Files()).ok());
+  EXPECT_EQ(summary_.addedWords, 1u);
+  const std::vector<Record> counter = Lookup(u"人");
+  const std::vector<Record> tokyo = Lookup(u"東京");
+  ASSERT_EQ(counter.size(), 1u);
+  ASSERT_EQ(tokyo.size(), 2u);  // the noun stays beside the counter
+  EXPECT_EQ(tokyo[0].id, 1);
+  const Record& added = tokyo[1];
+  EXPECT_EQ(added.id, counter[0].id);
+  EXPECT_EQ(added.cost, counter[0].cost);
+  EXPECT_EQ(added.rules, counter[0].rules);
+  EXPECT_EQ(added.codes, tokyo[0].codes);
+  EXPECT_EQ(added.accent, 3);
+}
+
+TEST_F(DictionaryBuilderTest, BadAddedWordRowsFailNamingTheLine) {
+  const struct {
+    const char* name;
+    std::vector<std::string> fields;
+  } kCases[] = {
+      {"like has no such part of speech", {"時間", "ジカン", "1", "東京", "名詞,接尾", "why"}},
+      {"like is no word", {"時間", "ジカン", "1", "時", "名詞", "why"}},
+      {"reading not katakana", {"時間", "じかん", "1", "人", "名詞", "why"}},
+      {"accent beyond the reading", {"時間", "ジカン", "4", "人", "名詞", "why"}},
+      {"accent not a number", {"時間", "ジカン", "-1", "人", "名詞", "why"}},
+  };
+  for (const auto& c : kCases) {
+    tables_.addedWords = {{7, c.fields}};
+    const Status status = Build(SmallSource().Files());
+    EXPECT_FALSE(status.ok()) << c.name;
+    EXPECT_NE(status.message().find("added_words.tsv: line 7"), std::string::npos)
+        << c.name << ": " << status.message();
+  }
+}
+
+// 木 read キ and ボク, both common nouns (id 1); the tables make ボク cheaper
+// and give it an id of its own that costs less before は (id 2).
+class HomographsTest : public DictionaryBuilderTest {
+ protected:
+  Status BuildWithBoku() {
+    MecabSource source = SmallSource();
+    source.Word("木", 1, 6000, "名詞,一般,*,*,*,*,木,ボク,ボク,1/2,C1");
+    return Build(source.Files());
+  }
+};
+
+TEST_F(HomographsTest, CostsAndContextsChangeOnlyTheNamedReading) {
+  tables_.homographCosts = {{2, {"木", "ボク", "名詞,一般", "-2000", "why"}}};
+  tables_.homographContexts = {
+      {2, {"木", "ボク", "名詞", "next", "助詞,係助詞", "-300", "why"}},
+      {3, {"木", "ボク", "名詞", "next", "助動詞,*,*,*,特殊・デス", "50", "why"}},
+      {4, {"木", "ボク", "名詞,*,*,*,*", "previous", "名詞,数", "-70", "why"}}};
+  ASSERT_TRUE(BuildWithBoku().ok());
+  const std::vector<Record> records = Lookup(u"木");
+  ASSERT_EQ(records.size(), 2u);
+  const Record& ki = records[0];
+  const Record& boku = records[1];
+  EXPECT_EQ(ki.id, 1);
+  EXPECT_EQ(ki.cost, 5000);
+  EXPECT_EQ(boku.cost, 4000);
+  ASSERT_NE(boku.id, 1);  // one id for both rows
+  const ConnectionMatrix& matrix = engine_.analyzer.matrix;
+  EXPECT_EQ(matrix.ConnectionCost(boku.id, 2), MecabSource::Cell(1, 2) - 300);
+  EXPECT_EQ(matrix.ConnectionCost(boku.id, 3), MecabSource::Cell(1, 3) + 50);
+  EXPECT_EQ(matrix.ConnectionCost(boku.id, 7), MecabSource::Cell(1, 7));
+  EXPECT_EQ(matrix.ConnectionCost(6, boku.id), MecabSource::Cell(6, 1) - 70);
+  EXPECT_EQ(matrix.ConnectionCost(8, boku.id), MecabSource::Cell(8, 1));
+  EXPECT_EQ(matrix.ConnectionCost(ki.id, 2), MecabSource::Cell(1, 2));
+  EXPECT_EQ(matrix.ConnectionCost(6, ki.id), MecabSource::Cell(6, 1));
+  EXPECT_EQ(engine_.phraseBuilder.posTable.ClassOf(boku.id), kCommonNounClass);
+}
+
+TEST_F(HomographsTest, RowsThatNameNothingFailNamingTheLine) {
+  const struct {
+    const char* name;
+    std::vector<RuleRow> costs;
+    std::vector<RuleRow> contexts;
+    const char* message;
+  } kCases[] = {
+      {"no such reading", {{4, {"木", "モク", "名詞", "-1", "why"}}}, {},
+       "homograph_costs.tsv: line 4: no word"},
+      {"no such part of speech", {{4, {"木", "ボク", "動詞", "-1", "why"}}}, {},
+       "homograph_costs.tsv: line 4: no word"},
+      {"cost not a number", {{4, {"木", "ボク", "名詞", "less", "why"}}}, {},
+       "homograph_costs.tsv: line 4: no cost"},
+      {"no such neighbour", {}, {{5, {"木", "ボク", "名詞", "next", "感動詞", "-1", "why"}}},
+       "homograph_contexts.tsv: line 5: no id"},
+      {"no such side", {}, {{5, {"木", "ボク", "名詞", "after", "助詞", "-1", "why"}}},
+       "homograph_contexts.tsv: line 5: side"},
+      {"unreadable reading", {}, {{5, {"木", "ぼく", "名詞", "next", "助詞", "-1", "why"}}},
+       "homograph_contexts.tsv: line 5: unreadable"},
+  };
+  for (const auto& c : kCases) {
+    tables_.homographCosts = c.costs;
+    tables_.homographContexts = c.contexts;
+    const Status status = BuildWithBoku();
+    EXPECT_FALSE(status.ok()) << c.name;
+    EXPECT_NE(status.message().find(c.message), std::string::npos)
+        << c.name << ": " << status.message();
+  }
+}
+
 TEST_F(DictionaryBuilderTest, PosTableHasClassesAndRanges) {
   ASSERT_TRUE(Build(SmallSource().Files()).ok());
   const PosTable& table = engine_.phraseBuilder.posTable;
@@ -311,7 +416,7 @@ TEST_F(DictionaryBuilderTest, TheImageIsTheSameEveryTimeAndLoadsFromAFolder) {
   ASSERT_TRUE(Build(SmallSource().Files()).ok());
   std::string again;
   BuildSummary summary;
-  ASSERT_TRUE(BuildSystemDictionary(folder_.path(), &again, &summary).ok());
+  ASSERT_TRUE(BuildSystemDictionary(folder_.path(), tables_, &again, &summary).ok());
   EXPECT_EQ(again, image_);
   EXPECT_EQ(summary.totalBytes, image_.size());
 
@@ -369,7 +474,7 @@ TEST_F(DictionaryBuilderTest, DamagedSourcesFailWithAMessage) {
     for (const auto& [name, bytes] : c.files) folder.Write(name, bytes);
     std::string image;
     BuildSummary summary;
-    const Status status = BuildSystemDictionary(folder.path(), &image, &summary);
+    const Status status = BuildSystemDictionary(folder.path(), WordRuleTables(), &image, &summary);
     EXPECT_FALSE(status.ok()) << c.name;
     EXPECT_FALSE(status.message().empty()) << c.name;
   }
@@ -377,7 +482,7 @@ TEST_F(DictionaryBuilderTest, DamagedSourcesFailWithAMessage) {
   TempFolder empty;
   std::string image;
   BuildSummary summary;
-  const Status missing = BuildSystemDictionary(empty.path(), &image, &summary);
+  const Status missing = BuildSystemDictionary(empty.path(), WordRuleTables(), &image, &summary);
   EXPECT_FALSE(missing.ok());
   EXPECT_NE(missing.message().find("sys.dic"), std::string::npos);
 }

@@ -34,9 +34,41 @@ TEST(LongVowelsTest, AVowelRepeatingTheOneBeforeItIsLong) {
       {u"キ’イ", u"_キー"},         // a devoiced mora keeps its vowel
       {u"オモウ", u"オモウ"},       {u"ケイサン", u"ケイサン"},  // other vowels stay
       {u"イイイ", u"イーイ"},       // ー ends no vowel of its own
+      {u"ジョオー", u"ジョオー"},   {u"ヨソオウ", u"ヨソオウ"},  // a long vowel of its own
+      {u"セエイ", u"セエイ"},       {u"トオイ", u"トーイ"},
       {u"ンン", u"ンン"},           {u"イ", u"イ"},
   };
   for (const auto& c : kCases) EXPECT_EQ(Spoken(c.pronunciation), c.spoken) << c.spoken;
+}
+
+// The spoken codes of a word, long vowels merged but at its joins.
+std::u16string SpokenWord(const std::u16string& surface, const std::u16string& pronunciation) {
+  const KanaReader reader;
+  std::vector<uint8_t> codes;
+  EXPECT_TRUE(reader.Read(pronunciation, &codes));
+  MarkLongVowels(&codes, CompoundJoins(surface, pronunciation, reader));
+  std::u16string text;
+  for (uint8_t code : codes) text += MoraText(code);
+  return text;
+}
+
+TEST(LongVowelsTest, VowelsAcrossTheJoinOfACompoundStayTwo) {
+  const struct {
+    const char16_t* surface;
+    const char16_t* pronunciation;
+    const char16_t* spoken;
+  } kCases[] = {
+      {u"手に入れる", u"テニイレル", u"テニイレル"},
+      {u"焼き芋", u"ヤキイモ", u"ヤキイモ"},
+      {u"生き生き", u"イキイキ", u"イキイキ"},
+      {u"聞き入る", u"キ’キイル", u"_キキイル"},  // the devoiced キ of 聞 is no join
+      {u"場合", u"バアイ", u"バーイ"},             // kanji after kanji: merged
+      {u"いい", u"イイ", u"イー"},                 // kana only
+      {u"大きい", u"オオキイ", u"オーキー"},       // no kanji after kana
+      {u"手に入れる", u"テニイイル", u"テニーイル"},  // れ not in the reading: no joins
+  };
+  for (const auto& c : kCases)
+    EXPECT_EQ(SpokenWord(c.surface, c.pronunciation), c.spoken) << c.spoken;
 }
 
 // Fields of a source feature: pos, pos1, pos2, pos3, type, form, base,

@@ -260,11 +260,10 @@ TEST(GoirokuApiTest, ImportedDictionaryLoadsAsTheUserLexicon) {
   const std::string image = ReadFile(dir.dic());
   const std::string systemImage = testing::BuildWordLexicon({});
   Lexicon system, user;
-  ASSERT_EQ(MapLexicon(ByteView{reinterpret_cast<const uint8_t*>(systemImage.data()),
-                                systemImage.size()},
+  ASSERT_EQ(MapLexicon(ViewOf(systemImage),
                        &system),
             kLexiconOk);
-  ASSERT_EQ(MapLexicon(ByteView{reinterpret_cast<const uint8_t*>(image.data()), image.size()},
+  ASSERT_EQ(MapLexicon(ViewOf(image),
                        &user),
             kLexiconOk);
   const std::u16string text = u"東京都庁";

@@ -18,16 +18,12 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-ByteView View(const std::string& image) {
-  return ByteView{reinterpret_cast<const uint8_t*>(image.data()), image.size()};
-}
-
 // A compiled image, mapped.
 class CompiledDictionary {
  public:
   explicit CompiledDictionary(const std::vector<WordEntry>& entries) {
     EXPECT_EQ(BuildUserDictionaryImage(entries, &image_), GOIROKU_OK);
-    EXPECT_EQ(MapLexicon(View(image_), &lexicon_), kLexiconOk);
+    EXPECT_EQ(MapLexicon(ViewOf(image_), &lexicon_), kLexiconOk);
   }
 
   const std::string& image() const { return image_; }
@@ -85,7 +81,7 @@ TEST(UserDictionaryCompilerTest, WritesFourFramesWithPaddedLengths) {
         std::vector<WordEntry>{{u"東京", u"トーキョー", 1}, {u"箸", u"ハシ", 2}}}) {
     std::string image;
     ASSERT_EQ(BuildUserDictionaryImage(entries, &image), GOIROKU_OK);
-    ByteView rest = View(image);
+    ByteView rest = ViewOf(image);
     Frame frame;
     for (const char* magic : {"HDR1", "TRI1", "MAP1", "TOK1"}) {
       ASSERT_TRUE(ReadFrame(rest, &frame)) << magic;
@@ -116,7 +112,7 @@ TEST(UserDictionaryCompilerTest, WordsAppearInLookupsBesideTheSystemWords) {
   const std::string system = testing::BuildWordLexicon({{u"東", testing::Token(3, 0)}});
   CompiledDictionary user({{u"東京", u"トーキョー", 5}, {u"東", u"ヒガシ", 6}});
   Lexicon systemLexicon;
-  ASSERT_EQ(MapLexicon(View(system), &systemLexicon), kLexiconOk);
+  ASSERT_EQ(MapLexicon(ViewOf(system), &systemLexicon), kLexiconOk);
   std::vector<WordMatch> matches;
   const std::u16string text = u"東京都";
   ASSERT_TRUE(LookupWords(systemLexicon, user.lexicon(), text.data(), text.size(), 0,

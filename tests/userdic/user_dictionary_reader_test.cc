@@ -23,13 +23,9 @@ using testing::Token;
 
 using Entry = std::tuple<std::u16string, std::u16string, int32_t>;
 
-ByteView View(const std::string& image) {
-  return ByteView{reinterpret_cast<const uint8_t*>(image.data()), image.size()};
-}
-
 std::vector<Entry> Parse(const std::string& image, int* code) {
   std::vector<WordEntry> entries = {WordEntry{u"old", u"old", 1}};
-  *code = ParseUserDictionary(View(image), &entries);
+  *code = ParseUserDictionary(ViewOf(image), &entries);
   std::vector<Entry> out;
   for (const WordEntry& e : entries) out.emplace_back(e.surface, e.reading, e.pos);
   return out;
@@ -99,11 +95,11 @@ struct Layout {
 
 Layout LayoutOf(const std::string& image) {
   Frame frame;
-  ByteView rest = View(image);
+  ByteView rest = ViewOf(image);
   size_t bodies[4];
   for (size_t& body : bodies) {
     ReadFrame(rest, &frame);
-    body = static_cast<size_t>(frame.body.data - View(image).data);
+    body = static_cast<size_t>(frame.body.data - ViewOf(image).data);
     rest = frame.rest;
   }
   return Layout{bodies[2], bodies[3]};
@@ -145,7 +141,7 @@ std::string WithOffset(std::string image, size_t id, uint32_t offset) {
 std::string SharedRecords() {
   const std::string image = kTwoWords;
   Lexicon lexicon;
-  MapLexicon(View(image), &lexicon);
+  MapLexicon(ViewOf(image), &lexicon);
   marisa::Agent agent;
   const std::u16string west = u"西";
   agent.set_query(reinterpret_cast<const char*>(west.data()), 2);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "wordlist/part_of_speech.h"
 
@@ -19,14 +17,6 @@ TestDictionary FixtureSystemDictionary() {
     dictionary.PosClass(static_cast<uint16_t>(FixtureIdOf(number)),
                         PartOfSpeechOf(number).posClass);
   return dictionary;
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return "<missing>";
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
 }
 
 std::vector<std::string> FolderNames(const std::string& folder) {

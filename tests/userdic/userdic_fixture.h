@@ -22,9 +22,6 @@ constexpr uint16_t kFixtureIdCount = 32;
 // The fixture's system dictionary: kFixtureIdCount ids, classes as above.
 TestDictionary FixtureSystemDictionary();
 
-// The whole contents of a file, or "<missing>".
-std::string ReadFile(const std::string& path);
-
 // The names in a folder, sorted.
 std::vector<std::string> FolderNames(const std::string& folder);
 

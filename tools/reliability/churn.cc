@@ -19,12 +19,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Goiroku.h"
 #include "Yomiran.h"
+#include "converter/core/file_reader.h"
 #include "converter/core/utf8.h"
 #include "tools/reliability/reliability_texts.h"
 
@@ -36,13 +36,6 @@ long ResidentKb() {
   while (std::getline(status, line))
     if (line.compare(0, 6, "VmRSS:") == 0) return std::stol(line.substr(6));
   return -1;
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
 }
 
 void WriteFile(const std::string& path, const std::string& bytes) {
@@ -143,11 +136,13 @@ bool RunConversions(const Folders& folders, long count) {
 }
 
 bool RunCycles(const Folders& folders, long count) {
-  const std::string systemImage = ReadFile(folders.systemFile());
+  std::string systemImage;
+  std::string userImage;
+  yomiran::ReadWholeFile(folders.systemFile(), &systemImage);
   const std::u16string sentence = u"吉野家で鰻を食べた。";
   const std::string dic = folders.user() + "/ym_user.dic";
   const std::string exported = folders.user() + "/exported.csv";
-  const std::string userImage = ReadFile(dic);
+  yomiran::ReadWholeFile(dic, &userImage);
   int code = 0;
   for (long i = 0; i < count; ++i) {
     ConverterHandle* handle = nullptr;

@@ -103,6 +103,20 @@ bool ContextIds::ClassVariant(uint16_t id, PosClass posClass, uint16_t* variant)
   return Derive({base.left, base.right, posClass}, variant);
 }
 
+bool ContextIds::OwnContext(uint16_t id, uint16_t* own) {
+  DerivedId base = id < source_.size() ? DerivedId{id, id, -1} : derived_[id - source_.size()];
+  base.context = ++ownContexts_;
+  return Derive(base, own);
+}
+
+void ContextIds::ChangeCostBefore(uint16_t own, uint16_t following, int change) {
+  costChangesBefore_[{own, following}] += change;
+}
+
+void ContextIds::ChangeCostAfter(uint16_t own, uint16_t preceding, int change) {
+  costChangesAfter_[{own, preceding}] += change;
+}
+
 bool ContextIds::Derive(const DerivedId& derived, uint16_t* id) {
   const auto found = derivedIds_.find(derived);
   if (found != derivedIds_.end()) {
@@ -135,6 +149,17 @@ std::vector<int16_t> ContextIds::MatrixCells(const MecabMatrix& matrix) const {
           matrix.Cost(static_cast<uint16_t>(rightOf(preceding)),
                       static_cast<uint16_t>(leftOf(following)));
     }
+  }
+  auto add = [](int change, int16_t* cell) {
+    *cell = static_cast<int16_t>(std::clamp(*cell + change, INT16_MIN, INT16_MAX));
+  };
+  for (const auto& [ids, change] : costChangesBefore_) {
+    for (size_t following = 0; following < n; ++following)
+      if (leftOf(following) == ids.second) add(change, &cells[following * n + ids.first]);
+  }
+  for (const auto& [ids, change] : costChangesAfter_) {
+    for (size_t preceding = 0; preceding < n; ++preceding)
+      if (rightOf(preceding) == ids.second) add(change, &cells[ids.first * n + preceding]);
   }
   return cells;
 }

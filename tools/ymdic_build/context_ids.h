@@ -8,7 +8,9 @@
 // the matrix cells carry over unchanged. Each other (left, right) pair gets
 // an id of its own after the source ids, whose matrix row is the left id's
 // and whose column is the right id's. So does a source id whose words need
-// another class than the id's (ClassVariant): same row and column, own class.
+// another class than the id's (ClassVariant): same row and column, own class;
+// and a word whose costs before some following words differ from its id's
+// (OwnContext): a copy of the id whose cells then change.
 #ifndef YOMIRAN_TOOLS_YMDIC_BUILD_CONTEXT_IDS_H_
 #define YOMIRAN_TOOLS_YMDIC_BUILD_CONTEXT_IDS_H_
 
@@ -60,6 +62,17 @@ class ContextIds {
   // when it would be a new id beyond kMaxPairIds.
   bool ClassVariant(uint16_t id, PosClass posClass, uint16_t* variant);
 
+  // A new id with the row, column and class of id, whose costs next to
+  // other words can then change apart from id's (ChangeCostBefore,
+  // ChangeCostAfter); false beyond kMaxPairIds.
+  bool OwnContext(uint16_t id, uint16_t* own);
+  // Adds change to the connection cost from own (an OwnContext id) to
+  // every id that connects on its left as the source id following does.
+  void ChangeCostBefore(uint16_t own, uint16_t following, int change);
+  // Adds change to the connection cost to own from every id that connects
+  // on its right as the source id preceding does.
+  void ChangeCostAfter(uint16_t own, uint16_t preceding, int change);
+
   uint8_t ClassOf(uint16_t id) const {
     if (id >= source_.size() && derived_[id - source_.size()].posClass >= 0)
       return static_cast<uint8_t>(derived_[id - source_.size()].posClass);
@@ -95,8 +108,10 @@ class ContextIds {
     uint16_t left;
     uint16_t right;
     int posClass;  // -1: the right id's
+    int context = 0;  // an OwnContext id's number from 1, else 0
     bool operator<(const DerivedId& other) const {
-      return std::tie(left, right, posClass) < std::tie(other.left, other.right, other.posClass);
+      return std::tie(left, right, posClass, context) <
+             std::tie(other.left, other.right, other.posClass, other.context);
     }
   };
   const IdInfo& Info(uint16_t id) const {
@@ -107,6 +122,11 @@ class ContextIds {
   std::vector<IdInfo> source_;
   std::vector<DerivedId> derived_;
   std::map<DerivedId, uint16_t> derivedIds_;
+  int ownContexts_ = 0;
+  // (own id, following source id) -> change of the connection cost, and
+  // (own id, preceding source id) -> change.
+  std::map<std::pair<uint16_t, uint16_t>, int> costChangesBefore_;
+  std::map<std::pair<uint16_t, uint16_t>, int> costChangesAfter_;
   std::array<std::array<uint16_t, 2>, 4> ranges_ = {};
 };
 

@@ -9,18 +9,22 @@
 #include "converter/analysis/unknown_word_table.h"
 #include "converter/core/dictionary_writer.h"
 #include "converter/core/lexicon_image.h"
+#include "converter/core/lexicon_index_builder.h"
 #include "converter/core/system_dictionary.h"
 #include "converter/core/utf8.h"
+#include "tools/ymdic_build/added_words.h"
 #include "tools/ymdic_build/context_ids.h"
 #include "tools/ymdic_build/feature_fields.h"
-#include "tools/ymdic_build/file_io.h"
+#include "tools/ymdic_build/homographs.h"
 #include "tools/ymdic_build/id_definitions.h"
 #include "tools/ymdic_build/kana_reader.h"
 #include "tools/ymdic_build/mecab_char_property.h"
 #include "tools/ymdic_build/mecab_dictionary.h"
 #include "tools/ymdic_build/mecab_matrix.h"
+#include "tools/ymdic_build/phrase_rules.h"
 #include "tools/ymdic_build/output_checks.h"
 #include "tools/ymdic_build/quotative_compounds.h"
+#include "tools/ymdic_build/source_file.h"
 #include "tools/ymdic_build/unknown_words.h"
 
 namespace yomiran {
@@ -48,23 +52,23 @@ struct Source {
 Status ReadSource(const std::string& folder, Source* source) {
   auto path = [&](const char* name) { return folder + "/" + name; };
   std::string bytes;
-  Status status = ReadWholeFile(path("sys.dic"), &source->sysImage);
+  Status status = ReadSourceFile(path("sys.dic"), &source->sysImage);
   if (status.ok())
     status = source->sys.Parse(source->sysImage, MecabDictionaryType::kSystem).Within("sys.dic");
-  if (status.ok()) status = ReadWholeFile(path("unk.dic"), &source->unkImage);
+  if (status.ok()) status = ReadSourceFile(path("unk.dic"), &source->unkImage);
   if (status.ok())
     status = source->unk.Parse(source->unkImage, MecabDictionaryType::kUnknown).Within("unk.dic");
-  if (status.ok()) status = ReadWholeFile(path("matrix.bin"), &bytes);
+  if (status.ok()) status = ReadSourceFile(path("matrix.bin"), &bytes);
   if (status.ok()) status = ParseMecabMatrix(bytes, &source->matrix).Within("matrix.bin");
-  if (status.ok()) status = ReadWholeFile(path("char.bin"), &bytes);
+  if (status.ok()) status = ReadSourceFile(path("char.bin"), &bytes);
   if (status.ok()) status = ParseCharCategoryNames(bytes, &source->categories).Within("char.bin");
   std::string leftIds;
-  if (status.ok()) status = ReadWholeFile(path("left-id.def"), &leftIds);
+  if (status.ok()) status = ReadSourceFile(path("left-id.def"), &leftIds);
   if (status.ok()) status = ParseContextIds(leftIds, &source->idFields).Within("left-id.def");
-  if (status.ok()) status = ReadWholeFile(path("right-id.def"), &bytes);
+  if (status.ok()) status = ReadSourceFile(path("right-id.def"), &bytes);
   if (status.ok() && bytes != leftIds)
     status = Status::Error("right-id.def differs from left-id.def");
-  if (status.ok()) status = ReadWholeFile(path("pos-id.def"), &bytes);
+  if (status.ok()) status = ReadSourceFile(path("pos-id.def"), &bytes);
   if (status.ok()) status = ParsePosIds(bytes, &source->posIds).Within("pos-id.def");
   if (!status.ok()) return status;
 
@@ -117,8 +121,8 @@ long GroupAndDeduplicate(std::vector<MappedWord>* words) {
 
 }  // namespace
 
-Status BuildSystemDictionary(const std::string& sourceFolder, std::string* image,
-                             BuildSummary* summary, const WordRuleTables& tables) {
+Status BuildSystemDictionary(const std::string& sourceFolder, const WordRuleTables& tables,
+                             std::string* image, BuildSummary* summary) {
   *summary = BuildSummary();
   Source source;
   if (Status status = ReadSource(sourceFolder, &source); !status.ok()) return status;
@@ -155,7 +159,12 @@ Status BuildSystemDictionary(const std::string& sourceFolder, std::string* image
     AppendUtf16FromUtf8(utf8.data(), utf8.size(), &surface);
     nounAccents.Offer(surface, fields);
   }
-  WordMapper mapper(&reader, &ids, &verbAccents, &nounAccents, &tables);
+  PhraseRules phraseRules;
+  if (Status status = phraseRules.SetJoinRules(tables.joinRules); !status.ok())
+    return status.Within("join_rules.tsv");
+  if (Status status = phraseRules.SetSuffixAccents(tables.suffixAccents); !status.ok())
+    return status.Within("suffix_accents.tsv");
+  WordMapper mapper(&reader, &ids, &verbAccents, &nounAccents, &phraseRules);
   ReadingFragments fragments(&reader);
   QuotativeCompounds quotatives;
   std::vector<MappedWord> words;
@@ -192,6 +201,13 @@ Status BuildSystemDictionary(const std::string& sourceFolder, std::string* image
   if (!quotatives.AppendTo(source.matrix, &ids, &words))
     return Status::Error("no context ids left for the quotative compounds");
   summary->compounds = words.size() - wordsBeforeCompounds;
+  if (Status status = AppendAddedWords(tables.addedWords, reader, ids, &words); !status.ok())
+    return status.Within("added_words.tsv");
+  summary->addedWords = tables.addedWords.size();
+  if (Status status = ApplyHomographs(tables.homographCosts, tables.homographContexts, reader,
+                                      &ids, &words);
+      !status.ok())
+    return status;
 
   // One-character words for the kana that nothing else covers.
   std::set<char16_t> oneCharacterKeys;
@@ -248,6 +264,8 @@ Status BuildSystemDictionary(const std::string& sourceFolder, std::string* image
   if (!WriteLexiconImage(wordEntries, LexiconHeader("Yomiran system dictionary"),
                          LexiconValueKind::kTokenRecords, &mstd, kLexiconTrieConfig))
     return Status::Error("the trie library could not build the word lexicon");
+  if (std::string error; !AddLexiconIndex(&mstd, &error))
+    return Status::Error(error).Within("the word lexicon");
   for (size_t i = 0; i < wordEntries.size(); ++i)
     if (i == 0 || wordEntries[i].key != wordEntries[i - 1].key) ++summary->keys;
   if (!WriteLexiconImage(fragmentEntries, LexiconHeader("Yomiran reading fragments"),
@@ -294,6 +312,7 @@ void BuildSummary::Print(std::FILE* out) const {
                rules.approximated, rules.unreadable, rules.noCondition, rules.unencodable,
                rules.beyondThree);
   if (compounds != 0) std::fprintf(out, "  quotative compounds (という) added %zu\n", compounds);
+  if (addedWords != 0) std::fprintf(out, "  words added by the rules %zu\n", addedWords);
   if (!fallbackWords.empty())
     std::fprintf(out, "  kana words added %zu: %s\n", fallbackWords.size(),
                  utf8(fallbackWords).c_str());
@@ -301,7 +320,7 @@ void BuildSummary::Print(std::FILE* out) const {
   for (const auto& [category, count] : unknownOmitted)
     std::fprintf(out, ", %s %d omitted", category.c_str(), count);
   std::fprintf(out, "\ncontext ids     %zu + %zu of their own (differing left and right ids, "
-               "class variants)\n",
+               "class variants, homographs' own contexts)\n",
                sourceIds, pairIds);
   std::fprintf(out, "fragments       %zu keys: kana %zu, letters %zu, digits %zu, symbols "
                "%zu, kanji %zu by vote + %zu with names + %zu alone\n",

@@ -14,7 +14,9 @@
 //         cost); every hiragana character that neither a one-character word
 //         nor a kept unknown-word entry covers becomes a one-character word
 //         of the omitted HIRAGANA unknown entry, so that no kana character
-//         stops the analysis
+//         stops the analysis; the rows of added_words.tsv add copies of
+//         records with readings of their own (added_words.h), those of the
+//         homograph tables change costs and ids (homographs.h)
 // Before writing, the build checks every record (ids below both matrix
 // dimensions, codes at most 169, counts and accents within 31, at most 3
 // rule bytes), that every hiragana and katakana character is a candidate,
@@ -30,9 +32,9 @@
 
 #include "converter/core/system_dictionary.h"
 #include "tools/ymdic_build/reading_fragments.h"
+#include "tools/ymdic_build/rule_table.h"
 #include "tools/ymdic_build/status.h"
 #include "tools/ymdic_build/word_mapping.h"
-#include "tools/ymdic_build/word_rule_tables.h"
 
 namespace yomiran {
 namespace dicbuild {
@@ -47,6 +49,7 @@ struct BuildSummary {
   MappingCounts mapping;
   std::u16string fallbackWords;
   size_t compounds = 0;  // quotative と + いう made one word
+  size_t addedWords = 0;  // words added by added_words.tsv
   size_t unknownIn = 0;
   size_t unknownOut = 0;
   std::map<std::string, int> unknownOmitted;
@@ -61,11 +64,10 @@ struct BuildSummary {
   void Print(std::FILE* out) const;
 };
 
-// Builds the image of ymdic.bin from the files in sourceFolder, with the
-// word rule tables applied to every source word.
-Status BuildSystemDictionary(const std::string& sourceFolder, std::string* image,
-                             BuildSummary* summary,
-                             const WordRuleTables& tables = WordRuleTables());
+// Builds the image of ymdic.bin from the files in sourceFolder and the
+// word rules of tables.
+Status BuildSystemDictionary(const std::string& sourceFolder, const WordRuleTables& tables,
+                             std::string* image, BuildSummary* summary);
 
 }  // namespace dicbuild
 }  // namespace yomiran

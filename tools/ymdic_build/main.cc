@@ -1,8 +1,8 @@
-// ymdic-build [--rules DIR] SRC_DIR OUT_FILE: builds the system dictionary
+// ymdic-build SRC_DIR RULES_DIR OUT_FILE: builds the system dictionary
 // ymdic.bin from MeCab's compiled OpenJTalk dictionary in SRC_DIR (sys.dic,
-// unk.dic, matrix.bin, char.bin, left-id.def, right-id.def, pos-id.def),
-// with the word rule tables of DIR (word_rule_tables.h) applied, and prints
-// a summary. Exit status 0 on success, 1 on any failure (with a message on
+// unk.dic, matrix.bin, char.bin, left-id.def, right-id.def, pos-id.def)
+// and the word rule tables in RULES_DIR (rule_table.h), and prints a
+// summary. Exit status 0 on success, 1 on any failure (with a message on
 // the standard error stream and no output file), 2 on wrong usage.
 #include <chrono>
 #include <cstdio>
@@ -14,21 +14,16 @@
 
 namespace {
 
-int Run(const std::string& rulesFolder, const std::string& sourceFolder,
+int Run(const std::string& sourceFolder, const std::string& rulesFolder,
         const std::string& outputFile) {
   using yomiran::dicbuild::Status;
   const auto start = std::chrono::steady_clock::now();
-  yomiran::dicbuild::WordRuleTables tables;
-  if (!rulesFolder.empty()) {
-    if (Status status = tables.Load(rulesFolder); !status.ok()) {
-      std::fprintf(stderr, "ymdic-build: %s\n", status.message().c_str());
-      return 1;
-    }
-  }
   std::string image;
   yomiran::dicbuild::BuildSummary summary;
-  Status status =
-      yomiran::dicbuild::BuildSystemDictionary(sourceFolder, &image, &summary, tables);
+  yomiran::dicbuild::WordRuleTables tables;
+  Status status = yomiran::dicbuild::ReadWordRuleTables(rulesFolder, &tables);
+  if (status.ok())
+    status = yomiran::dicbuild::BuildSystemDictionary(sourceFolder, tables, &image, &summary);
   if (!status.ok()) {
     std::fprintf(stderr, "ymdic-build: %s\n", status.message().c_str());
     return 1;
@@ -49,22 +44,16 @@ int Run(const std::string& rulesFolder, const std::string& sourceFolder,
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string rulesFolder;
-  int first = 1;
-  if (argc == 5 && std::string(argv[1]) == "--rules") {
-    rulesFolder = argv[2];
-    first = 3;
-  }
-  if (argc - first != 2) {
+  if (argc != 4) {
     std::fprintf(stderr,
-                 "usage: ymdic-build [--rules DIR] SRC_DIR OUT_FILE\n"
+                 "usage: ymdic-build SRC_DIR RULES_DIR OUT_FILE\n"
                  "Builds ymdic.bin from the compiled OpenJTalk NAIST-jdic in SRC_DIR\n"
-                 "(for instance /var/lib/mecab/dic/open-jtalk/naist-jdic), with the\n"
-                 "word rule tables in DIR.\n");
+                 "(for instance /var/lib/mecab/dic/open-jtalk/naist-jdic) and the word\n"
+                 "rule tables in RULES_DIR (tools/ymdic_build/rules of the sources).\n");
     return 2;
   }
   try {
-    return Run(rulesFolder, argv[first], argv[first + 1]);
+    return Run(argv[1], argv[2], argv[3]);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "ymdic-build: %s\n", e.what());
     return 1;

@@ -76,7 +76,7 @@ std::u16string UncoveredKana(const std::set<char16_t>& oneCharacterKeys,
 Status CheckImageLoads(const std::string& image) {
   ConversionEngine engine;
   const int code = AttachImages(
-      &engine, ByteView{reinterpret_cast<const uint8_t*>(image.data()), image.size()},
+      &engine, ViewOf(image),
       ByteView{});
   if (code != 0)
     return Status::Error("the built image does not load (result code " + std::to_string(code) +

@@ -133,7 +133,7 @@ bool WordMapper::Map(const std::u16string& text, const MecabToken& token,
     return false;
   }
   PosClass variant = VariantClass(fields);
-  if (variant == kNoPosClass) variant = tables_->VariantClass(fields);
+  if (variant == kNoPosClass) variant = phraseRules_->VariantClass(fields);
   if (variant != kNoPosClass && !ids_->ClassVariant(out.posId, variant, &out.posId)) {
     *reason = DropReason::kTooManyIdPairs;
     return false;
@@ -153,7 +153,7 @@ bool WordMapper::Map(const std::u16string& text, const MecabToken& token,
       ++counts_.punctuationCodes;
     }
   }
-  MarkLongVowels(&out.moraCodes);
+  MarkLongVowels(&out.moraCodes, CompoundJoins(text, pronunciation, *reader_));
   if (IsVolitionalU(fields)) out.moraCodes.assign(1, kLongVowelCode);
   if (out.moraCodes.size() > kMaxCodes) {
     *reason = DropReason::kTooManyMorae;
@@ -177,7 +177,7 @@ bool WordMapper::Map(const std::u16string& text, const MecabToken& token,
       WordRuleBytes(fields, accent, static_cast<int>(out.moraCodes.size()), &counts_.rules);
   out.continuative = ids_->IsContinuative(out.posId);
   out.joinMark = ids_->JoinMark(out.posId);
-  tables_->Apply(fields, &out);
+  phraseRules_->Apply(fields, &out);
 
   word->key.clear();
   NormalizeText(text.c_str(), &word->key);

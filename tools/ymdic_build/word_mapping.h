@@ -10,7 +10,7 @@
 //            the class of the suffix verbs: they never open an accent phrase;
 //            the いける of prohibition takes one in the class of the
 //            independent verbs: it always opens one; the join table
-//            (WordRuleTables::VariantClass) gives others theirs
+//            (PhraseRules::VariantClass) gives others theirs
 //   cost     the source cost
 //   codes    the pronunciation read by KanaReader, long vowels written as
 //            spoken (MarkLongVowels; the auxiliary う of will is ー; the end
@@ -27,7 +27,7 @@
 //            number tag writes them in hiragana
 //   rules    WordRuleBytes
 //   flags    by id (ContextIds)
-// then the word rule tables (WordRuleTables) change rules and join mark.
+// then the phrase rules (PhraseRules) change rules and join mark.
 #ifndef YOMIRAN_TOOLS_YMDIC_BUILD_WORD_MAPPING_H_
 #define YOMIRAN_TOOLS_YMDIC_BUILD_WORD_MAPPING_H_
 
@@ -40,8 +40,8 @@
 #include "tools/ymdic_build/dependent_noun_accents.h"
 #include "tools/ymdic_build/kana_reader.h"
 #include "tools/ymdic_build/mecab_dictionary.h"
+#include "tools/ymdic_build/phrase_rules.h"
 #include "tools/ymdic_build/verb_accents.h"
-#include "tools/ymdic_build/word_rule_tables.h"
 
 namespace yomiran {
 namespace dicbuild {
@@ -79,12 +79,12 @@ class WordMapper {
   // reader, ids and the accent tables must outlive the mapper; ids gains
   // the pair ids and class variants.
   WordMapper(const KanaReader* reader, ContextIds* ids, const VerbAccents* verbAccents,
-             const DependentNounAccents* nounAccents, const WordRuleTables* tables)
+             const DependentNounAccents* nounAccents, const PhraseRules* phraseRules)
       : reader_(reader),
         ids_(ids),
         verbAccents_(verbAccents),
         nounAccents_(nounAccents),
-        tables_(tables) {}
+        phraseRules_(phraseRules) {}
 
   // Maps one word of the given surface, source token and feature fields
   // into word. Returns false, with *reason, when it is dropped.
@@ -98,7 +98,7 @@ class WordMapper {
   ContextIds* ids_;
   const VerbAccents* verbAccents_;
   const DependentNounAccents* nounAccents_;
-  const WordRuleTables* tables_;
+  const PhraseRules* phraseRules_;
   MappingCounts counts_;
 };
 

@@ -1,7 +1,7 @@
 // The accent-rule bytes of a source word: its chain rule (EncodeChainRule),
 // adjusted where the word's part of speech says more than the rule. (The
 // suffixes whose compounds take one accent rule whatever the source says
-// are in the suffix accent table, word_rule_tables.h.)
+// are in the suffix accent table, phrase_rules.h.)
 //
 //   the suffix 者 read シャ, whose compound rule makes the compound flat:
 //     after a noun it falls on the noun's last but one mora (ウンテ'ンシャ)

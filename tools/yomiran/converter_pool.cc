@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include "converter/core/byte_view.h"
 #include "converter/core/conversion_engine.h"
 #include "converter/core/dictionary_loader.h"
+#include "converter/core/file_reader.h"
 #include "tools/yomiran/result_text.h"
 
 namespace yomiran {
@@ -16,19 +16,18 @@ namespace {
 // Reads the whole file at path into bytes; returns 0 or the errno of the
 // failure.
 int ReadFile(const std::string& path, std::string* bytes) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return errno;
-  bytes->clear();
-  char buffer[1 << 16];
-  size_t count;
-  while ((count = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes->append(buffer, count);
-  const int error = std::ferror(file) ? (errno != 0 ? errno : EIO) : 0;
-  std::fclose(file);
-  return error;
-}
-
-ByteView ViewOf(const std::string& image) {
-  return ByteView{reinterpret_cast<const uint8_t*>(image.data()), image.size()};
+  switch (ReadWholeFile(path, bytes)) {
+    case FileReadResult::kRead:
+      return 0;
+    case FileReadResult::kNoMemory:
+      return ENOMEM;
+    case FileReadResult::kShortRead:
+      return errno != 0 ? errno : EIO;
+    case FileReadResult::kNoFile:
+    case FileReadResult::kNotOpened:
+      break;
+  }
+  return errno;
 }
 
 }  // namespace

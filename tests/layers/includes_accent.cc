@@ -1,0 +1,2 @@
+// Compiles only where the accent layer's headers are visible.
+#include "converter/accent/devoicing.h"
