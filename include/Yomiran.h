@@ -26,8 +26,8 @@
  * to Yomiran_Create_Ptr are only read and may back several instances.
  *
  * Memory: an instance keeps the working memory of a conversion for the next
- * one to reuse. After a text whose conversion needed more than 8 MB (in
- * ordinary prose some 20,000 characters) it gives all of that memory back
+ * one to reuse. After a text whose conversion needed more than 32 MB (in
+ * ordinary prose some 80,000 characters) it gives all of that memory back
  * before the convert function returns.
  *
  * Every function but Yomiran_Release reports its outcome as an int result

@@ -37,7 +37,7 @@ int Convert(ConversionEngine* engine, const char16_t* input,
 // engine for the next conversion to reuse while it is no larger than this.
 // A longer text's memory is given back after its conversion instead of
 // staying with the instance for good.
-constexpr size_t kKeptWorkingBytes = size_t{8} << 20;
+constexpr size_t kKeptWorkingBytes = size_t{32} << 20;
 
 // The bytes the engine holds for conversions: the lattice storage, the
 // records and the buffers of the texts (the records' own buffers, a few

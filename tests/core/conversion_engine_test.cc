@@ -38,7 +38,7 @@ class ConversionMemoryTest : public ::testing::Test {
   // A text whose conversion needs well beyond kKeptWorkingBytes.
   static std::u16string LongText() {
     std::u16string text;
-    for (int i = 0; i < 100000; ++i) text += u"漢字";
+    for (int i = 0; i < 250000; ++i) text += u"漢字";
     return text;
   }
 
