@@ -7,6 +7,7 @@
 
 #include "converter/accent/accent_phrase_builder.h"
 #include "converter/analysis/analyzer.h"
+#include "converter/core/image_buffer.h"
 
 namespace yomiran {
 
@@ -56,8 +57,8 @@ void ReleaseExcessWorkingMemory(ConversionEngine* engine) noexcept;
 struct ConverterHandle {
   // The images read from files, which the engine's views point into; empty
   // for caller images.
-  std::string systemImage;
-  std::string userImage;
+  yomiran::ImageBuffer systemImage;
+  yomiran::ImageBuffer userImage;
   yomiran::ConversionEngine* engine = nullptr;
 };
 

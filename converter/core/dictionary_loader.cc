@@ -33,7 +33,7 @@ std::string DictionaryPath(const char* folder, const char* name) {
   return path;
 }
 
-bool LoadWholeFile(const std::string& path, std::string* image) {
+bool LoadWholeFile(const std::string& path, ImageBuffer* image) {
   switch (ReadWholeFile(path, image)) {
     case FileReadResult::kRead:
       return true;

@@ -8,6 +8,7 @@
 
 #include "converter/core/byte_view.h"
 #include "converter/core/conversion_engine.h"
+#include "converter/core/image_buffer.h"
 
 namespace yomiran {
 
@@ -20,7 +21,7 @@ std::string DictionaryPath(const char* folder, const char* name);
 // does not exist; with a message on the standard error stream when the
 // buffer cannot be allocated, the file cannot be opened, or it delivers fewer
 // bytes than its size.
-bool LoadWholeFile(const std::string& path, std::string* image);
+bool LoadWholeFile(const std::string& path, ImageBuffer* image);
 
 // Checks the images and fills engine with views into them; returns 0 or a
 // creation code. user.data may be null (no user dictionary). Views with an

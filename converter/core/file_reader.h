@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "converter/core/image_buffer.h"
+
 namespace yomiran {
 
 // How a read ended.
@@ -22,6 +24,10 @@ enum class FileReadResult {
 // a file under /proc). On failure bytes is empty, and errno is as the
 // failing step left it.
 FileReadResult ReadWholeFile(const std::string& path, std::string* bytes);
+
+// The same into a buffer for a dictionary image, whose bytes are not set
+// before the read fills them.
+FileReadResult ReadWholeFile(const std::string& path, ImageBuffer* bytes);
 
 }  // namespace yomiran
 

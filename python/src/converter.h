@@ -8,6 +8,7 @@
 #include <string>
 
 #include "converter/core/conversion_engine.h"
+#include "converter/core/image_buffer.h"
 
 namespace yomiran {
 namespace python {
@@ -36,8 +37,8 @@ class Converter {
   int Convert(const std::string& text, std::u16string* phonetic);
 
  private:
-  std::string systemImage_;
-  std::string userImage_;
+  ImageBuffer systemImage_;
+  ImageBuffer userImage_;
   ConversionEngine engine_;
   std::mutex mutex_;
 };

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "converter/core/image_buffer.h"
 #include "tests/support/test_dictionary.h"
 
 namespace yomiran {
@@ -12,27 +13,47 @@ namespace {
 
 using testing::TempFolder;
 
-TEST(FileReaderTest, ReadsEveryByteOfTheFile) {
+// The reader fills either kind of buffer alike.
+std::string Bytes(const std::string& buffer) { return buffer; }
+std::string Bytes(const ImageBuffer& buffer) {
+  return std::string(reinterpret_cast<const char*>(buffer.data()), buffer.size());
+}
+void Fill(std::string* buffer) { *buffer = "old"; }
+void Fill(ImageBuffer* buffer) {
+  ASSERT_TRUE(buffer->Resize(3));
+  buffer->data()[0] = 'o';
+}
+
+template <typename Buffer>
+class FileReaderTest : public ::testing::Test {};
+using BufferKinds = ::testing::Types<std::string, ImageBuffer>;
+TYPED_TEST_SUITE(FileReaderTest, BufferKinds);
+
+TYPED_TEST(FileReaderTest, ReadsEveryByteOfTheFile) {
   TempFolder folder;
   const std::string content("\0\x01\xFF" "abc\n\r\n", 9);
-  for (const std::string& bytes : {content, std::string()}) {
+  // Past the size that image buffers take in large pages, and past it by
+  // less than a page.
+  const std::string large((size_t{5} << 20) + 100, 'x');
+  for (const std::string& bytes : {content, std::string(), large}) {
     folder.Write("file", bytes);
-    std::string read = "old";
+    TypeParam read;
+    Fill(&read);
     EXPECT_EQ(ReadWholeFile(folder.File("file"), &read), FileReadResult::kRead);
-    EXPECT_EQ(read, bytes);
+    EXPECT_EQ(Bytes(read), bytes);
   }
 }
 
 #if defined(__linux__)
-TEST(FileReaderTest, ReadsOnPastTheSizeTheFileSystemReports) {
+TYPED_TEST(FileReaderTest, ReadsOnPastTheSizeTheFileSystemReports) {
   // Files under /proc report a size of 0.
-  std::string read;
+  TypeParam read;
   EXPECT_EQ(ReadWholeFile("/proc/self/status", &read), FileReadResult::kRead);
-  EXPECT_NE(read.find("Name:"), std::string::npos);
+  EXPECT_NE(Bytes(read).find("Name:"), std::string::npos);
 }
 #endif
 
-TEST(FileReaderTest, FailuresLeaveNothingBehind) {
+TYPED_TEST(FileReaderTest, FailuresLeaveNothingBehind) {
   TempFolder folder;
   ASSERT_EQ(mkdir(folder.File("folder").c_str(), 0755), 0);
   const struct {
@@ -44,9 +65,10 @@ TEST(FileReaderTest, FailuresLeaveNothingBehind) {
       {"folder", FileReadResult::kShortRead},
   };
   for (const auto& c : cases) {
-    std::string read = "old";
+    TypeParam read;
+    Fill(&read);
     EXPECT_EQ(ReadWholeFile(folder.File(c.name), &read), c.result) << c.name;
-    EXPECT_EQ(read, "") << c.name;
+    EXPECT_EQ(Bytes(read), "") << c.name;
   }
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 // Reads the whole file at path into bytes; returns 0 or the errno of the
 // failure.
-int ReadFile(const std::string& path, std::string* bytes) {
+int ReadFile(const std::string& path, ImageBuffer* bytes) {
   switch (ReadWholeFile(path, bytes)) {
     case FileReadResult::kRead:
       return 0;

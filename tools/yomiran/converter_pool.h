@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Yomiran.h"
+#include "converter/core/image_buffer.h"
 
 namespace yomiran {
 
@@ -37,8 +38,8 @@ class ConverterPool {
   ConverterHandle* instance(size_t i) const { return instances_[i]; }
 
  private:
-  std::string systemImage_;
-  std::string userImage_;
+  ImageBuffer systemImage_;
+  ImageBuffer userImage_;
   std::vector<ConverterHandle*> instances_;
 };
 
