@@ -30,6 +30,7 @@ void SetLastRecordFlag(char* record, bool last) {
 
 int MapLexicon(ByteView image, Lexicon* lexicon) {
   lexicon->tokenArea = nullptr;
+  lexicon->trie.clear();
   lexicon->index = LexiconIndex();
 
   Frame frame;
@@ -42,34 +43,40 @@ int MapLexicon(ByteView image, Lexicon* lexicon) {
   if (!trieBody.Has(0, 4)) return kLexiconBadTrie;
   const size_t trieSize = ReadU32(trieBody.data);
   if (!trieBody.Has(4, trieSize)) return kLexiconBadTrie;
-  // The trie library trusts the indexes inside a mapped image; images from
-  // outside are checked first.
-  if (image.size != ByteView::kUnbounded &&
-      !CheckTrieImage(trieBody.data + 4, trieSize))
-    return kLexiconBadTrie;
-  try {
-    lexicon->trie.map(trieBody.data + 4, trieSize);
-  } catch (const marisa::Exception&) {
-    return kLexiconBadTrie;
-  }
 
   if (!ReadFrame(frame.rest, &frame) || !frame.Is(kKeyMapFrame)) return kLexiconNoKeyMap;
   lexicon->keyMap = frame.body.data;
   const ByteView keyMapBody = frame.body;
   lexicon->keyCount = static_cast<uint32_t>(
       std::min<size_t>(frame.body.size / 4, UINT32_MAX));
-  if (lexicon->keyCount < lexicon->trie.num_keys()) return kLexiconNoKeyMap;
 
   if (!ReadFrame(frame.rest, &frame) || !frame.Is(kValueFrame)) return kLexiconNoTokens;
-  lexicon->tokenAreaSize = frame.body.size;
-  lexicon->tokenArea = frame.body.data;
+  const ByteView tokenBody = frame.body;
 
   // Frame bodies are at most 32 bits long.
   lexicon->fingerprint.trieBytes = static_cast<uint32_t>(trieBody.size);
   lexicon->fingerprint.keyMapBytes = static_cast<uint32_t>(keyMapBody.size);
-  lexicon->fingerprint.tokenBytes = static_cast<uint32_t>(frame.body.size);
-  lexicon->fingerprint.keyCount = static_cast<uint32_t>(lexicon->trie.num_keys());
+  lexicon->fingerprint.tokenBytes = static_cast<uint32_t>(tokenBody.size);
+  lexicon->fingerprint.keyCount = lexicon->keyCount;
   lexicon->index.Map(headerBody, lexicon->fingerprint);
+
+  // A lexicon with an index is searched through it alone: its trie is
+  // neither checked nor mapped, which spares the creation of a converter
+  // the check of every trie node.
+  if (lexicon->index.empty()) {
+    // The trie library trusts the indexes inside a mapped image; images
+    // from outside are checked first.
+    if (image.size != ByteView::kUnbounded && !CheckTrieImage(trieBody.data + 4, trieSize))
+      return kLexiconBadTrie;
+    try {
+      lexicon->trie.map(trieBody.data + 4, trieSize);
+    } catch (const marisa::Exception&) {
+      return kLexiconBadTrie;
+    }
+    if (lexicon->keyCount < lexicon->trie.num_keys()) return kLexiconNoKeyMap;
+  }
+  lexicon->tokenAreaSize = tokenBody.size;
+  lexicon->tokenArea = tokenBody.data;
   return kLexiconOk;
 }
 

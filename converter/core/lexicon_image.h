@@ -44,6 +44,8 @@ struct Lexicon {
   const uint8_t* keyMap = nullptr;
   // Null while the lexicon is empty or not completely mapped.
   const uint8_t* tokenArea = nullptr;
+  // Mapped only when the index is empty: a lexicon with an index is
+  // searched through the index alone.
   marisa::Trie trie;
 
   uint32_t keyCount = 0;
@@ -61,9 +63,11 @@ struct Lexicon {
 };
 
 // Checks the image and fills the view; returns a LexiconCode. Every frame
-// must lie inside image, and the key map must cover every key of the trie.
-// The trie of an image of known size is checked before the trie library maps
-// it; an unbounded image is trusted.
+// must lie inside image. When the header holds an index of this lexicon
+// (lexicon_index.h), the view searches through it and the trie is left
+// unmapped; otherwise the key map must cover every key of the trie, and the
+// trie of an image of known size is checked before the trie library maps it
+// (an unbounded image is trusted).
 int MapLexicon(ByteView image, Lexicon* lexicon);
 
 // Replaces the HDR1 body of a lexicon image with header. Returns false, with

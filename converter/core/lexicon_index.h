@@ -6,7 +6,7 @@
 //
 //   0   4       "DAU1"
 //   4   4 x u32 the lexicon it indexes: the body sizes of TRI1, MAP1 and
-//               TOK1, and the number of keys of the trie
+//               TOK1, and the number of keys (MAP1 entries)
 //   20  u32     L, the number of labels (label 0 ends a key)
 //   24  u32     U, the number of units
 //   28  65536 x u16  the label of every UTF-16 code unit, 0 for code units

@@ -262,7 +262,7 @@ bool AddLexiconIndex(std::string* image, std::string* error) {
     return false;
   }
   for (const std::u16string& key : keys) {
-    if (TrieHits(check, key) != IndexHits(check, key)) {
+    if (TrieHits(lexicon, key) != IndexHits(check, key)) {
       *error = "the lexicon index and the trie disagree on a key";
       return false;
     }

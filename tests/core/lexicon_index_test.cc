@@ -146,6 +146,39 @@ TEST(LexiconIndexTest, IndexThatDoesNotFitItsLexiconIsIgnored) {
   }
 }
 
+// The image with every byte of its trie image (after the trie's size) set to
+// 0xFF.
+std::string WithTrieSpoiled(std::string image) {
+  Frame frame;
+  EXPECT_TRUE(ReadFrame(View(image), &frame));
+  EXPECT_TRUE(ReadFrame(frame.rest, &frame));
+  EXPECT_TRUE(frame.Is("TRI1"));
+  const size_t at = static_cast<size_t>(frame.body.data - View(image).data) + 4;
+  std::memset(&image[at], 0xFF, frame.body.size - 4);
+  return image;
+}
+
+TEST(LexiconIndexTest, TrieBehindAnIndexIsNotRead) {
+  const std::string plainImage = FixtureImage();
+  const std::string indexedImage = Indexed(plainImage);
+  Lexicon plain, indexed;
+  ASSERT_EQ(MapLexicon(View(plainImage), &plain), kLexiconOk);
+  ASSERT_EQ(MapLexicon(View(WithTrieSpoiled(indexedImage)), &indexed), kLexiconOk);
+  ASSERT_FALSE(indexed.index.empty());
+  for (const std::u16string& text : {std::u16string(u"東京都庁舎"), std::u16string(u"ああいう")})
+    for (size_t start = 0; start < text.size(); ++start)
+      EXPECT_EQ(Lookup(indexed, text, start), Lookup(plain, text, start));
+
+  // Without an index that fits, the trie is what is searched, and it is
+  // checked first.
+  std::string stale = WithTrieSpoiled(indexedImage);
+  std::string header = HeaderOf(stale);
+  header[kLexiconIndexOffset] = 'X';
+  ASSERT_TRUE(SetLexiconHeader(header, &stale));
+  Lexicon unindexed;
+  EXPECT_EQ(MapLexicon(View(stale), &unindexed), kLexiconBadTrie);
+}
+
 TEST(LexiconIndexTest, DamagedUnitsNeverLeadOutsideTheIndex) {
   const std::string image = Indexed(FixtureImage());
   Lexicon lexicon;
