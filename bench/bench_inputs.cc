@@ -85,9 +85,9 @@ bool LoadBenchInputs(int argc, char** argv, BenchInputs* inputs) {
   return true;
 }
 
-const std::string& SystemImage() {
-  static const std::string image = [] {
-    std::string bytes;
+const ImageBuffer& SystemImage() {
+  static const ImageBuffer image = [] {
+    ImageBuffer bytes;
     ReadWholeFile(Inputs().dictionaryFolder + "/ymdic.bin", &bytes);
     return bytes;
   }();

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "converter/core/image_buffer.h"
+
 namespace yomiran {
 
 // The sentences are repeated until there are at least this many.
@@ -40,9 +42,10 @@ std::string MecabArguments(const BenchInputs& inputs);
 const BenchInputs& Inputs();
 BenchInputs* MutableInputs();
 
-// The bytes of ymdic.bin in the dictionary folder, read once (empty when it
-// cannot be read). Instances of several threads share it.
-const std::string& SystemImage();
+// The bytes of ymdic.bin in the dictionary folder, read once as the
+// libraries read images (empty when it cannot be read). Instances of several
+// threads share it.
+const ImageBuffer& SystemImage();
 
 // The number of code points of UTF-8 text.
 size_t CountChars(const std::string& text);

@@ -137,7 +137,7 @@ void BM_Yomiran_Create(benchmark::State& state) {
 BENCHMARK(BM_Yomiran_Create)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_Yomiran_Create_Ptr(benchmark::State& state) {
-  const std::string& image = SystemImage();
+  const ImageBuffer& image = SystemImage();
   for (auto _ : state) {
     int code = 0;
     ConverterHandle* handle = Yomiran_Create_Ptr(image.data(), nullptr, &code);

@@ -14,7 +14,7 @@ namespace {
 
 void BM_Lattice_LongLine(benchmark::State& state) {
   const BenchInputs& inputs = Inputs();
-  const std::string& image = SystemImage();
+  const ImageBuffer& image = SystemImage();
   // A fresh instance: the lattice storage it keeps is exactly what the long
   // line needed.
   ConversionEngine engine;
