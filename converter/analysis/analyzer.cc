@@ -13,22 +13,25 @@ const uint8_t kBoundaryToken[7] = {0x00, 0x00, 0x00, 0x00, 0x60, 0x80, 0x80};
 namespace {
 
 // The first of the predecessors (at least one) with the lowest path cost
-// plus connection cost from its left id, and that sum.
+// plus connection cost from its left id, and that sum. Which predecessor is
+// cheaper follows no pattern a branch predictor could learn, so the loop
+// selects without branching (conditional moves): with a branch, a quarter of
+// the whole analysis went to mispredictions.
 template <typename ConnectionFromLeft>
 const Analyzer::Predecessor* Cheapest(const std::vector<Analyzer::Predecessor>& predecessors,
                                       ConnectionFromLeft connection, int64_t* cost) {
-  const Analyzer::Predecessor* best = predecessors.data();
-  int64_t bestCost = best->pathCost + connection(best->leftId);
-  const Analyzer::Predecessor* const end = best + predecessors.size();
-  for (const Analyzer::Predecessor* p = best + 1; p != end; ++p) {
-    const int64_t sum = p->pathCost + connection(p->leftId);
-    if (sum < bestCost) {
-      best = p;
-      bestCost = sum;
-    }
+  const Analyzer::Predecessor* const first = predecessors.data();
+  const size_t count = predecessors.size();
+  int64_t bestCost = first->pathCost + connection(first->leftId);
+  size_t best = 0;
+  for (size_t i = 1; i < count; ++i) {
+    const int64_t sum = first[i].pathCost + connection(first[i].leftId);
+    const bool lower = sum < bestCost;
+    bestCost = lower ? sum : bestCost;
+    best = lower ? i : best;
   }
   *cost = bestCost;
-  return best;
+  return first + best;
 }
 
 }  // namespace
