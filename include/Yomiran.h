@@ -127,7 +127,10 @@ typedef struct ConverterHandle ConverterHandle;
  * unless the folder already ends in one ("/" on POSIX, "\" on Windows).
  *
  * Both files are read whole into memory, owned by the instance, and checked
- * so that no later use reads outside them. An absent or unreadable
+ * so that no later use reads outside them. Conversions read all over the
+ * system dictionary, so from 2 MB up an image's memory is aligned to 2 MB and
+ * the system is asked to back it with large pages where it gives them on
+ * request (Linux; ordinary memory elsewhere). An absent or unreadable
  * ym_user.dic leaves the instance without user words; a damaged one makes
  * the creation fail (321-325).
  *
