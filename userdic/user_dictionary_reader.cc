@@ -66,8 +66,9 @@ int ParseUserDictionary(ByteView image, std::vector<WordEntry>* entries) {
   int code;
   try {
     Lexicon lexicon;
-    code = MapLexicon(image, &lexicon) == kLexiconOk ? WalkKeys(lexicon, entries)
-                                                      : GOIROKU_ERR_USER_DIC_BROKEN;
+    code = MapLexicon(image, &lexicon, TrieUse::kAlways) == kLexiconOk
+               ? WalkKeys(lexicon, entries)
+               : GOIROKU_ERR_USER_DIC_BROKEN;
   } catch (const marisa::Exception&) {
     code = GOIROKU_ERR_USER_DIC_INTERNAL;
   } catch (const std::bad_alloc&) {

@@ -28,7 +28,7 @@ void SetLastRecordFlag(char* record, bool last) {
 
 }  // namespace
 
-int MapLexicon(ByteView image, Lexicon* lexicon) {
+int MapLexicon(ByteView image, Lexicon* lexicon, TrieUse use) {
   lexicon->tokenArea = nullptr;
   lexicon->trie.clear();
   lexicon->index = LexiconIndex();
@@ -63,7 +63,7 @@ int MapLexicon(ByteView image, Lexicon* lexicon) {
   // A lexicon with an index is searched through it alone: its trie is
   // neither checked nor mapped, which spares the creation of a converter
   // the check of every trie node.
-  if (lexicon->index.empty()) {
+  if (use == TrieUse::kAlways || lexicon->index.empty()) {
     // The trie library trusts the indexes inside a mapped image; images
     // from outside are checked first.
     if (image.size != ByteView::kUnbounded && !CheckTrieImage(trieBody.data + 4, trieSize))

@@ -62,13 +62,22 @@ struct Lexicon {
   uint32_t ValueOffset(size_t id) const { return ReadU32(keyMap + 4 * id); }
 };
 
+// What a view needs of its trie.
+enum class TrieUse {
+  // Searches only: when the header holds an index of this lexicon
+  // (lexicon_index.h), the view searches through it and the trie is left
+  // unchecked and unmapped.
+  kUnlessIndexed,
+  // Walks the keys of the trie: it is checked and mapped in any case.
+  kAlways,
+};
+
 // Checks the image and fills the view; returns a LexiconCode. Every frame
-// must lie inside image. When the header holds an index of this lexicon
-// (lexicon_index.h), the view searches through it and the trie is left
-// unmapped; otherwise the key map must cover every key of the trie, and the
-// trie of an image of known size is checked before the trie library maps it
-// (an unbounded image is trusted).
-int MapLexicon(ByteView image, Lexicon* lexicon);
+// must lie inside image. Unless use and an index spare the trie, the key map
+// must cover every key of the trie, and the trie of an image of known size
+// is checked before the trie library maps it (an unbounded image is
+// trusted).
+int MapLexicon(ByteView image, Lexicon* lexicon, TrieUse use = TrieUse::kUnlessIndexed);
 
 // Replaces the HDR1 body of a lexicon image with header. Returns false, with
 // image untouched, when image does not start with a HDR1 frame or the new

@@ -11,6 +11,7 @@
 #include "Goiroku.h"
 #include "converter/core/frame.h"
 #include "converter/core/lexicon.h"
+#include "converter/core/lexicon_index_builder.h"
 #include "tests/support/test_dictionary.h"
 #include "userdic/user_dictionary_compiler.h"
 
@@ -79,6 +80,20 @@ TEST(UserDictionaryReaderTest, ReadsRecordsOfEveryShape) {
   // Codes the table lacks are spelt ア, code 1 as the mark; an accent beyond
   // the morae gives no mark.
   EXPECT_EQ(entries, (std::vector<Entry>{{u"字", u"カア''ア", 0x7FFF}, {u"字", u"ア", 7}}));
+}
+
+TEST(UserDictionaryReaderTest, ReadsTheKeysOfADictionaryThatCarriesAnIndex) {
+  // The writer never puts an index into a user dictionary, but a file may
+  // carry one: listing the words walks the trie all the same.
+  const std::string plain = Compile({{u"橋", u"はし", 1}, {u"箸", u"ハシ", 2}});
+  std::string indexed = plain;
+  std::string error;
+  ASSERT_TRUE(AddLexiconIndex(&indexed, &error)) << error;
+  int plainCode, indexedCode;
+  const std::vector<Entry> expected = Parse(plain, &plainCode);
+  EXPECT_EQ(Parse(indexed, &indexedCode), expected);
+  EXPECT_EQ(indexedCode, GOIROKU_OK);
+  EXPECT_EQ(expected.size(), 2u);
 }
 
 TEST(UserDictionaryReaderTest, DictionaryWithoutWordsGivesNoEntries) {
