@@ -201,7 +201,7 @@ Hits IndexHits(const Lexicon& lexicon, const std::u16string& text) {
 
 bool AddLexiconIndex(std::string* image, std::string* error) {
   Lexicon lexicon;
-  if (MapLexicon(View(*image), &lexicon) != kLexiconOk) {
+  if (MapLexicon(View(*image), &lexicon, TrieUse::kAlways) != kLexiconOk) {
     *error = "the lexicon image does not map";
     return false;
   }
