@@ -161,9 +161,10 @@ std::string WithTrieSpoiled(std::string image) {
 TEST(LexiconIndexTest, TrieBehindAnIndexIsNotRead) {
   const std::string plainImage = FixtureImage();
   const std::string indexedImage = Indexed(plainImage);
+  const std::string spoiledImage = WithTrieSpoiled(indexedImage);
   Lexicon plain, indexed;
   ASSERT_EQ(MapLexicon(View(plainImage), &plain), kLexiconOk);
-  ASSERT_EQ(MapLexicon(View(WithTrieSpoiled(indexedImage)), &indexed), kLexiconOk);
+  ASSERT_EQ(MapLexicon(View(spoiledImage), &indexed), kLexiconOk);
   ASSERT_FALSE(indexed.index.empty());
   for (const std::u16string& text : {std::u16string(u"東京都庁舎"), std::u16string(u"ああいう")})
     for (size_t start = 0; start < text.size(); ++start)
