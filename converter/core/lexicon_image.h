@@ -44,8 +44,8 @@ struct Lexicon {
   const uint8_t* keyMap = nullptr;
   // Null while the lexicon is empty or not completely mapped.
   const uint8_t* tokenArea = nullptr;
-  // Mapped only when the index is empty: a lexicon with an index is
-  // searched through the index alone.
+  // Left unmapped when the view searches through its index alone (see
+  // TrieUse); mapped otherwise.
   marisa::Trie trie;
 
   uint32_t keyCount = 0;
