@@ -5,7 +5,7 @@
 #include <cstring>
 #include <sstream>
 
-#include "converter/core/file_reader.h"
+#include "base/file_reader.h"
 
 namespace yomiran {
 namespace {

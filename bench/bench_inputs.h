@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "converter/core/image_buffer.h"
+#include "base/image_buffer.h"
 
 namespace yomiran {
 

@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "base/utf8.h"
 #include "bench/bench_inputs.h"
 #include "converter/analysis/normalizer.h"
 #include "converter/core/dictionary_loader.h"
-#include "converter/core/utf8.h"
 
 namespace yomiran {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Goiroku.h"
-#include "converter/core/utf8.h"
+#include "base/utf8.h"
 #include "demo/goiroku_error.h"
 #include "demo/resource_ids.h"
 #include "demo/resources.h"

@@ -1,7 +1,7 @@
 #include "demo/goiroku_error.h"
 
 #include "Goiroku.h"
-#include "converter/core/utf8.h"
+#include "base/utf8.h"
 
 namespace yomiran {
 namespace demo {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "Goiroku.h"
+#include "base/utf8.h"
 #include "converter/core/code_page.h"
-#include "converter/core/lexicon_image.h"
-#include "converter/core/utf8.h"
+#include "dictionary/lexicon_image.h"
 #include "tests/support/test_dictionary.h"
 #include "wordlist/part_of_speech.h"
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "Yomiran.h"
-#include "converter/core/utf8.h"
+#include "base/utf8.h"
 #include "notation/phonetic_reader.h"
 #include "notation/renderers.h"
 

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "converter/core/trie_image_check.h"
+#include "dictionary/trie_image_check.h"
 #include "tests/support/guarded_bytes.h"
 
 namespace {

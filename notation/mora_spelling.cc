@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "converter/core/mora_code_table.h"
+#include "notation/mora_code_table.h"
 
 namespace yomiran {
 namespace {

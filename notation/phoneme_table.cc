@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "converter/core/mora_code_table.h"
+#include "notation/mora_code_table.h"
 
 namespace yomiran {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "converter/core/utf8.h"
+#include "base/utf8.h"
 #include "notation/mora_spelling.h"
 
 namespace yomiran {

@@ -1,7 +1,7 @@
 // The sentence as one JSON object.
 #include <cstdio>
 
-#include "converter/core/utf8.h"
+#include "base/utf8.h"
 #include "notation/mora_spelling.h"
 #include "notation/phrase_phonemes.h"
 #include "notation/renderers.h"

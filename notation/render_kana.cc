@@ -1,5 +1,5 @@
 // The katakana reading.
-#include "converter/core/utf8.h"
+#include "base/utf8.h"
 #include "notation/renderers.h"
 #include "notation/spoken_phrases.h"
 

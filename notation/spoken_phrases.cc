@@ -1,8 +1,8 @@
 #include "notation/spoken_phrases.h"
 
-#include "converter/core/utf8.h"
+#include "base/utf8.h"
+#include "notation/mora_code_table.h"
 #include "notation/mora_spelling.h"
-#include "converter/core/mora_code_table.h"
 #include "notation/number_reader.h"
 
 namespace yomiran {

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "Goiroku.h"
-#include "converter/core/utf8.h"
-#include "userdic/entry_check.h"
-#include "userdic/last_error.h"
-#include "userdic/pos_map.h"
-#include "userdic/user_dictionary_compiler.h"
-#include "userdic/user_dictionary_path.h"
-#include "userdic/user_dictionary_reader.h"
+#include "base/utf8.h"
+#include "userdic/core/entry_check.h"
+#include "userdic/core/last_error.h"
+#include "userdic/core/pos_map.h"
+#include "userdic/core/user_dictionary_compiler.h"
+#include "userdic/core/user_dictionary_path.h"
+#include "userdic/core/user_dictionary_reader.h"
 #include "wordlist/word_list_reader.h"
 #include "wordlist/word_list_writer.h"
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "converter/core/pos_class.h"
+#include "dictionary/pos_class.h"
 
 namespace yomiran {
 

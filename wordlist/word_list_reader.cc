@@ -8,7 +8,7 @@
 #include <new>
 
 #include "Goiroku.h"
-#include "converter/core/utf8.h"
+#include "base/utf8.h"
 
 namespace yomiran {
 namespace {

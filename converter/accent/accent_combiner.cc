@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "converter/core/accent_rule.h"
-#include "converter/core/pos_class.h"
-#include "converter/core/token_record.h"
+#include "dictionary/accent_rule.h"
+#include "dictionary/pos_class.h"
+#include "dictionary/token_record.h"
 
 namespace yomiran {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "converter/core/mora_code_table.h"
+#include "notation/mora_code_table.h"
 
 namespace yomiran {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "converter/core/pos_class.h"
+#include "dictionary/pos_class.h"
 
 namespace yomiran {
 

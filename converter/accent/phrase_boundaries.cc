@@ -2,10 +2,10 @@
 
 #include "converter/accent/accent_combiner.h"
 #include "converter/accent/pause_tables.h"
-#include "converter/core/accent_rule.h"
-#include "converter/core/mora_code_table.h"
-#include "converter/core/pos_class.h"
-#include "converter/core/token_record.h"
+#include "dictionary/accent_rule.h"
+#include "dictionary/pos_class.h"
+#include "dictionary/token_record.h"
+#include "notation/mora_code_table.h"
 
 namespace yomiran {
 namespace {

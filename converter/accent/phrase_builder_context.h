@@ -4,10 +4,10 @@
 #define YOMIRAN_CONVERTER_ACCENT_PHRASE_BUILDER_CONTEXT_H_
 
 #include "converter/accent/accent_phrase_record.h"
-#include "converter/analysis/pos_table.h"
-#include "converter/core/lexicon.h"
-#include "converter/core/pos_class.h"
-#include "converter/core/token_record.h"
+#include "dictionary/lexicon.h"
+#include "dictionary/pos_class.h"
+#include "dictionary/pos_table.h"
+#include "dictionary/token_record.h"
 
 namespace yomiran {
 

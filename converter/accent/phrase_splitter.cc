@@ -4,8 +4,8 @@
 #include <limits>
 #include <vector>
 
-#include "converter/core/pos_class.h"
-#include "converter/core/token_record.h"
+#include "dictionary/pos_class.h"
+#include "dictionary/token_record.h"
 
 namespace yomiran {
 namespace {

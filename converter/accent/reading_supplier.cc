@@ -5,7 +5,7 @@
 #include "converter/accent/latin_reader.h"
 #include "converter/accent/mora_classes.h"
 #include "converter/analysis/char_category.h"
-#include "converter/core/accent_rule.h"
+#include "dictionary/accent_rule.h"
 
 namespace yomiran {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "converter/analysis/unknown_words.h"
-#include "converter/core/token_record.h"
+#include "dictionary/token_record.h"
 
 namespace yomiran {
 

@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "converter/analysis/category_runs.h"
-#include "converter/analysis/connection_matrix.h"
 #include "converter/analysis/lattice_node.h"
 #include "converter/analysis/node_pool.h"
-#include "converter/analysis/unknown_word_table.h"
-#include "converter/core/lexicon.h"
+#include "dictionary/connection_matrix.h"
+#include "dictionary/lexicon.h"
+#include "dictionary/unknown_word_table.h"
 
 namespace yomiran {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "converter/core/token_record.h"
+#include "dictionary/token_record.h"
 
 namespace yomiran {
 

@@ -10,7 +10,7 @@
 #include "converter/analysis/category_runs.h"
 #include "converter/analysis/lattice_node.h"
 #include "converter/analysis/node_pool.h"
-#include "converter/analysis/unknown_word_table.h"
+#include "dictionary/unknown_word_table.h"
 
 namespace yomiran {
 

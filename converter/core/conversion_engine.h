@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "converter/accent/accent_phrase_builder.h"
+#include "base/image_buffer.h"
 #include "converter/analysis/analyzer.h"
-#include "converter/core/image_buffer.h"
+#include "converter/core/accent_phrase_builder.h"
 
 namespace yomiran {
 

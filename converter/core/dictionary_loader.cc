@@ -4,10 +4,10 @@
 #include <cstring>
 
 #include "Yomiran.h"
-#include "converter/analysis/connection_matrix.h"
-#include "converter/analysis/unknown_word_table.h"
-#include "converter/core/file_reader.h"
-#include "converter/core/system_dictionary.h"
+#include "base/file_reader.h"
+#include "dictionary/connection_matrix.h"
+#include "dictionary/system_dictionary.h"
+#include "dictionary/unknown_word_table.h"
 
 namespace yomiran {
 namespace {

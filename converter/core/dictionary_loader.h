@@ -6,9 +6,9 @@
 #include <cstddef>
 #include <string>
 
-#include "converter/core/byte_view.h"
+#include "base/byte_view.h"
+#include "base/image_buffer.h"
 #include "converter/core/conversion_engine.h"
-#include "converter/core/image_buffer.h"
 
 namespace yomiran {
 

@@ -1,6 +1,6 @@
 #include "converter/core/phonetic_composer.h"
 
-#include "converter/core/mora_code_table.h"
+#include "notation/mora_code_table.h"
 
 namespace yomiran {
 namespace {

@@ -5,7 +5,7 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 #else
-#include "converter/core/utf8.h"
+#include "base/utf8.h"
 #endif
 
 namespace yomiran {

@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "converter/core/save_file.h"
-#include "converter/core/utf8.h"
+#include "base/utf8.h"
+#include "save_file/save_file.h"
 
 namespace yomiran {
 namespace ui {

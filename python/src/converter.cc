@@ -4,9 +4,9 @@
 #include <string>
 
 #include "Yomiran.h"
-#include "converter/core/byte_view.h"
+#include "base/byte_view.h"
+#include "base/utf8.h"
 #include "converter/core/dictionary_loader.h"
-#include "converter/core/utf8.h"
 
 namespace yomiran {
 namespace python {

@@ -7,8 +7,8 @@
 #include <mutex>
 #include <string>
 
+#include "base/image_buffer.h"
 #include "converter/core/conversion_engine.h"
-#include "converter/core/image_buffer.h"
 
 namespace yomiran {
 namespace python {

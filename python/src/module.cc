@@ -11,12 +11,12 @@
 
 #include "Goiroku.h"
 #include "Yomiran.h"
+#include "base/utf8.h"
 #include "converter/core/dictionary_loader.h"
-#include "converter/core/utf8.h"
+#include "converter/core/result_text.h"
 #include "notation/phonetic_reader.h"
 #include "notation/renderers.h"
 #include "python/src/converter.h"
-#include "tools/yomiran/result_text.h"
 
 namespace py = pybind11;
 using yomiran::PhoneticSentence;

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "Yomiran.h"
+#include "base/utf8.h"
 #include "converter/core/code_page.h"
-#include "converter/core/utf8.h"
 #include "tests/accent/builder_fixture.h"
 #include "tests/support/converter_over_image.h"
 #include "tests/support/test_dictionary.h"

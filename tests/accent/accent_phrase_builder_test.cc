@@ -1,8 +1,8 @@
-#include "converter/accent/accent_phrase_builder.h"
+#include "converter/core/accent_phrase_builder.h"
 
 #include <gtest/gtest.h>
 
-#include "converter/core/token_record.h"
+#include "dictionary/token_record.h"
 #include "tests/accent/builder_fixture.h"
 
 namespace yomiran {

@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "converter/analysis/pos_table.h"
-#include "converter/core/lexicon_image.h"
-#include "converter/core/mora_code_table.h"
+#include "base/utf8.h"
 #include "converter/core/phonetic_composer.h"
-#include "converter/core/utf8.h"
+#include "dictionary/lexicon_image.h"
+#include "dictionary/pos_table.h"
+#include "notation/mora_code_table.h"
 
 namespace yomiran {
 namespace testing {

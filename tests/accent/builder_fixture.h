@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "converter/accent/accent_phrase_builder.h"
-#include "converter/core/dictionary_writer.h"
+#include "converter/core/accent_phrase_builder.h"
+#include "dictionary/dictionary_writer.h"
 
 namespace yomiran {
 namespace testing {

@@ -7,7 +7,7 @@
 
 #include "converter/accent/latin_sound_tables.h"
 #include "converter/accent/sound_string.h"
-#include "converter/core/mora_code_table.h"
+#include "notation/mora_code_table.h"
 
 namespace yomiran {
 namespace {

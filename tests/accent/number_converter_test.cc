@@ -1,4 +1,4 @@
-#include "converter/accent/number_converter.h"
+#include "converter/numbers/number_converter.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "converter/accent/number_run.h"
-#include "converter/accent/number_tag.h"
-#include "converter/analysis/pos_table.h"
-#include "converter/core/dictionary_writer.h"
 #include "converter/core/phonetic_composer.h"
+#include "converter/numbers/number_run.h"
+#include "converter/numbers/number_tag.h"
+#include "dictionary/dictionary_writer.h"
+#include "dictionary/pos_table.h"
 
 namespace yomiran {
 namespace {

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "converter/analysis/pos_table.h"
-#include "converter/core/dictionary_writer.h"
-#include "converter/core/token_record.h"
+#include "dictionary/dictionary_writer.h"
+#include "dictionary/pos_table.h"
+#include "dictionary/token_record.h"
 
 namespace yomiran {
 namespace {

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "Yomiran.h"
+#include "base/utf8.h"
 #include "converter/analysis/char_category.h"
 #include "converter/core/conversion_engine.h"
 #include "converter/core/dictionary_loader.h"
-#include "converter/core/dictionary_writer.h"
-#include "converter/core/lexicon_image.h"
-#include "converter/core/token_record.h"
-#include "converter/core/utf8.h"
+#include "dictionary/dictionary_writer.h"
+#include "dictionary/lexicon_image.h"
+#include "dictionary/token_record.h"
 #include "tests/support/test_dictionary.h"
 
 namespace yomiran {

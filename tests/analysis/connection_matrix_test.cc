@@ -1,4 +1,4 @@
-#include "converter/analysis/connection_matrix.h"
+#include "dictionary/connection_matrix.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "converter/analysis/pos_table.h"
-#include "converter/core/dictionary_writer.h"
+#include "dictionary/dictionary_writer.h"
+#include "dictionary/pos_table.h"
 
 namespace yomiran {
 namespace {

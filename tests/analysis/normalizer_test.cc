@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "converter/core/utf8.h"
+#include "base/utf8.h"
 
 namespace yomiran {
 namespace {

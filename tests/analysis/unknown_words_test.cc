@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "base/utf8.h"
 #include "converter/analysis/char_category.h"
-#include "converter/analysis/unknown_word_table.h"
-#include "converter/core/dictionary_writer.h"
-#include "converter/core/token_record.h"
-#include "converter/core/utf8.h"
+#include "dictionary/dictionary_writer.h"
+#include "dictionary/token_record.h"
+#include "dictionary/unknown_word_table.h"
 #include "tests/support/test_dictionary.h"
 
 namespace yomiran {

@@ -1,4 +1,4 @@
-#include "converter/core/accent_rule.h"
+#include "dictionary/accent_rule.h"
 
 #include <gtest/gtest.h>
 

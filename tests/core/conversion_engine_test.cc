@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "Yomiran.h"
+#include "base/utf8.h"
 #include "converter/core/dictionary_loader.h"
-#include "converter/core/utf8.h"
 #include "tests/support/test_dictionary.h"
 
 namespace yomiran {

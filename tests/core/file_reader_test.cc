@@ -1,11 +1,11 @@
-#include "converter/core/file_reader.h"
+#include "base/file_reader.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <string>
 
-#include "converter/core/image_buffer.h"
+#include "base/image_buffer.h"
 #include "tests/support/test_dictionary.h"
 
 namespace yomiran {

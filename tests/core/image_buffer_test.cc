@@ -1,4 +1,4 @@
-#include "converter/core/image_buffer.h"
+#include "base/image_buffer.h"
 
 #include <gtest/gtest.h>
 

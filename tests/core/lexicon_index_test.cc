@@ -1,4 +1,4 @@
-#include "converter/core/lexicon_index.h"
+#include "dictionary/lexicon_index.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "converter/core/frame.h"
-#include "converter/core/lexicon.h"
-#include "converter/core/lexicon_image.h"
-#include "converter/core/lexicon_index_builder.h"
+#include "dictionary/frame.h"
+#include "dictionary/lexicon.h"
+#include "dictionary/lexicon_image.h"
+#include "dictionary/lexicon_index_builder.h"
 #include "tests/support/guarded_bytes.h"
 #include "tests/support/test_dictionary.h"
 

@@ -1,10 +1,10 @@
-#include "converter/core/lexicon.h"
+#include "dictionary/lexicon.h"
 
 #include <gtest/gtest.h>
 
-#include "converter/core/dictionary_writer.h"
-#include "converter/core/lexicon_image.h"
-#include "converter/core/token_record.h"
+#include "dictionary/dictionary_writer.h"
+#include "dictionary/lexicon_image.h"
+#include "dictionary/token_record.h"
 #include "tests/support/test_dictionary.h"
 
 namespace yomiran {

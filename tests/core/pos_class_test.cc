@@ -1,4 +1,4 @@
-#include "converter/core/pos_class.h"
+#include "dictionary/pos_class.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "converter/core/save_file.h"
+#include "save_file/save_file.h"
 
 #include <dirent.h>
 #include <fcntl.h>

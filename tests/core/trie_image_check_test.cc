@@ -1,4 +1,4 @@
-#include "converter/core/trie_image_check.h"
+#include "dictionary/trie_image_check.h"
 
 #include <gtest/gtest.h>
 #include <marisa.h>
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "converter/core/byte_view.h"
-#include "converter/core/lexicon_image.h"
+#include "base/byte_view.h"
+#include "dictionary/lexicon_image.h"
 #include "tests/support/guarded_bytes.h"
 #include "tests/support/test_dictionary.h"
 

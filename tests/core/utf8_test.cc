@@ -1,4 +1,4 @@
-#include "converter/core/utf8.h"
+#include "base/utf8.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Goiroku.h"
-#include "converter/core/utf8.h"
+#include "base/utf8.h"
 #include "tests/demo/scripted_user.h"
 #include "wordlist/part_of_speech.h"
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "converter/core/utf8.h"
+#include "base/utf8.h"
 #include "demo/dlg_usr_dic.h"
 #include "demo/resource_ids.h"
 #include "demo/ui/profile.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "converter/core/utf8.h"
+#include "base/utf8.h"
 #include "demo/ui/dialog.h"
 #include "demo/ui/message_box.h"
 #include "demo/ui/path_parts.h"

@@ -1,5 +1,5 @@
 // Profile strings in an INI file.
-#include "converter/core/utf8.h"
+#include "base/utf8.h"
 #include "demo/ui/profile.h"
 
 #include <gtest/gtest.h>

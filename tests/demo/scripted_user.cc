@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "converter/core/utf8.h"
+#include "base/utf8.h"
 #include "demo/ui/dialog.h"
 
 namespace yomiran {

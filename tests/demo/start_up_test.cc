@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "converter/core/utf8.h"
+#include "base/utf8.h"
 #include "demo/resource_ids.h"
 #include "demo/yomiran_demo_app.h"
 #include "tests/demo/demo_folder.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "converter/core/utf8.h"
+#include "base/utf8.h"
 #include "demo/dlg_usr_dic.h"
 #include "demo/resource_ids.h"
 #include "tests/demo/demo_folder.h"

@@ -10,7 +10,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "converter/core/utf8.h"
+#include "base/utf8.h"
 #include "demo/ui/qt/native_dialog.h"
 #include "tests/demo/scripted_user.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "converter/core/utf8.h"
+#include "base/utf8.h"
 #include "demo/dlg_usr_dic_edit.h"
 #include "demo/resource_ids.h"
 #include "tests/demo/scripted_user.h"

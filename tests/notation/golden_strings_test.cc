@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "converter/core/utf8.h"
+#include "base/utf8.h"
 #include "notation/phonetic_reader.h"
 #include "notation/renderers.h"
 

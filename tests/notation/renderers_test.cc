@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "converter/core/utf8.h"
+#include "base/utf8.h"
 #include "notation/phonetic_reader.h"
 
 namespace yomiran {

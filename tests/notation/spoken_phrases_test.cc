@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "converter/core/utf8.h"
+#include "base/utf8.h"
 #include "notation/phonetic_reader.h"
 
 namespace yomiran {

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "Yomiran.h"
-#include "converter/core/frame.h"
-#include "converter/core/lexicon_image.h"
-#include "converter/core/system_dictionary.h"
-#include "converter/core/utf8.h"
+#include "base/utf8.h"
+#include "dictionary/frame.h"
+#include "dictionary/lexicon_image.h"
+#include "dictionary/system_dictionary.h"
+#include "tests/reliability/reliability_texts.h"
 #include "tests/reliability/system_dictionary.h"
-#include "tools/reliability/reliability_texts.h"
 
 namespace yomiran {
 namespace {

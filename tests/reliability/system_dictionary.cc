@@ -1,6 +1,6 @@
 #include "tests/reliability/system_dictionary.h"
 
-#include "converter/core/file_reader.h"
+#include "base/file_reader.h"
 
 namespace yomiran {
 namespace testing {

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "Yomiran.h"
-#include "converter/core/utf8.h"
+#include "base/utf8.h"
+#include "tests/reliability/reliability_texts.h"
 #include "tests/reliability/system_dictionary.h"
 #include "tests/support/test_dictionary.h"
-#include "tools/reliability/reliability_texts.h"
 
 namespace yomiran {
 namespace {

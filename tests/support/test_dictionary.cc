@@ -8,12 +8,12 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "converter/analysis/connection_matrix.h"
-#include "converter/analysis/pos_table.h"
-#include "converter/core/file_reader.h"
-#include "converter/core/frame.h"
-#include "converter/core/lexicon_index_builder.h"
-#include "converter/core/system_dictionary.h"
+#include "base/file_reader.h"
+#include "dictionary/connection_matrix.h"
+#include "dictionary/frame.h"
+#include "dictionary/lexicon_index_builder.h"
+#include "dictionary/pos_table.h"
+#include "dictionary/system_dictionary.h"
 
 namespace yomiran {
 namespace testing {
@@ -165,6 +165,7 @@ TempFolder::~TempFolder() {
 }
 
 void TempFolder::Write(const std::string& name, const std::string& bytes) const {
+  std::filesystem::create_directories(std::filesystem::path(File(name)).parent_path());
   std::ofstream out(File(name), std::ios::binary);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (!out) throw std::runtime_error("write " + name);

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "converter/analysis/unknown_word_table.h"
-#include "converter/core/dictionary_writer.h"
-#include "converter/core/lexicon_image.h"
+#include "dictionary/dictionary_writer.h"
+#include "dictionary/lexicon_image.h"
+#include "dictionary/unknown_word_table.h"
 
 namespace yomiran {
 namespace testing {
@@ -87,6 +87,7 @@ class TempFolder {
 
   const std::string& path() const { return path_; }
   std::string File(const std::string& name) const { return path_ + "/" + name; }
+  // Writes the file name ("a/b.txt": its folders are made as needed).
   void Write(const std::string& name, const std::string& bytes) const;
 
  private:

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "converter/core/mora_code_table.h"
+#include "notation/mora_code_table.h"
 
 namespace yomiran {
 namespace dicbuild {

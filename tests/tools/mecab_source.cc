@@ -4,7 +4,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "converter/core/pos_class.h"
+#include "dictionary/pos_class.h"
 
 namespace yomiran {
 namespace testing {

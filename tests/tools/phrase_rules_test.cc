@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "converter/core/accent_rule.h"
-#include "converter/core/token_record.h"
+#include "dictionary/accent_rule.h"
+#include "dictionary/token_record.h"
 #include "tests/support/test_dictionary.h"
 #include "tools/ymdic_build/added_words.h"
 #include "tools/ymdic_build/feature_fields.h"

@@ -6,8 +6,8 @@
 
 #include "Yomiran.h"
 #include "converter/core/conversion_engine.h"
-#include "converter/core/lexicon.h"
-#include "converter/core/token_record.h"
+#include "dictionary/lexicon.h"
+#include "dictionary/token_record.h"
 
 namespace yomiran {
 namespace {

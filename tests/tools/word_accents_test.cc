@@ -2,7 +2,7 @@
 // accent rules adjusted by part of speech.
 #include <gtest/gtest.h>
 
-#include "converter/core/mora_code_table.h"
+#include "notation/mora_code_table.h"
 #include "tools/ymdic_build/dependent_noun_accents.h"
 #include "tools/ymdic_build/kana_reader.h"
 #include "tools/ymdic_build/long_vowels.h"

@@ -1,4 +1,4 @@
-#include "userdic/entry_check.h"
+#include "userdic/core/entry_check.h"
 
 #include <gtest/gtest.h>
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "Yomiran.h"
-#include "converter/core/lexicon.h"
-#include "converter/core/token_record.h"
+#include "dictionary/lexicon.h"
+#include "dictionary/token_record.h"
 #include "tests/userdic/userdic_fixture.h"
 
 namespace yomiran {

@@ -1,10 +1,10 @@
-#include "userdic/last_error.h"
+#include "userdic/core/last_error.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "userdic/user_dictionary_path.h"
+#include "userdic/core/user_dictionary_path.h"
 
 namespace yomiran {
 namespace {

@@ -1,4 +1,4 @@
-#include "userdic/pos_map.h"
+#include "userdic/core/pos_map.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Goiroku.h"
-#include "converter/analysis/pos_table.h"
-#include "converter/core/system_dictionary.h"
+#include "dictionary/pos_table.h"
+#include "dictionary/system_dictionary.h"
 #include "tests/userdic/userdic_fixture.h"
 
 namespace yomiran {

@@ -1,4 +1,4 @@
-#include "userdic/reading_table.h"
+#include "userdic/core/reading_table.h"
 
 #include <gtest/gtest.h>
 

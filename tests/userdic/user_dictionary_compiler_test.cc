@@ -1,4 +1,4 @@
-#include "userdic/user_dictionary_compiler.h"
+#include "userdic/core/user_dictionary_compiler.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "Goiroku.h"
-#include "converter/core/byte_view.h"
-#include "converter/core/frame.h"
-#include "converter/core/lexicon.h"
-#include "converter/core/lexicon_image.h"
-#include "converter/core/token_record.h"
+#include "base/byte_view.h"
+#include "dictionary/frame.h"
+#include "dictionary/lexicon.h"
+#include "dictionary/lexicon_image.h"
+#include "dictionary/token_record.h"
 #include "tests/support/test_dictionary.h"
 
 namespace yomiran {

@@ -1,4 +1,4 @@
-#include "userdic/user_dictionary_reader.h"
+#include "userdic/core/user_dictionary_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "Goiroku.h"
-#include "converter/core/frame.h"
-#include "converter/core/lexicon.h"
-#include "converter/core/lexicon_index_builder.h"
+#include "dictionary/frame.h"
+#include "dictionary/lexicon.h"
+#include "dictionary/lexicon_index_builder.h"
 #include "tests/support/test_dictionary.h"
-#include "userdic/user_dictionary_compiler.h"
+#include "userdic/core/user_dictionary_compiler.h"
 
 namespace yomiran {
 namespace {

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "Goiroku.h"
-#include "converter/core/utf8.h"
+#include "base/utf8.h"
 #include "wordlist/part_of_speech.h"
 #include "wordlist/word_list_reader.h"
 

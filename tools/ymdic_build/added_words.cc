@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "base/utf8.h"
 #include "converter/analysis/normalizer.h"
-#include "converter/core/utf8.h"
 #include "tools/ymdic_build/long_vowels.h"
 
 namespace yomiran {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "converter/core/accent_rule.h"
+#include "dictionary/accent_rule.h"
 
 namespace yomiran {
 namespace dicbuild {

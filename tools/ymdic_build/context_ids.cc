@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "converter/analysis/pos_table.h"
-#include "converter/core/token_record.h"
+#include "dictionary/pos_table.h"
+#include "dictionary/token_record.h"
 
 namespace yomiran {
 namespace dicbuild {

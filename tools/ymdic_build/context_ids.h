@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-#include "converter/core/pos_class.h"
+#include "dictionary/pos_class.h"
 #include "tools/ymdic_build/mecab_matrix.h"
 #include "tools/ymdic_build/status.h"
 

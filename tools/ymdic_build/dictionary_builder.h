@@ -30,7 +30,7 @@
 #include <string>
 #include <vector>
 
-#include "converter/core/system_dictionary.h"
+#include "dictionary/system_dictionary.h"
 #include "tools/ymdic_build/reading_fragments.h"
 #include "tools/ymdic_build/rule_table.h"
 #include "tools/ymdic_build/status.h"

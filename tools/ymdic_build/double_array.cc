@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "converter/core/byte_view.h"
+#include "base/byte_view.h"
 
 namespace yomiran {
 namespace dicbuild {

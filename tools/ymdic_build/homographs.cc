@@ -8,8 +8,8 @@
 #include <string>
 #include <tuple>
 
+#include "base/utf8.h"
 #include "converter/analysis/normalizer.h"
-#include "converter/core/utf8.h"
 #include "tools/ymdic_build/long_vowels.h"
 
 namespace yomiran {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "converter/core/mora_code_table.h"
+#include "notation/mora_code_table.h"
 
 namespace yomiran {
 namespace dicbuild {

@@ -9,7 +9,7 @@
 #include <exception>
 #include <string>
 
-#include "converter/core/save_file.h"
+#include "save_file/save_file.h"
 #include "tools/ymdic_build/dictionary_builder.h"
 
 namespace {

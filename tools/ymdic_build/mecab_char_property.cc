@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "converter/core/byte_view.h"
+#include "base/byte_view.h"
 
 namespace yomiran {
 namespace dicbuild {

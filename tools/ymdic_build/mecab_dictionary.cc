@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "converter/core/byte_view.h"
+#include "base/byte_view.h"
 #include "tools/ymdic_build/double_array.h"
 
 namespace yomiran {

@@ -1,6 +1,6 @@
 #include "tools/ymdic_build/mecab_matrix.h"
 
-#include "converter/core/byte_view.h"
+#include "base/byte_view.h"
 
 namespace yomiran {
 namespace dicbuild {

@@ -2,7 +2,7 @@
 
 #include "converter/analysis/char_category.h"
 #include "converter/core/dictionary_loader.h"
-#include "converter/core/mora_code_table.h"
+#include "notation/mora_code_table.h"
 
 namespace yomiran {
 namespace dicbuild {

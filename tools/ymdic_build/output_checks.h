@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "converter/analysis/unknown_word_table.h"
-#include "converter/core/dictionary_writer.h"
-#include "converter/core/lexicon_image.h"
+#include "dictionary/dictionary_writer.h"
+#include "dictionary/lexicon_image.h"
+#include "dictionary/unknown_word_table.h"
 #include "tools/ymdic_build/status.h"
 
 namespace yomiran {

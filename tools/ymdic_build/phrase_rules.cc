@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "converter/core/accent_rule.h"
-#include "converter/core/token_record.h"
+#include "dictionary/accent_rule.h"
+#include "dictionary/token_record.h"
 #include "tools/ymdic_build/feature_fields.h"
 
 namespace yomiran {

@@ -21,8 +21,8 @@
 #include <utility>
 #include <vector>
 
-#include "converter/core/dictionary_writer.h"
-#include "converter/core/pos_class.h"
+#include "dictionary/dictionary_writer.h"
+#include "dictionary/pos_class.h"
 #include "tools/ymdic_build/rule_table.h"
 #include "tools/ymdic_build/status.h"
 

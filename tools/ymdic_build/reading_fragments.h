@@ -26,8 +26,8 @@
 #include <string>
 #include <vector>
 
-#include "converter/core/dictionary_writer.h"
-#include "converter/core/lexicon_image.h"
+#include "dictionary/dictionary_writer.h"
+#include "dictionary/lexicon_image.h"
 #include "tools/ymdic_build/kana_reader.h"
 
 namespace yomiran {

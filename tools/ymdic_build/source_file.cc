@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "converter/core/file_reader.h"
+#include "base/file_reader.h"
 
 namespace yomiran {
 namespace dicbuild {

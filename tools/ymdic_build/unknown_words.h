@@ -25,8 +25,8 @@
 #include <string>
 #include <vector>
 
-#include "converter/analysis/unknown_word_table.h"
-#include "converter/core/dictionary_writer.h"
+#include "dictionary/dictionary_writer.h"
+#include "dictionary/unknown_word_table.h"
 #include "tools/ymdic_build/context_ids.h"
 #include "tools/ymdic_build/mecab_dictionary.h"
 #include "tools/ymdic_build/status.h"

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "converter/accent/number_char_table.h"
+#include "base/utf8.h"
 #include "converter/analysis/normalizer.h"
-#include "converter/core/mora_code_table.h"
-#include "converter/core/utf8.h"
+#include "converter/numbers/number_char_table.h"
+#include "notation/mora_code_table.h"
 #include "tools/ymdic_build/feature_fields.h"
 #include "tools/ymdic_build/long_vowels.h"
 #include "tools/ymdic_build/word_rules.h"

@@ -34,7 +34,7 @@
 #include <string>
 #include <vector>
 
-#include "converter/core/dictionary_writer.h"
+#include "dictionary/dictionary_writer.h"
 #include "tools/ymdic_build/chain_rule.h"
 #include "tools/ymdic_build/context_ids.h"
 #include "tools/ymdic_build/dependent_noun_accents.h"

@@ -1,6 +1,6 @@
 #include "tools/ymdic_build/word_rules.h"
 
-#include "converter/core/accent_rule.h"
+#include "dictionary/accent_rule.h"
 #include "tools/ymdic_build/feature_fields.h"
 
 namespace yomiran {

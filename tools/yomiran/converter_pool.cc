@@ -4,11 +4,11 @@
 #include <cerrno>
 #include <cstring>
 
-#include "converter/core/byte_view.h"
+#include "base/byte_view.h"
+#include "base/file_reader.h"
 #include "converter/core/conversion_engine.h"
 #include "converter/core/dictionary_loader.h"
-#include "converter/core/file_reader.h"
-#include "tools/yomiran/result_text.h"
+#include "converter/core/result_text.h"
 
 namespace yomiran {
 namespace {

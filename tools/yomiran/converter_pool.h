@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Yomiran.h"
-#include "converter/core/image_buffer.h"
+#include "base/image_buffer.h"
 
 namespace yomiran {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "converter/core/utf8.h"
+#include "base/utf8.h"
 #include "notation/phonetic_reader.h"
 #include "notation/renderers.h"
 

@@ -13,12 +13,12 @@
 #include <unistd.h>
 #endif
 
-#include "converter/core/utf8.h"
+#include "base/utf8.h"
+#include "converter/core/result_text.h"
 #include "tools/yomiran/command_line.h"
 #include "tools/yomiran/converter_pool.h"
 #include "tools/yomiran/line_pipeline.h"
 #include "tools/yomiran/output_format.h"
-#include "tools/yomiran/result_text.h"
 
 namespace {
 

@@ -1,0 +1,136 @@
+#include "converter/core/accent_phrase_builder.h"
+
+#include <algorithm>
+
+#include "converter/accent/accent_combiner.h"
+#include "converter/accent/devoicing.h"
+#include "converter/accent/mora_classes.h"
+#include "converter/accent/phrase_boundaries.h"
+#include "converter/accent/phrase_splitter.h"
+#include "converter/accent/reading_supplier.h"
+#include "converter/numbers/number_converter.h"
+#include "dictionary/accent_rule.h"
+#include "dictionary/token_record.h"
+#include "notation/mora_code_table.h"
+
+namespace yomiran {
+namespace {
+
+bool IsPunctuation(const PhraseBuilderContext& context,
+                   const AccentPhraseRecord& record) {
+  return record.moraCount() > 0 && record.moraCodes[0] <= kLastSymbolCode &&
+         context.ClassOf(record) != kNumberClass;
+}
+
+// A record with every field at its default: the last spare one, whose
+// buffers are kept, or a new one.
+std::unique_ptr<AccentPhraseRecord> FreshRecord(AccentPhraseRecords* spare) {
+  if (spare->empty()) return std::make_unique<AccentPhraseRecord>();
+  std::unique_ptr<AccentPhraseRecord> record = std::move(spare->back());
+  spare->pop_back();
+  AccentPhraseRecord fresh;
+  fresh.moraCodes.swap(record->moraCodes);
+  fresh.moraCodes.clear();
+  fresh.verbatim.swap(record->verbatim);
+  fresh.verbatim.clear();
+  *record = std::move(fresh);
+  return record;
+}
+
+}  // namespace
+
+void MakeRecords(const LatticeNode* firstNode, AccentPhraseRecords* records,
+                 AccentPhraseRecords* spare) {
+  for (const LatticeNode* node = firstNode; node != nullptr; node = node->next) {
+    const TokenRecord token(node->token);
+    if (token.isBoundary()) continue;
+    std::unique_ptr<AccentPhraseRecord> record = FreshRecord(spare);
+    record->node = node;
+    record->moraCodes.assign(token.moraCodes(), token.moraCodes() + token.moraCount());
+    record->accent = static_cast<int16_t>(token.accent());
+    record->ruleCount = token.ruleByteCount();
+    for (int i = 0; i < record->ruleCount; ++i) {
+      record->ruleCondition[i] = RuleConditionOf(token.ruleBytes()[i]);
+      record->ruleCode[i] = RuleCodeOf(token.ruleBytes()[i]);
+    }
+    records->push_back(std::move(record));
+  }
+}
+
+void MergePunctuation(const PhraseBuilderContext& context, AccentPhraseRecords* records) {
+  // Walking from the end, the record that survives a run is the one that
+  // wins every pairwise comparison: the larger first code, the earlier one
+  // on equal codes.
+  AccentPhraseRecord* survivor = nullptr;
+  for (size_t i = records->size(); i-- > 0;) {
+    AccentPhraseRecord& record = *(*records)[i];
+    if (!IsPunctuation(context, record)) {
+      survivor = nullptr;
+      continue;
+    }
+    if (survivor == nullptr) {
+      survivor = &record;
+    } else if (record.moraCodes[0] < survivor->moraCodes[0]) {
+      record.separator = kSeparatorRemoved;
+    } else {
+      survivor->separator = kSeparatorRemoved;
+      survivor = &record;
+    }
+  }
+  RemoveMarkedRecords(records);
+}
+
+void MoveAccentsOffSpecialMorae(AccentPhraseRecords* records) {
+  for (const std::unique_ptr<AccentPhraseRecord>& record : *records) {
+    const int accent = record->accent;
+    if (accent > 1 && record->moraCount() > 1 && accent - 1 < record->moraCount() &&
+        IsSpecialMora(record->moraCodes[accent - 1])) {
+      --record->accent;
+    }
+  }
+}
+
+void MoveAccentsOffDiphthongEnds(AccentPhraseRecords* records) {
+  std::vector<uint8_t> codes;
+  size_t i = 0;
+  while (i < records->size()) {
+    AccentPhraseRecord& head = *(*records)[i];
+    codes.clear();
+    size_t j = i;
+    while (true) {
+      const AccentPhraseRecord& record = *(*records)[j++];
+      codes.insert(codes.end(), record.moraCodes.begin(), record.moraCodes.end());
+      if (record.separator != kSeparatorNone || j == records->size()) break;
+    }
+    const int accent = head.accent;
+    if (accent >= 2 && accent <= static_cast<int>(codes.size()) &&
+        codes[accent - 1] == kMoraI) {
+      const uint8_t vowel = MoraVowel(codes[accent - 2]);
+      if (vowel == kMoraA || vowel == kMoraU || vowel == kMoraO) --head.accent;
+    }
+    i = j;
+  }
+}
+
+void RecycleRecords(AccentPhraseRecords* records, AccentPhraseRecords* spare) {
+  for (std::unique_ptr<AccentPhraseRecord>& record : *records) spare->push_back(std::move(record));
+  records->clear();
+}
+
+void BuildAccentPhrases(PhraseBuilderContext& context, const LatticeNode* firstNode,
+                        const std::u16string& normalizedText,
+                        AccentPhraseRecords* records, AccentPhraseRecords* spare) {
+  MakeRecords(firstNode, records, spare);
+  MergePunctuation(context, records);
+  SupplyReading(context, normalizedText, records);
+  if (records->size() >= 2) DecideBoundaries(context, records);
+  if (records->size() >= 2) InsertPauses(context, records);
+  SplitLongPhrases(context, records);
+  if (records->size() >= 2) CombineAccents(context, records);
+  MoveAccentsOffSpecialMorae(records);
+  MoveAccentsOffDiphthongEnds(records);
+  DevoiceVowels(records);
+  ConvertNumbers(context, normalizedText, records);
+}
+
+}  // namespace yomiran

@@ -1,0 +1,20 @@
+// Numbers: runs of number words become one record with a number tag.
+#ifndef YOMIRAN_CONVERTER_NUMBERS_NUMBER_CONVERTER_H_
+#define YOMIRAN_CONVERTER_NUMBERS_NUMBER_CONVERTER_H_
+
+#include <string>
+
+#include "converter/accent/accent_phrase_record.h"
+#include "converter/accent/phrase_builder_context.h"
+
+namespace yomiran {
+
+// Replaces every run of number words (with an optional counter) by one
+// record whose verbatim text is its tag; normalizedText holds the words'
+// characters.
+void ConvertNumbers(const PhraseBuilderContext& context,
+                    const std::u16string& normalizedText, AccentPhraseRecords* records);
+
+}  // namespace yomiran
+
+#endif  // YOMIRAN_CONVERTER_NUMBERS_NUMBER_CONVERTER_H_

@@ -1,0 +1,102 @@
+#include "converter/numbers/number_run.h"
+
+#include "converter/numbers/number_tag.h"
+#include "notation/mora_code_table.h"
+
+namespace yomiran {
+namespace {
+
+// Written in place of a merged run's morae; only their count matters.
+constexpr uint8_t kPlaceholderMora = kMoraA;
+
+// Levels of the units within their kind: a unit is allowed only below the
+// level of the last unit of its kind (兆 3, 億 2, 万 1; 千 3, 百 2, 十 1).
+constexpr int kNoUnitYet = 5;
+
+int UnitLevel(const NumberChar& c) {
+  return c.kind == NumberCharKind::kBigUnit ? c.value / 4 : c.value;
+}
+
+// Pause and sentence marks end a run for good, even before a counter.
+bool EndsWithPause(const AccentPhraseRecord& record) {
+  return record.separator >= kSeparatorComma;
+}
+
+}  // namespace
+
+NumberRun FindNumberRun(const NumberWords& words, size_t from) {
+  size_t start = from;
+  for (; start < words.size(); ++start) {
+    if (!words.IsNumber(start)) continue;
+    const NumberChar* c = words.Char(start);
+    if (c != nullptr && c->BeginsNumber()) break;
+  }
+  if (start == words.size()) return {words.size(), 0};
+
+  int bigLevel = kNoUnitYet;
+  int smallLevel = kNoUnitYet;
+  size_t lastBig = start;
+  size_t lastSmall = start;
+  bool decimal = false;
+  size_t k = start;
+  while (k < words.size() && words.IsNumber(k) && words.Char(k) != nullptr) {
+    const NumberChar& c = *words.Char(k);
+    if (c.kind == NumberCharKind::kPoint) {
+      decimal = true;
+    } else if (decimal && c.IsUnit()) {
+      break;
+    }
+    if (c.kind == NumberCharKind::kBigUnit) {
+      if (UnitLevel(c) >= bigLevel) return {start, lastBig + 1 - start};
+      bigLevel = UnitLevel(c);
+      smallLevel = kNoUnitYet;
+      lastBig = k;
+    } else if (c.kind == NumberCharKind::kSmallUnit) {
+      if (UnitLevel(c) >= smallLevel) return {start, lastSmall + 1 - start};
+      smallLevel = UnitLevel(c);
+      lastSmall = k;
+    }
+    ++k;
+    if (words.record(k - 1).separator != kSeparatorNone) {
+      if (EndsWithPause(words.record(k - 1))) return {start, k - start};
+      break;
+    }
+  }
+  if (k < words.size() && words.IsCounter(k)) ++k;
+  return {start, k - start};
+}
+
+bool ConvertRun(NumberWords* words, size_t start, size_t length) {
+  const size_t end = start + length;
+  bool built = true;
+  if (words->IsCounter(end - 1)) {
+    built = BuildNumkTag(words, start, length, true);
+  } else if (length < 5) {
+    built = BuildNumkTag(words, start, length, false);
+  } else {
+    bool plainDigits = true;
+    for (size_t k = start; k < end; ++k) {
+      const NumberChar* c = words->Char(k);
+      if (c != nullptr && c->kind != NumberCharKind::kDigit) plainDigits = false;
+    }
+    if (plainDigits) {
+      BuildNumTag(words, start, length);
+    } else {
+      built = BuildNumkTag(words, start, length, false);
+    }
+  }
+  if (!built) return false;
+
+  AccentPhraseRecord& first = words->record(start);
+  int32_t moraTotal = 0;
+  for (size_t k = start; k < end; ++k) moraTotal += words->record(k).moraCount();
+  first.separator = words->record(end - 1).separator;
+  for (size_t k = start + 1; k < end; ++k) words->record(k).separator = kSeparatorRemoved;
+  first.moraCodes.assign(static_cast<size_t>(moraTotal), kPlaceholderMora);
+  // A tag inside an accent phrase whose accent falls on its last mora
+  // carries the accent mark itself.
+  if (first.separator == kSeparatorNone && first.accent == moraTotal) first.verbatim += u'\'';
+  return true;
+}
+
+}  // namespace yomiran

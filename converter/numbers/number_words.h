@@ -1,0 +1,59 @@
+// The records as the number conversion sees them: each word's class and the
+// number character it begins with.
+#ifndef YOMIRAN_CONVERTER_NUMBERS_NUMBER_WORDS_H_
+#define YOMIRAN_CONVERTER_NUMBERS_NUMBER_WORDS_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "converter/accent/accent_phrase_record.h"
+#include "converter/accent/phrase_builder_context.h"
+#include "converter/numbers/number_char_table.h"
+#include "dictionary/pos_class.h"
+
+namespace yomiran {
+
+// Borrows the context, the normalized text and the records for one
+// conversion; changes to the records go straight to the list.
+class NumberWords {
+ public:
+  NumberWords(const PhraseBuilderContext& context, const std::u16string& normalizedText,
+              AccentPhraseRecords* records)
+      : context_(context), text_(normalizedText), records_(*records) {}
+
+  size_t size() const { return records_.size(); }
+  AccentPhraseRecord& record(size_t k) { return *records_[k]; }
+  const AccentPhraseRecord& record(size_t k) const { return *records_[k]; }
+
+  bool IsNumber(size_t k) const { return context_.ClassOf(record(k)) == kNumberClass; }
+  bool IsCounter(size_t k) const { return context_.ClassOf(record(k)) == kCounterClass; }
+
+  // The normalized text that word k covers.
+  std::u16string_view Surface(size_t k) const {
+    const LatticeNode& node = *record(k).node;
+    return node.start < text_.size()
+               ? std::u16string_view(text_).substr(node.start, node.length)
+               : std::u16string_view();
+  }
+
+  // The table entry of the character of word k, or null. A number word of
+  // several code units (an unknown word made of a run of digits that no
+  // lexicon split) has no single character: it joins no run and keeps its
+  // reading, since a tag would keep only one of its digits.
+  const NumberChar* Char(size_t k) const {
+    const LatticeNode& node = *record(k).node;
+    return node.length == 1 && node.start < text_.size() ? FindNumberChar(text_[node.start])
+                                                          : nullptr;
+  }
+
+ private:
+  const PhraseBuilderContext& context_;
+  const std::u16string& text_;
+  AccentPhraseRecords& records_;
+};
+
+}  // namespace yomiran
+
+#endif  // YOMIRAN_CONVERTER_NUMBERS_NUMBER_WORDS_H_

@@ -1,0 +1,40 @@
+#include "userdic/core/entry_check.h"
+
+#include "Goiroku.h"
+#include "userdic/core/reading_table.h"
+#include "wordlist/part_of_speech.h"
+
+namespace yomiran {
+namespace {
+
+bool IsHalfWidth(char16_t unit) {
+  return unit <= 0x007E || unit == 0x00A5 || unit == 0x203E ||
+         (unit >= 0xFF61 && unit <= 0xFF9F);
+}
+
+constexpr char16_t kIdeographicSpace = 0x3000;
+
+}  // namespace
+
+int CheckEntry(std::u16string_view surface, std::u16string_view reading,
+               int32_t posNumber) {
+  // The reading is converted first, but its failure counts only after the
+  // surface tests.
+  MoraReading converted;
+  const int readingCode = ConvertReading(reading, &converted);
+  if (surface.empty()) return GOIROKU_ERR_NO_SURFACE;
+  // A reading of accent marks alone holds no mora: it would be stored as an
+  // empty reading, which no word list can hold.
+  if (readingCode == GOIROKU_OK && converted.count == 0) return GOIROKU_ERR_NO_READING;
+  if (surface.size() > kMaxSurfaceUnits) return GOIROKU_ERR_SURFACE_TOO_LONG;
+  for (char16_t unit : surface) {
+    if (IsHalfWidth(unit)) return GOIROKU_ERR_SURFACE_HALF_WIDTH;
+    if (unit == kIdeographicSpace) return GOIROKU_ERR_SURFACE_SPACE;
+  }
+  if (readingCode != GOIROKU_OK) return readingCode;
+  if (static_cast<uint32_t>(posNumber) >= kPartOfSpeechCount)
+    return GOIROKU_ERR_POS_NUMBER;
+  return GOIROKU_OK;
+}
+
+}  // namespace yomiran
