@@ -53,13 +53,4 @@ void ReleaseExcessWorkingMemory(ConversionEngine* engine) noexcept;
 
 }  // namespace yomiran
 
-// What a caller of the library holds.
-struct ConverterHandle {
-  // The images read from files, which the engine's views point into; empty
-  // for caller images.
-  yomiran::ImageBuffer systemImage;
-  yomiran::ImageBuffer userImage;
-  yomiran::ConversionEngine* engine = nullptr;
-};
-
 #endif  // YOMIRAN_CONVERTER_CORE_CONVERSION_ENGINE_H_

@@ -1,10 +1,6 @@
 #include "converter/core/dictionary_loader.h"
 
-#include <cstdio>
-#include <cstring>
-
 #include "Yomiran.h"
-#include "base/file_reader.h"
 #include "dictionary/connection_matrix.h"
 #include "dictionary/system_dictionary.h"
 #include "dictionary/unknown_word_table.h"
@@ -31,25 +27,6 @@ std::string DictionaryPath(const char* folder, const char* name) {
   if (!path.empty() && path.back() != kSeparator) path.push_back(kSeparator);
   path += name;
   return path;
-}
-
-bool LoadWholeFile(const std::string& path, ImageBuffer* image) {
-  switch (ReadWholeFile(path, image)) {
-    case FileReadResult::kRead:
-      return true;
-    case FileReadResult::kNoFile:
-      return false;
-    case FileReadResult::kNoMemory:
-      std::fputs("can not alloc memory(file_load)\n", stderr);
-      return false;
-    case FileReadResult::kNotOpened:
-      std::perror(path.c_str());
-      return false;
-    case FileReadResult::kShortRead:
-      std::fputs("can not read data (file_load)\n", stderr);
-      return false;
-  }
-  return false;
 }
 
 int AttachImages(ConversionEngine* engine, ByteView system, ByteView user) {

@@ -1,5 +1,5 @@
-// Finding, loading and attaching the dictionary images of an instance:
-// ymdic.bin (system_dictionary.h) and ym_user.dic, one lexicon image.
+// Finding and attaching the dictionary images of an instance: ymdic.bin
+// (system_dictionary.h) and ym_user.dic, one lexicon image.
 #ifndef YOMIRAN_CONVERTER_CORE_DICTIONARY_LOADER_H_
 #define YOMIRAN_CONVERTER_CORE_DICTIONARY_LOADER_H_
 
@@ -7,7 +7,6 @@
 #include <string>
 
 #include "base/byte_view.h"
-#include "base/image_buffer.h"
 #include "converter/core/conversion_engine.h"
 
 namespace yomiran {
@@ -16,12 +15,6 @@ namespace yomiran {
 // folder already ends in one ("\" on Windows, "/" elsewhere); an empty
 // folder is the current one.
 std::string DictionaryPath(const char* folder, const char* name);
-
-// Reads the whole file into image. Returns false, silently, when the file
-// does not exist; with a message on the standard error stream when the
-// buffer cannot be allocated, the file cannot be opened, or it delivers fewer
-// bytes than its size.
-bool LoadWholeFile(const std::string& path, ImageBuffer* image);
 
 // Checks the images and fills engine with views into them; returns 0 or a
 // creation code. user.data may be null (no user dictionary). Views with an

@@ -4,6 +4,7 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <cerrno>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -12,7 +13,6 @@
 #include "Goiroku.h"
 #include "Yomiran.h"
 #include "base/utf8.h"
-#include "converter/core/dictionary_loader.h"
 #include "converter/core/result_text.h"
 #include "notation/phonetic_reader.h"
 #include "notation/renderers.h"
@@ -49,22 +49,18 @@ std::unique_ptr<Converter> OpenConverter(const std::string& folder,
   RejectNul(userPath, "the user dictionary path");
   auto converter = std::make_unique<Converter>();
   int code;
+  yomiran::FileProblem problem;
   {
     py::gil_scoped_release unlocked;
-    code = converter->Open(folder, userPath);
+    code = converter->Open(folder, userPath, &problem);
   }
-  if (code == Converter::kUnreadableUserDictionary) {
-    PyErr_SetString(PyExc_OSError, ("cannot read the user dictionary " + userPath).c_str());
+  if (code == yomiran::kUnreadableUserDictionary) {
+    // FileNotFoundError, PermissionError and their kin, by the errno.
+    errno = problem.error;
+    PyErr_SetFromErrnoWithFilename(PyExc_OSError, problem.path.c_str());
     throw py::error_already_set();
   }
-  if (code != YOMIRAN_OK) {
-    // The codes of the 300s are about the user dictionary.
-    const std::string file =
-        code < 300 ? yomiran::DictionaryPath(folder.c_str(), "ymdic.bin")
-        : userPath.empty() ? yomiran::DictionaryPath(folder.c_str(), "ym_user.dic")
-                           : userPath;
-    RaiseConverterError(code, file);
-  }
+  if (code != YOMIRAN_OK) RaiseConverterError(code, problem.path);
   return converter;
 }
 

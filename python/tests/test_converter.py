@@ -1,5 +1,7 @@
 """yomiran.Converter: the conversions and the failures."""
 
+import os
+
 import pytest
 
 import yomiran
@@ -83,3 +85,24 @@ def test_missing_user_dictionary(tmp_path):
 def test_nul_in_a_path_is_refused():
     with pytest.raises(ValueError, match="NUL"):
         yomiran.Converter("dic\0dir")
+
+
+def resident_kb():
+    with open("/proc/self/status", encoding="ascii") as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    return None
+
+
+@pytest.mark.skipif(not os.path.exists("/proc/self/status"),
+                    reason="resident memory is read from /proc")
+def test_memory_of_a_huge_text_is_given_back():
+    # Some 540,000 characters; converting them takes a few hundred MB.
+    converter = yomiran.Converter()
+    converter.phonetic("今日は良い天気です。")
+    before = resident_kb()
+    result = converter.phonetic("今日は良い天気です。" * 54000)
+    assert len(result) > 540000
+    del result
+    assert resident_kb() - before < 32 * 1024

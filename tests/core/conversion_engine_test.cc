@@ -1,6 +1,7 @@
 // The working memory of conversions: kept between ordinary conversions so
 // that they allocate nothing, given back after a long one.
 #include "converter/core/conversion_engine.h"
+#include "converter/core/converter.h"
 
 #include <gtest/gtest.h>
 
@@ -91,14 +92,14 @@ TEST_F(ConversionMemoryTest, ExportedFunctionsGiveTheMemoryOfALongConversionBack
                                   static_cast<uint32_t>(units.size())),
             YOMIRAN_OK);
   EXPECT_EQ(units.data(), expected);
-  EXPECT_LE(WorkingBytes(*handle->engine), kKeptWorkingBytes);
+  EXPECT_LE(WorkingBytes(handle->converter.engine()), kKeptWorkingBytes);
 
   std::vector<char> bytes(expectedBytes.size() + 1);
   EXPECT_EQ(Yomiran_Convert_utf8(handle, textBytes.c_str(), bytes.data(),
                                  static_cast<uint32_t>(bytes.size())),
             YOMIRAN_OK);
   EXPECT_EQ(bytes.data(), expectedBytes);
-  EXPECT_LE(WorkingBytes(*handle->engine), kKeptWorkingBytes);
+  EXPECT_LE(WorkingBytes(handle->converter.engine()), kKeptWorkingBytes);
   Yomiran_Release(handle);
 }
 

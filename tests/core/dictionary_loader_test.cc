@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "Yomiran.h"
+#include "converter/core/converter.h"
 #include "tests/support/test_dictionary.h"
 
 namespace yomiran {
@@ -182,7 +183,7 @@ TEST(CreationTest, AbsentUserDictionaryLeavesCreationSuccessful) {
   ConverterHandle* handle = Yomiran_Create_Ptr(system.data(), nullptr, &code);
   EXPECT_EQ(code, 0);
   ASSERT_NE(handle, nullptr);
-  EXPECT_EQ(handle->engine->analyzer.userLexicon.tokenArea, nullptr);
+  EXPECT_EQ(handle->converter.engine().analyzer.userLexicon.tokenArea, nullptr);
   Yomiran_Release(handle);
 }
 

@@ -6,6 +6,7 @@
 
 #include "Yomiran.h"
 #include "converter/core/conversion_engine.h"
+#include "converter/core/converter.h"
 #include "dictionary/lexicon.h"
 #include "dictionary/token_record.h"
 
@@ -32,7 +33,7 @@ class RealDictionaryTest : public ::testing::Test {
   }
   void TearDown() override { Yomiran_Release(handle_); }
 
-  ConversionEngine& engine() { return *handle_->engine; }
+  ConversionEngine& engine() { return handle_->converter.engine(); }
 
   std::vector<Record> Lookup(const std::u16string& text) {
     std::vector<WordMatch> matches;

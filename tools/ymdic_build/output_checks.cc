@@ -1,7 +1,7 @@
 #include "tools/ymdic_build/output_checks.h"
 
 #include "converter/analysis/char_category.h"
-#include "converter/core/dictionary_loader.h"
+#include "converter/core/converter.h"
 #include "notation/mora_code_table.h"
 
 namespace yomiran {
@@ -74,10 +74,8 @@ std::u16string UncoveredKana(const std::set<char16_t>& oneCharacterKeys,
 }
 
 Status CheckImageLoads(const std::string& image) {
-  ConversionEngine engine;
-  const int code = AttachImages(
-      &engine, ViewOf(image),
-      ByteView{});
+  Converter converter;
+  const int code = converter.Attach(ViewOf(image), ByteView{});
   if (code != 0)
     return Status::Error("the built image does not load (result code " + std::to_string(code) +
                          ")");

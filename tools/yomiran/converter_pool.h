@@ -1,13 +1,13 @@
-// Converter instances for several threads over one copy of the dictionary
-// images in memory.
+// Converters for several threads over one copy of the dictionary images in
+// memory.
 #ifndef YOMIRAN_TOOLS_YOMIRAN_CONVERTER_POOL_H_
 #define YOMIRAN_TOOLS_YOMIRAN_CONVERTER_POOL_H_
 
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "Yomiran.h"
-#include "base/image_buffer.h"
+#include "converter/core/converter.h"
 
 namespace yomiran {
 
@@ -17,34 +17,27 @@ struct Conversion {
   std::string phonetic;
 };
 
-// The instances are made once and used until the pool goes; instance(i) is
-// used by one thread at a time.
+// The converters are made once and used until the pool goes; instance(i)
+// is used by one thread at a time.
 class ConverterPool {
  public:
-  ConverterPool() = default;
-  ~ConverterPool();
-  ConverterPool(const ConverterPool&) = delete;
-  ConverterPool& operator=(const ConverterPool&) = delete;
-
   // Reads ymdic.bin from folder and the user dictionary (userDictionary, or
   // the folder's ym_user.dic when userDictionary is empty and that file
-  // exists), checks both images as the library checks files, and makes
-  // count instances over them. Returns the empty text, or what went wrong:
-  // the file and the reason, or the file, the result code and its
-  // explanation.
+  // exists) and makes count converters over them. Returns the empty text,
+  // or what went wrong: the file and the reason, or the file, the result
+  // code and its explanation.
   std::string Open(const std::string& folder, const std::string& userDictionary,
                    int count);
 
-  ConverterHandle* instance(size_t i) const { return instances_[i]; }
+  Converter& instance(size_t i) const { return *instances_[i]; }
 
  private:
-  ImageBuffer systemImage_;
-  ImageBuffer userImage_;
-  std::vector<ConverterHandle*> instances_;
+  DictionaryImages images_;
+  std::vector<std::unique_ptr<Converter>> instances_;
 };
 
-// Converts one UTF-8 text, growing the output buffer as far as needed.
-Conversion ConvertText(ConverterHandle* handle, const std::string& text);
+// Converts one UTF-8 text.
+Conversion ConvertText(Converter& converter, const std::string& text);
 
 }  // namespace yomiran
 

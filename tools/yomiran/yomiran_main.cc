@@ -67,7 +67,7 @@ std::string DictionaryFolder(const Options& options, const char* argv0) {
 
 // Converts one input line (a TEXT argument, or a line of standard input
 // without its line end). where names it in messages: "line 3", "text 2".
-LineResult ConvertLine(ConverterHandle* handle, const Options& options,
+LineResult ConvertLine(yomiran::Converter& converter, const Options& options,
                        const std::string& where, std::string line) {
   if (!line.empty() && line.back() == '\r') line.pop_back();
   LineResult result;
@@ -92,7 +92,7 @@ LineResult ConvertLine(ConverterHandle* handle, const Options& options,
                    std::to_string(textStart + (badByte ? invalid : nul) + 1) + ")";
     return result;
   }
-  const yomiran::Conversion conversion = yomiran::ConvertText(handle, text);
+  const yomiran::Conversion conversion = yomiran::ConvertText(converter, text);
   if (conversion.code != 0) {
     result.error = "yomiran: " + where + ": " + std::to_string(conversion.code) + ": " +
                    yomiran::ResultText(conversion.code);

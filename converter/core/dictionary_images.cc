@@ -1,0 +1,45 @@
+#include "converter/core/dictionary_images.h"
+
+#include <cerrno>
+
+#include "Yomiran.h"
+#include "converter/core/dictionary_loader.h"
+
+namespace yomiran {
+namespace {
+
+// Reads path into image; on failure fills *problem and returns false.
+bool ReadImage(const std::string& path, ImageBuffer* image, FileProblem* problem) {
+  errno = 0;
+  const FileReadResult read = ReadWholeFile(path, image);
+  if (read == FileReadResult::kRead) return true;
+  const int error = read == FileReadResult::kNoMemory ? ENOMEM
+                    : read == FileReadResult::kNoFile && errno == 0 ? ENOENT
+                    : errno != 0 ? errno
+                                 : EIO;
+  *problem = FileProblem{path, read, error};
+  return false;
+}
+
+}  // namespace
+
+int DictionaryImages::Read(const DictionaryFiles& files, FileProblem* problem) {
+  *problem = FileProblem{};
+  systemPath_ = DictionaryPath(files.folder.c_str(), "ymdic.bin");
+  if (!ReadImage(systemPath_, &system_, problem)) return YOMIRAN_ERR_SYSTEM_DIC_LOAD;
+
+  const bool explicitUser = !files.userPath.empty();
+  userPath_ = explicitUser ? files.userPath : DictionaryPath(files.folder.c_str(), "ym_user.dic");
+  hasUser_ = ReadImage(userPath_, &user_, problem);
+  if (!hasUser_) {
+    // Only the folder's own user dictionary may be absent, or skipped when
+    // the caller says so.
+    const bool absent = problem->read == FileReadResult::kNoFile;
+    if (explicitUser || !(absent || files.skipUnreadableFolderUser))
+      return kUnreadableUserDictionary;
+    if (absent) *problem = FileProblem{};
+  }
+  return YOMIRAN_OK;
+}
+
+}  // namespace yomiran
