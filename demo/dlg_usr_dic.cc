@@ -84,11 +84,11 @@ void CDlgUsrDic::OnInitDialog() {
   if (Goiroku_Export(userDictionaryPath_.c_str(), wordListPath_.c_str()) != 0)
     ShowMessage(this, GoirokuLastError());
   // Also after a failed export: an older word list may be there.
-  std::vector<WordEntry> entries;
-  if (ReadWordList(wordListPath_.c_str(), &entries) != 0)
+  WordList list;
+  if (ReadWordList(wordListPath_.c_str(), &list) != 0 || !list.problems.empty())
     ShowMessage(this, u"CSVファイルの読み込みエラー");
   else
-    FillList(entries);
+    FillList(list.entries);
 }
 
 void CDlgUsrDic::OnCommand(int command) {
@@ -227,12 +227,12 @@ void CDlgUsrDic::Import() {
   const std::optional<std::u16string> path = ui::ChooseFile(this, options);
   if (!path) return;
 
-  std::vector<WordEntry> entries;
-  if (ReadWordList(ui::NarrowPath(*path).c_str(), &entries) != 0) {
+  WordList list;
+  if (ReadWordList(ui::NarrowPath(*path).c_str(), &list) != 0 || !list.problems.empty()) {
     ShowMessage(this, u"CSVファイルの読み込みエラー");
     return;
   }
-  FillList(entries);
+  FillList(list.entries);
   modified_ = true;
 }
 

@@ -4,7 +4,10 @@
  * A user dictionary is edited as a word list, "ym_user.csv": UTF-8 text, one
  * word a line, "surface,reading,part-of-speech number". The reading is kana
  * (katakana or hiragana) with an optional accent mark "'" after the accented
- * mora; the number is 0-27 (see the table below). Goiroku_Import compiles a
+ * mora; the number is a whole number 0-27 (see the table below) and the
+ * last field. A byte-order mark at the start is skipped; lines end in LF,
+ * CR LF or CR; blank lines and lines that begin with '#' are skipped; a line
+ * holds at most 1022 bytes. Goiroku_Import compiles a
  * word list into "ym_user.dic", which Yomiran_Create loads beside the system
  * dictionary; Goiroku_Export turns a compiled dictionary back into a word
  * list; Goiroku_Check checks one word before a program stores it:
@@ -65,9 +68,9 @@ extern "C" {
 #endif
 
 /* Result codes, each with its message (the last-error text). The messages of
- * 300-315 are preceded by a number: the 0-based position of the entry in the
- * word list when Goiroku_Import's entry check refuses it, 0 for
- * Goiroku_Check and for failures while the word list is read. */
+ * 300-315 are preceded by a number: for Goiroku_Import the 0-based index of
+ * the word-list line refused (the first line is 0), whether the reader or the
+ * entry check refused it; 0 for Goiroku_Check. */
 enum {
   GOIROKU_OK = 0,
   /* "ym_user.dic以外のユーザ辞書のファイル名が指定された": dicPath is null,
@@ -81,12 +84,14 @@ enum {
   /* "ymdic.bin ファイルが不正(posIDが見つからない)": one of the 28
    * part-of-speech numbers finds no part-of-speech id. */
   GOIROKU_ERR_SYSTEM_DIC_POS = 212,
-  /* Word-list lines (the number in front is 0). */
+  /* Word-list lines. */
   GOIROKU_ERR_NO_COMMA_AFTER_SURFACE = 300, /* ":表記の後に ',' が無い" */
   GOIROKU_ERR_NO_SURFACE = 301,             /* ":表記がない" (also the check) */
   GOIROKU_ERR_NO_COMMA_AFTER_READING = 302, /* ":読みの後に ',' が無い" */
   GOIROKU_ERR_NO_READING = 303,             /* ":読みがない" (also the check) */
-  /* ":品詞がない": the last line ends right after its second comma. */
+  /* ":行が長すぎる(1022バイトまで)": a line longer than 1022 bytes. */
+  GOIROKU_ERR_LINE_TOO_LONG = 304,
+  /* ":品詞がない": nothing but blanks after the second comma. */
   GOIROKU_ERR_NO_POS = 305,
   /* The entry check, in this order: 301, 303, 315, 312 or 313 (the first
    * offending character decides), 310 or 311, 314. */
@@ -94,7 +99,9 @@ enum {
   GOIROKU_ERR_READING_TOO_LONG = 311,  /* ":読みが長すぎる (32音節未満)" */
   GOIROKU_ERR_SURFACE_HALF_WIDTH = 312, /* ":表記に半角文字が使われている" */
   GOIROKU_ERR_SURFACE_SPACE = 313,     /* ":表記に空白が含まれている" (U+3000) */
-  GOIROKU_ERR_POS_NUMBER = 314,        /* ":品詞コードの不正": not 0..27 */
+  /* ":品詞コードの不正": not 0..27; from the reader: a number field that is
+   * no whole number in the int32 range, or has a fourth column after it. */
+  GOIROKU_ERR_POS_NUMBER = 314,
   GOIROKU_ERR_SURFACE_TOO_LONG = 315,  /* ":表記が長すぎる(32文字未満)" */
   /* "ym_user.dic ファイルが読めない": missing or unreadable (Export). */
   GOIROKU_ERR_USER_DIC_READ = 401,
@@ -127,8 +134,9 @@ enum {
 /*
  * Reads the word list csvPath, checks every entry, and writes the compiled
  * dictionary dicPath (replacing an existing one). Stops at the first
- * failure: 100; 201, 211, 212; 501, 300-305, 502 while reading the list;
- * 301-315 for the first entry that fails the check; 403, 404. Nothing is
+ * failure: 100; 201, 211, 212; 501, 502 while reading the list; 300-305 or
+ * 314 for the first line the reader refuses; 301-315 for the first entry
+ * that fails the check; 403, 404. Nothing is
  * written unless every entry passed. A word list without lines gives a
  * dictionary without words.
  */

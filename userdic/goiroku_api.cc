@@ -1,5 +1,7 @@
 // The exported functions: the order of the steps of each, and the last-error
 // text at the C boundary. No exception leaves this file.
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,7 +11,7 @@
 #include "userdic/core/last_error.h"
 #include "userdic/core/pos_map.h"
 #include "userdic/core/user_dictionary_compiler.h"
-#include "userdic/core/user_dictionary_path.h"
+#include "wordlist/user_dictionary_path.h"
 #include "userdic/core/user_dictionary_reader.h"
 #include "wordlist/word_list_reader.h"
 #include "wordlist/word_list_writer.h"
@@ -19,10 +21,16 @@ using yomiran::WordEntry;
 
 namespace {
 
-// Records a failure: code with the entry position in front of 300-315.
+// Records a failure: code with the number in front of 300-315.
 int Fail(int code, int32_t position = 0) {
   yomiran::SetLastError(code, position);
   return code;
+}
+
+// The number in front of the message of a word-list line: its 0-based index
+// in the file.
+int32_t LineIndex(size_t line) {
+  return static_cast<int32_t>(std::min<size_t>(line - 1, INT32_MAX));
 }
 
 int Import(const char* dicPath, const char* csvPath) {
@@ -32,13 +40,16 @@ int Import(const char* dicPath, const char* csvPath) {
   PosMap map;
   int code = yomiran::LoadPosMap(systemPath, &map);
   if (code != GOIROKU_OK) return Fail(code);
-  std::vector<WordEntry> entries;
-  code = yomiran::ReadWordList(csvPath, &entries);
+  yomiran::WordList list;
+  code = yomiran::ReadWordList(csvPath, &list);
   if (code != GOIROKU_OK) return Fail(code);
+  if (!list.problems.empty())
+    return Fail(list.problems.front().code, LineIndex(list.problems.front().line));
+  std::vector<WordEntry>& entries = list.entries;
   for (size_t i = 0; i < entries.size(); ++i) {
     const WordEntry& entry = entries[i];
     code = yomiran::CheckEntry(entry.surface, entry.reading, entry.pos);
-    if (code != GOIROKU_OK) return Fail(code, static_cast<int32_t>(i));
+    if (code != GOIROKU_OK) return Fail(code, LineIndex(list.entryLines[i]));
   }
   for (WordEntry& entry : entries) entry.pos = map[entry.pos];
   code = yomiran::WriteUserDictionary(dicPath, entries);

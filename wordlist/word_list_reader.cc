@@ -1,11 +1,12 @@
 #include "wordlist/word_list_reader.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <new>
+#include <string>
+#include <string_view>
 
 #include "Goiroku.h"
 #include "base/utf8.h"
@@ -13,96 +14,126 @@
 namespace yomiran {
 namespace {
 
-// 1022 bytes of a line and the terminator.
-constexpr int kLineBufferSize = 1023;
-
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-bool IsTrimmed(char16_t unit) {
-  return unit == u' ' || unit == u'\t' || unit == u'\v' || unit == u'\r' ||
-         unit == u'\n';
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v'; }
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return text;
 }
 
-std::u16string DecodeTrimmed(const char* begin, const char* end) {
+std::u16string DecodeTrimmed(std::string_view field) {
+  const std::string_view trimmed = TrimBlanks(field);
   std::u16string text;
-  AppendUtf16FromUtf8(begin, static_cast<size_t>(end - begin), &text);
-  size_t first = 0;
-  size_t last = text.size();
-  while (first < last && IsTrimmed(text[first])) ++first;
-  while (last > first && IsTrimmed(text[last - 1])) --last;
-  return text.substr(first, last - first);
+  AppendUtf16FromUtf8(trimmed.data(), trimmed.size(), &text);
+  return text;
 }
 
-bool IsCSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' ||
-         c == '\r';
-}
-
-// atoi's reading of [begin, end), saturated to the int32 range.
-int32_t ParseNumber(const char* begin, const char* end) {
-  constexpr int64_t kLimit = int64_t{INT32_MAX} + 1;
-  const char* p = begin;
-  while (p < end && IsCSpace(*p)) ++p;
+// A whole decimal number with an optional sign, in the int32 range.
+bool ParseNumber(std::string_view field, int32_t* number) {
+  std::string_view text = TrimBlanks(field);
   bool negative = false;
-  if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
+  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  if (text.empty()) return false;
+  const int64_t limit = negative ? -int64_t{INT32_MIN} : int64_t{INT32_MAX};
   int64_t value = 0;
-  for (; p < end && *p >= '0' && *p <= '9'; ++p)
-    value = std::min(value * 10 + (*p - '0'), kLimit);
-  return static_cast<int32_t>(negative ? -value : std::min<int64_t>(value, INT32_MAX));
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    value = value * 10 + (c - '0');
+    if (value > limit) return false;
+  }
+  *number = static_cast<int32_t>(negative ? -value : value);
+  return true;
 }
 
-int ParseLine(const char* line, size_t length, WordEntry* entry) {
-  const char* end = line + length;
-  const char* first = static_cast<const char*>(std::memchr(line, ',', length));
-  if (first == nullptr) return GOIROKU_ERR_NO_COMMA_AFTER_SURFACE;
-  if (first == line) return GOIROKU_ERR_NO_SURFACE;
-  const char* second = static_cast<const char*>(
-      std::memchr(first + 1, ',', static_cast<size_t>(end - first - 1)));
-  if (second == nullptr) return GOIROKU_ERR_NO_COMMA_AFTER_READING;
+int ParseLine(std::string_view line, WordEntry* entry) {
+  const size_t first = line.find(',');
+  if (first == std::string_view::npos) return GOIROKU_ERR_NO_COMMA_AFTER_SURFACE;
+  if (first == 0) return GOIROKU_ERR_NO_SURFACE;
+  const size_t second = line.find(',', first + 1);
+  if (second == std::string_view::npos) return GOIROKU_ERR_NO_COMMA_AFTER_READING;
   if (second == first + 1) return GOIROKU_ERR_NO_READING;
-  if (second + 1 == end) return GOIROKU_ERR_NO_POS;
-  entry->surface = DecodeTrimmed(line, first);
-  entry->reading = DecodeTrimmed(first + 1, second);
-  entry->pos = ParseNumber(second + 1, end);
+  const std::string_view number = line.substr(second + 1);
+  if (TrimBlanks(number).empty()) return GOIROKU_ERR_NO_POS;
+  if (!ParseNumber(number, &entry->pos)) return GOIROKU_ERR_POS_NUMBER;
+  entry->surface = DecodeTrimmed(line.substr(0, first));
+  entry->reading = DecodeTrimmed(line.substr(first + 1, second - first - 1));
   return GOIROKU_OK;
 }
 
-// Reads the entries; *lineNumber follows the line of the file being read.
-int ReadLines(std::FILE* file, std::vector<WordEntry>* entries, size_t* lineNumber) {
-  char line[kLineBufferSize];
-  while (std::fgets(line, kLineBufferSize, file) != nullptr) {
-    const size_t length = std::strlen(line);
-    WordEntry entry;
-    const int code = ParseLine(line, length, &entry);
-    if (code != GOIROKU_OK) return code;
-    entries->push_back(std::move(entry));
-    if (line[length - 1] == '\n') ++*lineNumber;
+bool IsSkipped(std::string_view line) {
+  const std::string_view trimmed = TrimBlanks(line);
+  return trimmed.empty() || trimmed.front() == '#';
+}
+
+// Reads one line without its end into line; false at the end of the file.
+// The bytes beyond the longest line and a byte-order mark are counted in
+// *length but not kept.
+bool NextLine(std::FILE* file, std::string* line, size_t* length) {
+  line->clear();
+  *length = 0;
+  int c = std::getc(file);
+  if (c == EOF) return false;
+  for (; c != EOF && c != '\n' && c != '\r'; c = std::getc(file)) {
+    if (++*length <= kMaxWordListLineBytes + kByteOrderMark.size())
+      line->push_back(static_cast<char>(c));
   }
-  return std::ferror(file) ? GOIROKU_ERR_WORD_LIST_INTERNAL : GOIROKU_OK;
+  if (c == '\r') {
+    c = std::getc(file);
+    if (c != '\n' && c != EOF) std::ungetc(c, file);
+  }
+  return true;
+}
+
+void ReadLines(std::FILE* file, WordList* list) {
+  std::string line;
+  size_t length = 0;
+  for (size_t number = 1; NextLine(file, &line, &length); ++number) {
+    std::string_view text = line;
+    if (number == 1 && text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+      text.remove_prefix(kByteOrderMark.size());
+      length -= kByteOrderMark.size();
+    }
+    if (length > kMaxWordListLineBytes) {
+      list->problems.push_back({number, GOIROKU_ERR_LINE_TOO_LONG});
+      continue;
+    }
+    if (IsSkipped(text)) continue;
+    WordEntry entry;
+    const int code = ParseLine(text, &entry);
+    if (code != GOIROKU_OK) {
+      list->problems.push_back({number, code});
+      continue;
+    }
+    list->entries.push_back(std::move(entry));
+    list->entryLines.push_back(number);
+  }
 }
 
 }  // namespace
 
-int ReadWordList(const char* path, std::vector<WordEntry>* entries, size_t* stopLine) {
-  entries->clear();
-  size_t lineNumber = 0;
-  int code = GOIROKU_ERR_WORD_LIST_OPEN;
+int ReadWordList(const char* path, WordList* list) {
+  *list = WordList();
   const std::unique_ptr<std::FILE, FileCloser> file(
-      path == nullptr ? nullptr : std::fopen(path, "r"));
-  if (file != nullptr) {
-    lineNumber = 1;
-    try {
-      code = ReadLines(file.get(), entries, &lineNumber);
-    } catch (const std::bad_alloc&) {
-      code = GOIROKU_ERR_WORD_LIST_INTERNAL;
-    }
+      path == nullptr ? nullptr : std::fopen(path, "rb"));
+  if (file == nullptr) return GOIROKU_ERR_WORD_LIST_OPEN;
+  int code = GOIROKU_OK;
+  try {
+    ReadLines(file.get(), list);
+    if (std::ferror(file.get())) code = GOIROKU_ERR_WORD_LIST_INTERNAL;
+  } catch (const std::bad_alloc&) {
+    code = GOIROKU_ERR_WORD_LIST_INTERNAL;
   }
-  if (code != GOIROKU_OK) {
-    entries->clear();
-    if (stopLine != nullptr) *stopLine = lineNumber;
-  }
+  if (code != GOIROKU_OK) *list = WordList();
   return code;
 }
 

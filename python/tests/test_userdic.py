@@ -27,10 +27,10 @@ def test_export_gives_the_word_list_back(dic_dir):
 
 
 @pytest.mark.parametrize("word_list, code, message", [
-    # The entry check names the entry; the reader of the list puts 0.
+    # The number in front is the line's 0-based index.
     ("陽眠蘭,ヨミラン,0\n語彙録,ゴイロクX,0\n", 310, "1:読みに定義外の文字が指定されている"),
     ("陽眠蘭,ヨミラン,28\n", 314, "0:品詞コードの不正"),
-    ("陽眠蘭,ヨミラン,0\n語彙録,,0\n", 303, "0:読みがない"),
+    ("陽眠蘭,ヨミラン,0\n語彙録,,0\n", 303, "1:読みがない"),
 ])
 def test_compile_reports_the_first_bad_entry(dic_dir, word_list, code, message):
     (dic_dir / "ym_user.csv").write_text(word_list, encoding="utf-8")

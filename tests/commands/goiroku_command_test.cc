@@ -1,5 +1,5 @@
-// The goiroku command: its usage, the library's messages with the line where
-// an import stopped reading the word list, and wrong command lines.
+// The goiroku command: its usage, the library's messages with the file they
+// concern and every wrong line of a word list, and wrong command lines.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,6 +26,7 @@ struct GoirokuCase {
   std::string list;                    // the contents of {dir}/ym_user.csv
   int status;
   std::string err;  // "{dir}" likewise
+  std::string out = "";
 };
 
 class GoirokuCommandTest : public ::testing::TestWithParam<GoirokuCase> {};
@@ -36,7 +37,7 @@ TEST_P(GoirokuCommandTest, ReportsWhatWentWrong) {
   folder.Write("ym_user.csv", c.list);
   const Outcome outcome = RunCommand(Goiroku(folder.Expand(c.arguments)));
   EXPECT_EQ(outcome.status, c.status);
-  EXPECT_EQ(outcome.out, "");
+  EXPECT_EQ(outcome.out, c.out);
   EXPECT_EQ(outcome.err, folder.Expand(c.err));
 }
 
@@ -46,24 +47,27 @@ INSTANTIATE_TEST_SUITE_P(
     Commands, GoirokuCommandTest,
     ::testing::Values(
         GoirokuCase{"Imports", kImport, "雨,ア'メ,0\n東京,トーキョー,7\n", 0, ""},
-        GoirokuCase{"Checks", {"check", "東京", "トー'キョー", "0"}, "", 0, ""},
+        GoirokuCase{"Checks", {"check", "東京", "トー'キョー", "0"}, "", 0, "", "OK\n"},
         GoirokuCase{"CheckRefuses", {"check", "東京", "トーキョー", "28"}, "", 1,
-                    "goiroku: 314: 0:品詞コードの不正\n"},
-        // Reading the list stopped: its line comes first. The library's
-        // message keeps its own number.
-        GoirokuCase{"ListStopsAtALine", kImport, "雨,ア'メ,0\n東京,トーキョー,7\n橋ハシ\n", 1,
-                    "goiroku: {dir}/ym_user.csv:3: 300: 0:表記の後に ',' が無い\n"},
-        GoirokuCase{"ListWithoutSurface", kImport, "雨,ア'メ,0\r\n,ア,0\n", 1,
-                    "goiroku: {dir}/ym_user.csv:2: 301: 0:表記がない\n"},
-        // The entry check refused a word that was read: its position is in
-        // the library's message, and no line is named.
-        GoirokuCase{"BlankSurfaceRead", kImport, "雨,ア'メ,0\n ,ア,0\n", 1,
-                    "goiroku: 301: 1:表記がない\n"},
-        GoirokuCase{"EntryRefused", kImport, "雨,ア'メ,0\n東京,トーキョー,77\n", 1,
-                    "goiroku: 314: 1:品詞コードの不正\n"},
+                    "goiroku: check: 314: 品詞コードの不正\n"},
+        // Every wrong line of the list, by its 1-based number, whether the
+        // reader or the entry check refused it.
+        GoirokuCase{"EveryWrongLine", kImport,
+                    "# 地名\n雨,ア'メ,0\n東京,トーキョー,77\r\n橋ハシ\n ,ア,0\n箸,ハシ,名詞\n", 1,
+                    "goiroku: {dir}/ym_user.csv:3: 314: 品詞コードの不正\n"
+                    "goiroku: {dir}/ym_user.csv:4: 300: 表記の後に ',' が無い\n"
+                    "goiroku: {dir}/ym_user.csv:5: 301: 表記がない\n"
+                    "goiroku: {dir}/ym_user.csv:6: 314: 品詞コードの不正\n"},
+        // A file the command cannot open is named, with the system's reason.
         GoirokuCase{"NoList", {"import", "{dir}/ym_user.dic", "{dir}/none.csv"}, "", 1,
-                    "goiroku: 501: ym_user.csv がOpen(r)できない\n"},
-        GoirokuCase{"NoCommand", {}, "", 2, "goiroku: expected import, export or check\n"},
+                    "goiroku: {dir}/none.csv: 501: ym_user.csv がOpen(r)できない"
+                    " (No such file or directory)\n"},
+        GoirokuCase{"NoSystemDictionary", {"import", "{dir}/none/ym_user.dic", "{dir}/ym_user.csv"},
+                    "雨,ア'メ,0\n", 1,
+                    "goiroku: {dir}/none/ymdic.bin: 201: システム辞書(ymdic.bin)が無いかOpen出来ない"
+                    " (No such file or directory)\n"},
+        GoirokuCase{"WrongDictionaryName", {"import", "{dir}/user.dic", "{dir}/ym_user.csv"}, "", 1,
+                    "goiroku: {dir}/user.dic: 100: ym_user.dic以外のユーザ辞書のファイル名が指定された\n"},
         GoirokuCase{"UnknownCommand", {"compile"}, "", 2,
                     "goiroku: compile: unknown command; expected import, export or check\n"},
         GoirokuCase{"ImportWithoutList", {"import", "{dir}/ym_user.dic"}, "", 2,
@@ -73,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         GoirokuCase{"CheckWithoutPos", {"check", "東京", "トーキョー"}, "", 2,
                     "goiroku: check: expected SURFACE READING POS\n"},
         GoirokuCase{"PosNotANumber", {"check", "東京", "トーキョー", "名詞"}, "", 2,
-                    "goiroku: check: 名詞: expected a number\n"}),
+                    "goiroku: check: 名詞: expected a number\n"},
+        GoirokuCase{"Version", {"--version"}, "", 0, "", "goiroku " YOMIRAN_VERSION "\n"}),
     [](const ::testing::TestParamInfo<GoirokuCase>& info) { return info.param.name; });
 
 TEST(GoirokuHelpTest, ShowsTheWordListFormatOnStandardOutput) {
@@ -82,14 +87,20 @@ TEST(GoirokuHelpTest, ShowsTheWordListFormatOnStandardOutput) {
   EXPECT_EQ(help.err, "");
   EXPECT_EQ(help.out.rfind("usage: goiroku import DIC CSV\n", 0), 0u) << help.out;
   for (const char* part : {"one word a line: SURFACE,READING,POS.", "  雨,ア'メ,0\n",
-                           "   0 名詞\n", "  27 間投詞\n"})
+                           "lines that begin with #", "   0 名詞 (common noun)\n",
+                           "  27 間投詞 (filler)\n"})
     EXPECT_NE(help.out.find(part), std::string::npos) << part;
+  // Without arguments the usage is shown too, as a wrong command line.
+  const Outcome bare = RunCommand(Goiroku({}));
+  EXPECT_EQ(bare.status, 2);
+  EXPECT_EQ(bare.out, help.out);
 }
 
 // A word imported with goiroku is read by yomiran from the same folder.
 TEST(GoirokuImportTest, ImportedWordsReachTheConverter) {
   const CommandFolder folder;
-  folder.Write("ym_user.csv", "仮名,カ'ナ,0\n");
+  // As Windows Notepad writes it: a byte-order mark and CR LF.
+  folder.Write("ym_user.csv", "\xEF\xBB\xBF仮名,カ'ナ,0\r\n");
   ASSERT_EQ(RunCommand(Goiroku(folder.Expand(kImport))).status, 0);
   const Outcome outcome = RunCommand({YOMIRAN_COMMAND, "--dic", folder.path(), "仮名"});
   EXPECT_EQ(outcome.status, 0);

@@ -95,17 +95,26 @@ const std::string kTwoLines = "東京,トーキョー,0\n橋,ハシ,1\n";
 INSTANTIATE_TEST_SUITE_P(
     Lists, ImportFailureTest,
     ::testing::Values(
-        // Failures while reading the list carry 0.
+        // Failures while reading the list carry the line's 0-based index.
         ImportCase{"NoReadingField", kTwoLines + "箸,,0\n", GOIROKU_ERR_NO_READING,
-                   "0:読みがない"},
+                   "2:読みがない"},
         ImportCase{"NoComma", kTwoLines + "箸\n", GOIROKU_ERR_NO_COMMA_AFTER_SURFACE,
-                   "0:表記の後に ',' が無い"},
+                   "2:表記の後に ',' が無い"},
         ImportCase{"NoSecondComma", kTwoLines + "箸,ハシ\n",
-                   GOIROKU_ERR_NO_COMMA_AFTER_READING, "0:読みの後に ',' が無い"},
-        ImportCase{"NoNumber", kTwoLines + "箸,ハシ,", GOIROKU_ERR_NO_POS, "0:品詞がない"},
+                   GOIROKU_ERR_NO_COMMA_AFTER_READING, "2:読みの後に ',' が無い"},
+        ImportCase{"NoNumber", kTwoLines + "箸,ハシ,", GOIROKU_ERR_NO_POS, "2:品詞がない"},
+        ImportCase{"NotANumber", kTwoLines + "箸,ハシ,名詞\n", GOIROKU_ERR_POS_NUMBER,
+                   "2:品詞コードの不正"},
+        ImportCase{"FourthColumn", kTwoLines + "箸,ハシ,0,x\n", GOIROKU_ERR_POS_NUMBER,
+                   "2:品詞コードの不正"},
+        ImportCase{"LongLine", kTwoLines + "箸,ハシ,0" + std::string(1020, ' ') + "\n",
+                   GOIROKU_ERR_LINE_TOO_LONG, "2:行が長すぎる(1022バイトまで)"},
         ImportCase{"LeadingComma", kTwoLines + ",ハシ,0\n", GOIROKU_ERR_NO_SURFACE,
-                   "0:表記がない"},
-        // Failures of the entry check carry the entry's position.
+                   "2:表記がない"},
+        // Skipped lines keep their numbers; a lone CR ends a line.
+        ImportCase{"AfterComment", "# 地名\n\n東京,トーキョー,0\r箸,ハシ,-1\n",
+                   GOIROKU_ERR_POS_NUMBER, "3:品詞コードの不正"},
+        // Failures of the entry check carry the line's index too.
         ImportCase{"Number99", kTwoLines + "箸,ハシ,99\n", GOIROKU_ERR_POS_NUMBER,
                    "2:品詞コードの不正"},
         ImportCase{"BlankReading", kTwoLines + "箸,   ,0\n", GOIROKU_ERR_NO_READING,
@@ -123,9 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
                    GOIROKU_ERR_READING_TOO_LONG, "2:読みが長すぎる (32音節未満)"},
         ImportCase{"LongSurface", "字字字字字字字字字字字字字字字字字字字字字字字字字字字字字字字字,ア,0\n",
                    GOIROKU_ERR_SURFACE_TOO_LONG, "0:表記が長すぎる(32文字未満)"},
-        // A later bad line is never reached: reading stops the import first.
+        // A line the reader refuses is named before any entry the check refuses.
         ImportCase{"ReadingBeforeChecking", "箸,ﾊｼ,0\n箸,,0\n", GOIROKU_ERR_NO_READING,
-                   "0:読みがない"}),
+                   "1:読みがない"}),
     [](const ::testing::TestParamInfo<ImportCase>& info) { return info.param.name; });
 
 TEST(GoirokuApiTest, AbsentWordListCannotBeOpened) {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "userdic/core/user_dictionary_path.h"
+#include "wordlist/user_dictionary_path.h"
 
 namespace yomiran {
 namespace {

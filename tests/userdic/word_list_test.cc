@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "Goiroku.h"
@@ -18,29 +19,35 @@ using testing::FolderNames;
 using testing::ReadFile;
 using testing::TempFolder;
 
-using Entry = std::tuple<std::u16string, std::u16string, int32_t>;
+using Entry = std::tuple<std::u16string, std::u16string, int32_t, size_t>;  // and its line
+using Problem = std::pair<size_t, int>;  // line, code
 
 struct ReadCase {
   const char* name;
   std::string text;
-  int code;
   std::vector<Entry> entries;
-  size_t stopLine = 0;  // on failure, the line where reading stopped
+  std::vector<Problem> problems = {};
 };
 
 class ReadWordListTest : public ::testing::TestWithParam<ReadCase> {};
 
-TEST_P(ReadWordListTest, ReadsEntriesOrRefusesTheLine) {
+TEST_P(ReadWordListTest, ReadsEntriesAndNamesEveryWrongLine) {
   const ReadCase& c = GetParam();
   TempFolder folder;
   folder.Write("list.csv", c.text);
-  std::vector<WordEntry> entries = {WordEntry{u"old", u"old", 1}};
-  size_t stopLine = 99;
-  ASSERT_EQ(ReadWordList(folder.File("list.csv").c_str(), &entries, &stopLine), c.code);
+  WordList list;
+  list.entries = {WordEntry{u"old", u"old", 1}};
+  ASSERT_EQ(ReadWordList(folder.File("list.csv").c_str(), &list), GOIROKU_OK);
+  ASSERT_EQ(list.entryLines.size(), list.entries.size());
   std::vector<Entry> got;
-  for (const WordEntry& e : entries) got.emplace_back(e.surface, e.reading, e.pos);
+  for (size_t i = 0; i < list.entries.size(); ++i) {
+    const WordEntry& e = list.entries[i];
+    got.emplace_back(e.surface, e.reading, e.pos, list.entryLines[i]);
+  }
   EXPECT_EQ(got, c.entries);
-  EXPECT_EQ(stopLine, c.code == GOIROKU_OK ? 99 : c.stopLine);
+  std::vector<Problem> problems;
+  for (const WordListProblem& p : list.problems) problems.emplace_back(p.line, p.code);
+  EXPECT_EQ(problems, c.problems);
 }
 
 std::string Spaces(int count) { return std::string(count, ' '); }
@@ -48,57 +55,59 @@ std::string Spaces(int count) { return std::string(count, ' '); }
 INSTANTIATE_TEST_SUITE_P(
     Lines, ReadWordListTest,
     ::testing::Values(
-        ReadCase{"Empty", "", GOIROKU_OK, {}},
-        ReadCase{"LineFeeds", "東京,トーキョー,0\n橋,ハ'シ,27\n", GOIROKU_OK,
-                 {{u"東京", u"トーキョー", 0}, {u"橋", u"ハ'シ", 27}}},
-        ReadCase{"CarriageReturns", "東京,トーキョー,5\r\n", GOIROKU_OK,
-                 {{u"東京", u"トーキョー", 5}}},
-        ReadCase{"LastLineWithoutEnd", "東京,トーキョー,3", GOIROKU_OK,
-                 {{u"東京", u"トーキョー", 3}}},
-        // Space, tab, vertical tab, CR and LF are trimmed; U+3000 and inner
-        // blanks stay.
-        ReadCase{"Trimmed", " \t東京\v ,\r トー キョー\t,1\n", GOIROKU_OK,
-                 {{u"東京", u"トー キョー", 1}}},
-        ReadCase{"IdeographicSpaceKept", "\u3000東京\u3000,ア,0\n", GOIROKU_OK,
-                 {{u"\u3000東京\u3000", u"ア", 0}}},
-        ReadCase{"BlankFieldsPass", " , ,0\n", GOIROKU_OK, {{u"", u"", 0}}},
-        ReadCase{"ByteOrderMarkKept", "\xEF\xBB\xBF東京,ア,0\n", GOIROKU_OK,
-                 {{u"\uFEFF東京", u"ア", 0}}},
-        // The number is read like atoi.
-        ReadCase{"NumberThenText", "a,b, 3 ,x,y\n", GOIROKU_OK, {{u"a", u"b", 3}}},
-        ReadCase{"NumberOfLetters", "a,b,abc\n", GOIROKU_OK, {{u"a", u"b", 0}}},
-        ReadCase{"NumberMissing", "a,b,\n", GOIROKU_OK, {{u"a", u"b", 0}}},
-        ReadCase{"Signs", "a,b,-7\na,b,+8\n", GOIROKU_OK,
-                 {{u"a", u"b", -7}, {u"a", u"b", 8}}},
-        ReadCase{"Saturated", "a,b,99999999999\na,b,-99999999999\n", GOIROKU_OK,
-                 {{u"a", u"b", INT32_MAX}, {u"a", u"b", INT32_MIN}}},
-        // A line is read 1022 bytes at a time.
-        ReadCase{"LineOf1022Bytes", "a,b,1" + Spaces(1016) + "\nc,d,2\n", GOIROKU_OK,
-                 {{u"a", u"b", 1}, {u"c", u"d", 2}}},
-        ReadCase{"LongerLineSplits", "a,b,1" + Spaces(1017) + "c,d,2\n", GOIROKU_OK,
-                 {{u"a", u"b", 1}, {u"c", u"d", 2}}},
-        // The rest of a long line is still the file's first line.
-        ReadCase{"LineFeedAloneAfter1022Bytes", "a,b,1" + Spaces(1017) + "\n",
-                 GOIROKU_ERR_NO_COMMA_AFTER_SURFACE, {}, 1},
-        ReadCase{"LongLineThenMalformed", "a,b,1" + Spaces(1017) + "c,d,2\nx\n",
-                 GOIROKU_ERR_NO_COMMA_AFTER_SURFACE, {}, 2},
-        // Malformed lines; the entries read before are dropped.
-        ReadCase{"NoComma", "東京,ア,0\n東京\n", GOIROKU_ERR_NO_COMMA_AFTER_SURFACE, {}, 2},
-        ReadCase{"BlankLine", "a,b,0\n\nc,d,1\n", GOIROKU_ERR_NO_COMMA_AFTER_SURFACE, {}, 2},
-        ReadCase{"NoSurface", ",ア,0\n", GOIROKU_ERR_NO_SURFACE, {}, 1},
-        ReadCase{"NoSecondComma", "東京,ア\n", GOIROKU_ERR_NO_COMMA_AFTER_READING, {}, 1},
-        ReadCase{"NoReading", "東京,,0\n", GOIROKU_ERR_NO_READING, {}, 1},
-        ReadCase{"EndsAfterSecondComma", "a,b,0\r\n東京,ア,", GOIROKU_ERR_NO_POS, {}, 2}),
+        ReadCase{"Empty", "", {}},
+        ReadCase{"LineFeeds", "東京,トーキョー,0\n橋,ハ'シ,27\n",
+                 {{u"東京", u"トーキョー", 0, 1}, {u"橋", u"ハ'シ", 27, 2}}},
+        // CR LF, CR alone (old Mac files) and LF are all line ends.
+        ReadCase{"EveryLineEnd", "東京,トーキョー,5\r\n雨,アメ,0\r橋,ハシ,1\n",
+                 {{u"東京", u"トーキョー", 5, 1}, {u"雨", u"アメ", 0, 2}, {u"橋", u"ハシ", 1, 3}}},
+        ReadCase{"LastLineWithoutEnd", "東京,トーキョー,3", {{u"東京", u"トーキョー", 3, 1}}},
+        // Space, tab and vertical tab are trimmed; U+3000 and inner blanks stay.
+        ReadCase{"Trimmed", " \t東京\v , トー キョー\t, 1 \n", {{u"東京", u"トー キョー", 1, 1}}},
+        ReadCase{"IdeographicSpaceKept", "\u3000東京\u3000,ア,0\n",
+                 {{u"\u3000東京\u3000", u"ア", 0, 1}}},
+        ReadCase{"BlankFieldsPass", " , ,0\n", {{u"", u"", 0, 1}}},
+        // Windows Notepad begins its files with a byte-order mark.
+        ReadCase{"ByteOrderMarkSkipped", "\xEF\xBB\xBF東京,ア,0\r\n雨,アメ,0\r\n",
+                 {{u"東京", u"ア", 0, 1}, {u"雨", u"アメ", 0, 2}}},
+        ReadCase{"ByteOrderMarkOnlyFirst", "a,b,0\n\xEF\xBB\xBF東京,ア,0\n",
+                 {{u"a", u"b", 0, 1}, {u"\uFEFF東京", u"ア", 0, 2}}},
+        // Blank lines and comments are skipped; the lines keep their numbers.
+        ReadCase{"BlankAndCommentLines", "# words\n\n  \t\na,b,0\n  # more\r\n\r\nc,d,1\n",
+                 {{u"a", u"b", 0, 4}, {u"c", u"d", 1, 7}}},
+        ReadCase{"Signs", "a,b,-7\na,b,+8\na,b,2147483647\na,b,-2147483648\n",
+                 {{u"a", u"b", -7, 1}, {u"a", u"b", 8, 2}, {u"a", u"b", INT32_MAX, 3},
+                  {u"a", u"b", INT32_MIN, 4}}},
+        // The number field is a whole number and nothing else.
+        ReadCase{"NumbersRefused",
+                 "a,b,名詞\na,b,abc\na,b,0x1A\na,b,1e3\na,b,1.5\na,b,3 ,x\na,b,3,4\n"
+                 "a,b,2147483648\na,b,-2147483649\na,b,- 1\na,b,+\n",
+                 {},
+                 {{1, 314}, {2, 314}, {3, 314}, {4, 314}, {5, 314}, {6, 314}, {7, 314},
+                  {8, 314}, {9, 314}, {10, 314}, {11, 314}}},
+        ReadCase{"NumberMissing", "a,b,\na,b, \r\na,b,", {},
+                 {{1, 305}, {2, 305}, {3, 305}}},
+        // A line holds 1022 bytes; a longer one is named, and the next is read.
+        ReadCase{"LineOf1022Bytes", "a,b,1" + Spaces(1017) + "\nc,d,2\n",
+                 {{u"a", u"b", 1, 1}, {u"c", u"d", 2, 2}}},
+        ReadCase{"LineOf1022BytesAfterMark", "\xEF\xBB\xBF" "a,b,1" + Spaces(1017),
+                 {{u"a", u"b", 1, 1}}},
+        ReadCase{"LongerLine", "a,b,1" + Spaces(1018) + "c,d,2\re,f,3\n",
+                 {{u"e", u"f", 3, 2}}, {{1, GOIROKU_ERR_LINE_TOO_LONG}}},
+        // Every malformed line is named; the others are read.
+        ReadCase{"MalformedLines", "東京,ア,0\n東京\n,ア,0\n東京,ア\n東京,,0\n雨,アメ,1",
+                 {{u"東京", u"ア", 0, 1}, {u"雨", u"アメ", 1, 6}},
+                 {{2, GOIROKU_ERR_NO_COMMA_AFTER_SURFACE}, {3, GOIROKU_ERR_NO_SURFACE},
+                  {4, GOIROKU_ERR_NO_COMMA_AFTER_READING}, {5, GOIROKU_ERR_NO_READING}}}),
     [](const ::testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
 
 TEST(ReadWordListTest, AbsentListCannotBeOpened) {
   TempFolder folder;
-  std::vector<WordEntry> entries;
-  EXPECT_EQ(ReadWordList(nullptr, &entries), GOIROKU_ERR_WORD_LIST_OPEN);
-  size_t stopLine = 99;
-  EXPECT_EQ(ReadWordList(folder.File("none.csv").c_str(), &entries, &stopLine),
-            GOIROKU_ERR_WORD_LIST_OPEN);
-  EXPECT_EQ(stopLine, 0u);
+  WordList list;
+  EXPECT_EQ(ReadWordList(nullptr, &list), GOIROKU_ERR_WORD_LIST_OPEN);
+  list.entries = {WordEntry{u"old", u"old", 1}};
+  EXPECT_EQ(ReadWordList(folder.File("none.csv").c_str(), &list), GOIROKU_ERR_WORD_LIST_OPEN);
+  EXPECT_TRUE(list.entries.empty());
 }
 
 TEST(WriteWordListTest, WritesOneLinePerEntryAndReadsBack) {
@@ -113,8 +122,9 @@ TEST(WriteWordListTest, WritesOneLinePerEntryAndReadsBack) {
   ASSERT_EQ(WriteWordList(path.c_str(), entries), GOIROKU_OK);
   EXPECT_EQ(ReadFile(path),
             "東京,トーキョー,0\n\xF0\xA0\x80\x8B,ア',27\n橋,ハシ,-1\n");
-  std::vector<WordEntry> back;
-  ASSERT_EQ(ReadWordList(path.c_str(), &back), GOIROKU_OK);
+  WordList list;
+  ASSERT_EQ(ReadWordList(path.c_str(), &list), GOIROKU_OK);
+  const std::vector<WordEntry>& back = list.entries;
   ASSERT_EQ(back.size(), entries.size());
   for (size_t i = 0; i < back.size(); ++i) {
     EXPECT_EQ(back[i].surface, entries[i].surface);

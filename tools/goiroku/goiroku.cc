@@ -3,13 +3,15 @@
 //   goiroku import DIC CSV     compile the word list CSV into DIC
 //   goiroku export DIC CSV     write the words of DIC to the word list CSV
 //   goiroku check SURFACE READING POS
-//   goiroku --help
+//   goiroku --help | --version
 //
 // DIC must end in "ym_user.dic", with ymdic.bin beside it. On failure the
-// library's result code and message go to the standard error stream and the
-// exit status is 1; when an import stopped while reading the word list, the
-// line of the list where reading stopped comes first. A wrong command line
-// is named on the standard error stream with status 2.
+// exit status is 1 and the standard error stream names the file the failure
+// concerns, the library's result code and message, and for a file that
+// could not be opened the system's reason. An import refused for its word
+// list names every line that is wrong, by its 1-based number. A wrong
+// command line is named on the standard error stream with status 2.
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -20,7 +22,9 @@
 
 #include "Goiroku.h"
 #include "base/utf8.h"
+#include "wordlist/goiroku_messages.h"
 #include "wordlist/part_of_speech.h"
+#include "wordlist/user_dictionary_path.h"
 #include "wordlist/word_list_reader.h"
 
 namespace {
@@ -29,6 +33,7 @@ constexpr const char kUsage[] =
     "usage: goiroku import DIC CSV\n"
     "       goiroku export DIC CSV\n"
     "       goiroku check SURFACE READING POS\n"
+    "       goiroku --help | --version\n"
     "\n"
     "import compiles the word list CSV into the user dictionary DIC (replacing\n"
     "it only when every word passes); export writes the words of DIC to CSV;\n"
@@ -37,24 +42,26 @@ constexpr const char kUsage[] =
     "\n"
     "A word list is UTF-8 text, one word a line: SURFACE,READING,POS. READING\n"
     "is katakana or hiragana with ' after the accented mora (no mark: flat);\n"
-    "POS is a part-of-speech number. For example:\n"
+    "POS is a part-of-speech number. Blank lines and lines that begin with #\n"
+    "are skipped. For example:\n"
     "\n"
+    "  # place names\n"
     "  雨,ア'メ,0\n"
     "  東京,トーキョー,7\n"
     "\n"
-    "Exit status: 0 on success; 1 when the library refused (its result code\n"
-    "and message go to standard error, for an import that stopped while\n"
-    "reading the list after CSV:LINE); 2 for a wrong command line.\n"
+    "Exit status: 0 on success; 1 when the library refused (the file, the\n"
+    "result code and the message go to standard error; for a word list every\n"
+    "wrong line as CSV:LINE); 2 for a wrong command line.\n"
     "\n"
     "Part-of-speech numbers:\n";
 
 void PrintUsage() {
   std::fputs(kUsage, stdout);
   for (int number = 0; number < yomiran::kPartOfSpeechCount; ++number) {
-    const std::u16string_view name = yomiran::PartOfSpeechOf(number).name;
-    std::string text;
-    yomiran::AppendUtf8FromUtf16(name.data(), name.size(), &text);
-    std::printf("  %2d %s\n", number, text.c_str());
+    const yomiran::PartOfSpeech& pos = yomiran::PartOfSpeechOf(number);
+    const std::string name = yomiran::Utf8(pos.name);
+    std::printf("  %2d %s (%.*s)\n", number, name.c_str(),
+                static_cast<int>(pos.englishName.size()), pos.englishName.data());
   }
 }
 
@@ -75,13 +82,103 @@ bool ParseNumber(const char* text, int32_t* number) {
   return true;
 }
 
-// The library does not say where in the word list an import stopped; when
-// the word-list reader stops at the same code, it was while reading, and the
-// reader knows the line. 0 otherwise.
-size_t ImportStopLine(int code, const char* csvPath) {
-  std::vector<yomiran::WordEntry> entries;
-  size_t line = 0;
-  return yomiran::ReadWordList(csvPath, &entries, &line) == code ? line : 0;
+// The message of a code without the number the library puts in front of
+// the codes 300-315: the command names the line itself.
+std::string Message(int code) {
+  const char* text = yomiran::MessageText(code);
+  return text[0] == ':' ? text + 1 : text;
+}
+
+// "goiroku: WHERE: CODE: MESSAGE", and the system's reason when there is one.
+void Report(const std::string& where, int code, int systemError = 0) {
+  std::string line = "goiroku: " + where + ": " + std::to_string(code) + ": " + Message(code);
+  if (systemError != 0) line += std::string(" (") + std::strerror(systemError) + ")";
+  std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+// The reason a file cannot be opened for reading, 0 when it can.
+int OpenError(const std::string& path) {
+  errno = 0;
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return errno;
+  std::fclose(file);
+  return 0;
+}
+
+// Every line of the word list that is no entry or whose entry fails the
+// check, in line order. Returns false when the list cannot be read.
+bool ReportListLines(const char* csvPath) {
+  yomiran::WordList list;
+  if (yomiran::ReadWordList(csvPath, &list) != GOIROKU_OK) return false;
+  struct Refused {
+    size_t line;
+    int code;
+  };
+  std::vector<Refused> refused;
+  for (const yomiran::WordListProblem& problem : list.problems)
+    refused.push_back({problem.line, problem.code});
+  for (size_t i = 0; i < list.entries.size(); ++i) {
+    const yomiran::WordEntry& entry = list.entries[i];
+    const int code = Goiroku_Check(yomiran::Utf8(entry.surface).c_str(),
+                                   yomiran::Utf8(entry.reading).c_str(), entry.pos);
+    if (code != GOIROKU_OK) refused.push_back({list.entryLines[i], code});
+  }
+  std::sort(refused.begin(), refused.end(),
+            [](const Refused& a, const Refused& b) { return a.line < b.line; });
+  for (const Refused& line : refused)
+    Report(std::string(csvPath) + ":" + std::to_string(line.line), line.code);
+  return !refused.empty();
+}
+
+// Names the file a failure of import or export concerns.
+void ReportFileFailure(bool import, const char* dicPath, const char* csvPath, int code,
+                       int writeError) {
+  std::string systemPath;
+  yomiran::SystemDictionaryPathFor(dicPath, &systemPath);
+  switch (code) {
+    case GOIROKU_ERR_SYSTEM_DIC_OPEN:
+      return Report(systemPath, code, OpenError(systemPath));
+    case GOIROKU_ERR_SYSTEM_DIC_LOAD:
+    case GOIROKU_ERR_SYSTEM_DIC_POS:
+      return Report(systemPath, code);
+    case GOIROKU_ERR_WORD_LIST_OPEN:
+      return Report(csvPath, code, OpenError(csvPath));
+    case GOIROKU_ERR_USER_DIC_READ:
+      return Report(dicPath, code, OpenError(dicPath));
+    case GOIROKU_ERR_USER_DIC_CREATE:
+    case GOIROKU_ERR_USER_DIC_SAVE:
+      return Report(dicPath, code, writeError);
+    case GOIROKU_ERR_WORD_LIST_WRITE:
+      return Report(csvPath, code, writeError);
+    default:
+      return Report(import ? csvPath : dicPath, code);
+  }
+}
+
+int ImportOrExport(bool import, const char* dicPath, const char* csvPath) {
+  errno = 0;
+  const int code = import ? Goiroku_Import(dicPath, csvPath) : Goiroku_Export(dicPath, csvPath);
+  const int writeError = errno;
+  if (code == GOIROKU_OK) return 0;
+  if (code == GOIROKU_ERR_DIC_PATH) {
+    Report(dicPath, code);
+  } else if (!(import && code >= 300 && code < 400 && ReportListLines(csvPath))) {
+    ReportFileFailure(import, dicPath, csvPath, code, writeError);
+  }
+  return 1;
+}
+
+int Check(const char* surface, const char* reading, const char* posText) {
+  int32_t pos = 0;
+  if (!ParseNumber(posText, &pos))
+    return CommandLineError(std::string("check: ") + posText + ": expected a number");
+  const int code = Goiroku_Check(surface, reading, pos);
+  if (code != GOIROKU_OK) {
+    Report("check", code);
+    return 1;
+  }
+  std::puts("OK");
+  return 0;
 }
 
 }  // namespace
@@ -89,32 +186,25 @@ size_t ImportStopLine(int code, const char* csvPath) {
 int main(int argc, char** argv) {
   const std::string command = argc > 1 ? argv[1] : "";
   const int arguments = argc - 2;
-  int code;
+  if (argc == 1) {
+    PrintUsage();
+    return 2;
+  }
   if (command == "--help" || command == "-h") {
     PrintUsage();
     return 0;
-  } else if (command == "import" || command == "export") {
+  }
+  if (command == "--version") {
+    std::printf("goiroku %s\n", GOIROKU_VERSION);
+    return 0;
+  }
+  if (command == "import" || command == "export") {
     if (arguments != 2) return CommandLineError(command + ": expected DIC CSV");
-    code = command == "import" ? Goiroku_Import(argv[2], argv[3])
-                               : Goiroku_Export(argv[2], argv[3]);
-  } else if (command == "check") {
+    return ImportOrExport(command == "import", argv[2], argv[3]);
+  }
+  if (command == "check") {
     if (arguments != 3) return CommandLineError("check: expected SURFACE READING POS");
-    int32_t pos = 0;
-    if (!ParseNumber(argv[4], &pos))
-      return CommandLineError(std::string("check: ") + argv[4] + ": expected a number");
-    code = Goiroku_Check(argv[2], argv[3], pos);
-  } else if (command.empty()) {
-    return CommandLineError("expected import, export or check");
-  } else {
-    return CommandLineError(command + ": unknown command; expected import, export or check");
+    return Check(argv[2], argv[3], argv[4]);
   }
-  if (code == GOIROKU_OK) return 0;
-  const size_t line = command == "import" ? ImportStopLine(code, argv[3]) : 0;
-  if (line > 0) {
-    std::fprintf(stderr, "goiroku: %s:%zu: %d: %s\n", argv[3], line, code,
-                 Goiroku_GetLastError());
-  } else {
-    std::fprintf(stderr, "goiroku: %d: %s\n", code, Goiroku_GetLastError());
-  }
-  return 1;
+  return CommandLineError(command + ": unknown command; expected import, export or check");
 }

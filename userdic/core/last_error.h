@@ -1,16 +1,11 @@
-// The messages of the result codes and the last-error text: the library's
-// only state across calls. One process-wide text, so calls of the library
-// must not overlap.
+// The last-error text: the library's only state across calls. One
+// process-wide text, so calls of the library must not overlap.
 #ifndef YOMIRAN_USERDIC_CORE_LAST_ERROR_H_
 #define YOMIRAN_USERDIC_CORE_LAST_ERROR_H_
 
 #include <cstdint>
 
 namespace yomiran {
-
-// The message text of a code (UTF-8). The texts of 300-315 begin with a
-// colon; a code without a text of its own has "内部エラー".
-const char* MessageText(int code);
 
 // Replaces the last-error text with the message of code; for the codes
 // 300-315 the decimal number position precedes it ("0:表記がない").

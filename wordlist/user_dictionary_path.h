@@ -1,6 +1,6 @@
 // Where the system dictionary lies for a user dictionary path.
-#ifndef YOMIRAN_USERDIC_CORE_USER_DICTIONARY_PATH_H_
-#define YOMIRAN_USERDIC_CORE_USER_DICTIONARY_PATH_H_
+#ifndef YOMIRAN_WORDLIST_USER_DICTIONARY_PATH_H_
+#define YOMIRAN_WORDLIST_USER_DICTIONARY_PATH_H_
 
 #include <string>
 
@@ -16,4 +16,4 @@ bool SystemDictionaryPathFor(const char* dicPath, std::string* systemPath);
 
 }  // namespace yomiran
 
-#endif  // YOMIRAN_USERDIC_CORE_USER_DICTIONARY_PATH_H_
+#endif  // YOMIRAN_WORDLIST_USER_DICTIONARY_PATH_H_

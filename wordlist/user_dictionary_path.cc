@@ -1,4 +1,4 @@
-#include "userdic/core/user_dictionary_path.h"
+#include "wordlist/user_dictionary_path.h"
 
 #include <string_view>
 
