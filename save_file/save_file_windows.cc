@@ -4,16 +4,20 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <new>
 #include <string>
+#include <vector>
 
 #include "save_file/save_file.h"
 
 namespace yomiran {
 namespace {
 
-// Leftovers of interrupted runs are never overwritten: another name is
-// taken instead, up to this many.
-constexpr int kTemporaryNameCount = 100;
+constexpr char kTemporaryPrefix[] = ".";
+constexpr char kTemporarySuffix[] = ".saving";
+
+// The longest name a folder entry may have, in characters.
+constexpr size_t kNameMax = 255;
 
 // The most bytes one WriteFile call is given.
 constexpr DWORD kWriteChunk = 1u << 30;
@@ -85,22 +89,61 @@ bool WriteAll(HANDLE handle, std::string_view bytes) {
   return true;
 }
 
-// Creates a new file beside path. Returns false with the system's error
-// code set when none can be created.
-bool CreateTemporary(const std::string& path, FileHandle* file, std::string* temporaryPath) {
-  for (int n = 0; n < kTemporaryNameCount; ++n) {
-    std::string candidate = path + ".tmp" + std::to_string(n);
-    const HANDLE handle = ::CreateFileA(candidate.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                        FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle != INVALID_HANDLE_VALUE) {
-      file->Reset(handle);
-      *temporaryPath = std::move(candidate);
-      return true;
-    }
-    if (::GetLastError() != ERROR_FILE_EXISTS) return false;
+// The path of the new file beside path: its name with the prefix and the
+// suffix, or, where that is longer than a name or a path may be, with as
+// many of its last characters (of the ANSI code page) dropped as the two
+// add, so that it is no longer than the name itself.
+std::string TemporaryPathFor(const std::string& path) {
+  const size_t separator = path.find_last_of("\\/:");
+  const size_t nameStart = separator == std::string::npos ? 0 : separator + 1;
+  std::string name = path.substr(nameStart);
+  const size_t added = sizeof kTemporaryPrefix - 1 + sizeof kTemporarySuffix - 1;
+  const int characters = ::MultiByteToWideChar(CP_ACP, 0, name.data(),
+                                               static_cast<int>(name.size()), nullptr, 0);
+  if (static_cast<size_t>(characters) + added > kNameMax || path.size() + added >= MAX_PATH) {
+    for (size_t dropped = 0; dropped < added && !name.empty(); ++dropped)
+      name.resize(static_cast<size_t>(::CharPrevA(name.c_str(), name.c_str() + name.size()) -
+                                      name.c_str()));
   }
-  ::SetLastError(ERROR_FILE_EXISTS);
-  return false;
+  return path.substr(0, nameStart) + kTemporaryPrefix + name + kTemporarySuffix;
+}
+
+// Creates the new file under temporaryPath, or takes over a leftover of an
+// interrupted save there, cut to nothing: a file that another save has open
+// refuses to be shared. Returns false with the system's error code set when
+// it cannot be had.
+bool CreateTemporary(const std::string& temporaryPath, FileHandle* file) {
+  const HANDLE handle = ::CreateFileA(temporaryPath.c_str(), GENERIC_WRITE, 0, nullptr,
+                                      CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  file->Reset(handle);
+  return true;
+}
+
+// The volume and file index of the open file, which tell it from every
+// other file.
+bool IdentityOf(HANDLE file, BY_HANDLE_FILE_INFORMATION* identity) {
+  return ::GetFileInformationByHandle(file, identity) != 0;
+}
+
+bool SameFile(const BY_HANDLE_FILE_INFORMATION& a, const BY_HANDLE_FILE_INFORMATION& b) {
+  return a.dwVolumeSerialNumber == b.dwVolumeSerialNumber &&
+         a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
+}
+
+// The first of sources that is the file open as target, or null.
+const std::string* SourceOpenAs(HANDLE target, const std::vector<std::string>& sources) {
+  BY_HANDLE_FILE_INFORMATION targetIdentity;
+  if (sources.empty() || !IdentityOf(target, &targetIdentity)) return nullptr;
+  for (const std::string& source : sources) {
+    FileHandle file(::CreateFileA(source.c_str(), 0,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    BY_HANDLE_FILE_INFORMATION identity;
+    if (file.valid() && IdentityOf(file.get(), &identity) && SameFile(identity, targetIdentity))
+      return &source;
+  }
+  return nullptr;
 }
 
 // The path of the open file with every link resolved; empty when unknown.
@@ -140,12 +183,11 @@ SaveResult Replace(const std::string& path, std::string_view bytes, bool replaci
   return SaveResult::kSaved;
 }
 
-// Writes bytes over the contents of the open file; a disk file is cut to
-// their length afterwards.
-SaveResult WriteInPlace(FileHandle* file, bool disk, const std::string& path,
-                        std::string_view bytes, std::string* error) {
-  bool written = WriteAll(file->get(), bytes);
-  if (written && disk) written = ::SetEndOfFile(file->get()) && ::FlushFileBuffers(file->get());
+// Writes bytes to the open file that is no disk file (a device, a pipe), as
+// it takes them.
+SaveResult WriteStream(FileHandle* file, const std::string& path, std::string_view bytes,
+                       std::string* error) {
+  const bool written = WriteAll(file->get(), bytes);
   const DWORD code = ::GetLastError();
   const bool closed = file->Close();
   if (!written || !closed)
@@ -153,10 +195,66 @@ SaveResult WriteInPlace(FileHandle* file, bool disk, const std::string& path,
   return SaveResult::kSaved;
 }
 
+// The old contents of the disk file at path, for writing them back should
+// writing in place fail. False when it cannot be read.
+bool ReadOldContents(const std::string& path, std::string* contents) {
+  FileHandle file(::CreateFileA(path.c_str(), GENERIC_READ,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  LARGE_INTEGER size;
+  if (!file.valid() || !::GetFileSizeEx(file.get(), &size)) return false;
+  contents->resize(static_cast<size_t>(size.QuadPart));
+  size_t done = 0;
+  while (done < contents->size()) {
+    const DWORD chunk = static_cast<DWORD>(std::min<size_t>(contents->size() - done, kWriteChunk));
+    DWORD got = 0;
+    if (!::ReadFile(file.get(), &(*contents)[done], chunk, &got, nullptr) || got == 0)
+      return false;
+    done += got;
+  }
+  return true;
+}
+
+// Puts the new contents at the start of the open disk file and cuts it to
+// their length.
+bool Overwrite(HANDLE file, std::string_view bytes) {
+  LARGE_INTEGER start{};
+  return ::SetFilePointerEx(file, start, nullptr, FILE_BEGIN) && WriteAll(file, bytes) &&
+         ::SetEndOfFile(file) && ::FlushFileBuffers(file);
+}
+
+// Writes bytes over the contents of the open disk file and cuts it to their
+// length, the room for them reserved first. A failure after that writes the
+// old contents back where they could be read.
+SaveResult WriteInPlace(FileHandle* file, const std::string& path, std::string_view bytes,
+                        std::string* error) {
+  std::string old;
+  bool kept = false;
+  try {
+    kept = ReadOldContents(path, &old);
+  } catch (const std::bad_alloc&) {
+    return Fail(SaveResult::kWriteFailed, path, ERROR_NOT_ENOUGH_MEMORY, error);
+  }
+  FILE_ALLOCATION_INFO room;
+  room.AllocationSize.QuadPart = static_cast<LONGLONG>(bytes.size());
+  LARGE_INTEGER size;
+  if (::GetFileSizeEx(file->get(), &size) && size.QuadPart < room.AllocationSize.QuadPart &&
+      !::SetFileInformationByHandle(file->get(), FileAllocationInfo, &room, sizeof room))
+    return Fail(SaveResult::kWriteFailed, path, ::GetLastError(), error);
+  if (Overwrite(file->get(), bytes)) {
+    if (file->Close()) return SaveResult::kSaved;
+    return Fail(SaveResult::kWriteFailed, path, ::GetLastError(), error);
+  }
+  const DWORD code = ::GetLastError();
+  if (kept) Overwrite(file->get(), old);
+  file->Close();
+  return Fail(SaveResult::kWriteFailed, path, code, error);
+}
+
 }  // namespace
 
 SaveResult SaveFile(const std::string& path, std::string_view given, SaveMode mode,
-                    std::string* error) {
+                    std::string* error, const std::vector<std::string>& sources) {
   const std::string bytes = WithLineEnds(given, mode);
   // Opening the file as it is tells whether the process may write it; a
   // file with the read-only attribute refuses.
@@ -164,24 +262,28 @@ SaveResult SaveFile(const std::string& path, std::string_view given, SaveMode mo
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   FileHandle temporary;
-  std::string temporaryPath;
   if (!file.valid()) {
     const DWORD code = ::GetLastError();
     if (code != ERROR_FILE_NOT_FOUND) return Fail(SaveResult::kCannotOpen, path, code, error);
-    if (!CreateTemporary(path, &temporary, &temporaryPath))
+    const std::string temporaryPath = TemporaryPathFor(path);
+    if (!CreateTemporary(temporaryPath, &temporary))
       return Fail(SaveResult::kCannotOpen, path, ::GetLastError(), error);
     return Replace(path, bytes, false, &temporary, temporaryPath, error);
   }
 
+  if (const std::string* source = SourceOpenAs(file.get(), sources)) {
+    if (error != nullptr) *error = path + ": the file being read (" + *source + ")";
+    return SaveResult::kSameAsSource;
+  }
   // Devices (NUL, CON) and pipes are written in place.
-  if (::GetFileType(file.get()) != FILE_TYPE_DISK)
-    return WriteInPlace(&file, false, path, bytes, error);
+  if (::GetFileType(file.get()) != FILE_TYPE_DISK) return WriteStream(&file, path, bytes, error);
   const std::string real = FinalPathOf(file.get());
-  if (real.empty()) return WriteInPlace(&file, true, path, bytes, error);
-  if (!CreateTemporary(real, &temporary, &temporaryPath)) {
+  if (real.empty()) return WriteInPlace(&file, path, bytes, error);
+  const std::string temporaryPath = TemporaryPathFor(real);
+  if (!CreateTemporary(temporaryPath, &temporary)) {
     const DWORD code = ::GetLastError();
     // A folder that takes no new file: the file itself may still be written.
-    if (code == ERROR_ACCESS_DENIED) return WriteInPlace(&file, true, path, bytes, error);
+    if (code == ERROR_ACCESS_DENIED) return WriteInPlace(&file, path, bytes, error);
     return Fail(SaveResult::kCannotOpen, real, code, error);
   }
   file.Close();

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/test_dictionary.h"
@@ -144,8 +146,9 @@ bool operator==(const Node& a, const Node& b) {
 }
 
 // The folder "dir" holds what before lists and has folderMode; target,
-// relative to it, is saved with kNew; then the folder holds what after
-// lists, in the order of the names.
+// relative to it, is saved with kNew, the files named in sources being
+// those it is made from; then the folder holds what after lists, in the
+// order of the names.
 struct SaveCase {
   const char* name;
   std::vector<Node> before;
@@ -153,6 +156,7 @@ struct SaveCase {
   const char* target;
   SaveResult result;
   std::vector<Node> after;
+  std::vector<std::string> sources = {};
 };
 
 const std::vector<SaveCase>& SaveCases() {
@@ -202,6 +206,21 @@ const std::vector<SaveCase>& SaveCases() {
       {"a folder: untouched",
        {Folder("list")}, 0755, "list",
        SaveResult::kCannotOpen, {Folder("list")}},
+      {"the file being read: untouched",
+       {File("list", kOld, 0644)}, 0755, "list",
+       SaveResult::kSameAsSource, {File("list", kOld, 0644)}, {"list"}},
+      {"a link to the file being read: untouched",
+       {File("real", kOld, 0644), Link("list", "real")}, 0755, "list",
+       SaveResult::kSameAsSource, {Link("list", "real"), File("real", kOld, 0644)}, {"real"}},
+      {"the file being read, named through a link: untouched",
+       {File("real", kOld, 0644), Link("source", "real")}, 0755, "real",
+       SaveResult::kSameAsSource, {File("real", kOld, 0644), Link("source", "real")}, {"source"}},
+      {"a file beside the one being read: replaced",
+       {File("list", kOld, 0644), File("source", kOld, 0644)}, 0755, "list",
+       SaveResult::kSaved, {File("list", kNew, 0644), File("source", kOld, 0644)}, {"source"}},
+      {"a missing source: no file to keep",
+       {File("list", kOld, 0644)}, 0755, "list",
+       SaveResult::kSaved, {File("list", kNew, 0644)}, {"missing"}},
   };
   return cases;
 }
@@ -219,8 +238,11 @@ std::string RunCase(const std::string& folder, const SaveCase& c) {
       readers[node.name] = ::open((dir + "/" + node.name).c_str(), O_RDONLY | O_NONBLOCK);
   }
   ::chmod(dir.c_str(), c.folderMode);
+  std::vector<std::string> sources = {};
+  for (const std::string& source : c.sources) sources.push_back(dir + "/" + source);
   std::string error;
-  const SaveResult result = SaveFile(dir + "/" + c.target, kNew, SaveMode::kBinary, &error);
+  const SaveResult result =
+      SaveFile(dir + "/" + c.target, kNew, SaveMode::kBinary, &error, sources);
   std::map<std::string, std::string> received;
   for (const auto& [name, fd] : readers) {
     received[name] = ReadAll(fd);
@@ -354,18 +376,6 @@ TEST(SaveFileTest, LinkIntoProcWritesToTheOpenPipe) {
   ::close(pipe[0]);
 }
 
-TEST(SaveFileTest, LeftoverTemporaryFilesAreNotOverwritten) {
-  TempFolder folder;
-  const std::string path = folder.File("data");
-  folder.Write("data", kOld);
-  folder.Write("data.tmp0", "leftover");
-  ASSERT_EQ(SaveFile(path, kNew, SaveMode::kBinary), SaveResult::kSaved);
-  const std::vector<Node> contents = Contents(folder.path(), {});
-  ASSERT_EQ(contents.size(), 2u) << Describe(contents);
-  EXPECT_EQ(contents[0].text, kNew);
-  EXPECT_EQ(contents[1].text, "leftover");
-}
-
 // Runs in a child process whose files may not grow beyond limit bytes, so
 // that writes fail even for root.
 void LimitFileSize(rlim_t limit) {
@@ -388,6 +398,189 @@ TEST(SaveFileDeathTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
   const std::vector<Node> contents = Contents(folder.path(), {});
   ASSERT_EQ(contents.size(), 1u) << Describe(contents);
   EXPECT_EQ(contents[0].text, kOld);
+}
+
+// Runs body in a child process; returns its exit code, or 128 + the signal
+// that ended it.
+int RunInChild(const std::function<int()>& body) {
+  std::fflush(nullptr);
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(body());
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+}
+
+// Makes the process the user nobody when it runs as root. False when it
+// cannot.
+bool DropPrivileges() {
+  if (::geteuid() != 0) return true;
+  const passwd* nobody = ::getpwnam("nobody");
+  return nobody != nullptr && ::setgroups(0, nullptr) == 0 && ::setgid(nobody->pw_gid) == 0 &&
+         ::setuid(nobody->pw_uid) == 0;
+}
+
+TEST(SaveFileTest, EveryNameOfADescriptorWritesToItWhereItStands) {
+  // The standard output appends to a file ("goiroku export DIC /dev/stdout
+  // >> log"): the save goes after what the file held, and what the
+  // process writes afterwards after the save.
+  const struct {
+    const char* name;
+    const char* path;  // relative names are links made in the folder
+    const char* link;
+  } cases[] = {
+      {"/dev/stdout", "/dev/stdout", nullptr},
+      {"/dev/fd/1", "/dev/fd/1", nullptr},
+      {"/proc/self/fd/1", "/proc/self/fd/1", nullptr},
+      {"a link to /dev/stdout", "out", "/dev/stdout"},
+      {"a link to /proc/self/fd/1", "out", "/proc/self/fd/1"},
+  };
+  for (const auto& c : cases) {
+    TempFolder folder;
+    folder.Write("log", "earlier\n");
+    std::vector<std::string> names = {"log"};
+    if (c.link != nullptr) {
+      ASSERT_EQ(::symlink(c.link, folder.File(c.path).c_str()), 0);
+      names.push_back(c.path);
+    }
+    const std::string path = c.link != nullptr ? folder.File(c.path) : c.path;
+    const std::string log = folder.File("log");
+    const int exit = RunInChild([&] {
+      const int fd = ::open(log.c_str(), O_WRONLY | O_APPEND);
+      if (fd < 0 || ::dup2(fd, STDOUT_FILENO) < 0) return 2;
+      if (SaveFile(path, kNew, SaveMode::kText) != SaveResult::kSaved) return 1;
+      return ::write(STDOUT_FILENO, "later", 5) == 5 ? 0 : 3;
+    });
+    EXPECT_EQ(exit, 0) << c.name;
+    EXPECT_EQ(testing::ReadFile(log), std::string("earlier\n") + kNew + "later") << c.name;
+    std::vector<std::string> held;
+    for (const Node& node : Contents(folder.path(), {})) held.push_back(node.name);
+    EXPECT_EQ(held, names) << c.name;
+  }
+}
+
+TEST(SaveFileTest, ADescriptorThatIsNotOpenForWritingIsNotWritten) {
+  TempFolder folder;
+  folder.Write("log", kOld);
+  const int fd = ::open(folder.File("log").c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  std::string error;
+  EXPECT_EQ(SaveFile("/dev/fd/" + std::to_string(fd), kNew, SaveMode::kBinary, &error),
+            SaveResult::kCannotOpen);
+  ::close(fd);
+  EXPECT_EQ(SaveFile("/dev/fd/" + std::to_string(fd), kNew, SaveMode::kBinary, &error),
+            SaveResult::kCannotOpen);
+  EXPECT_EQ(testing::ReadFile(folder.File("log")), kOld);
+}
+
+TEST(SaveFileTest, WritingInPlaceWithoutRoomLeavesTheOldFile) {
+  // A folder that takes no new file, on a disk whose room ends at limit
+  // bytes (here the process's file size limit stands for a full disk).
+  const struct {
+    const char* name;
+    std::string old;
+    std::string contents;
+    rlim_t limit;
+    SaveResult result;
+  } cases[] = {
+      {"new contents longer than the room", kOld, std::string(1000, 'n'), 100,
+       SaveResult::kWriteFailed},
+      {"new contents that fit in the room", kOld, std::string(90, 'n'), 100,
+       SaveResult::kSaved},
+      {"a write that fails all the same", std::string(1000, 'o'), std::string(500, 'n'), 100,
+       SaveResult::kWriteFailed},
+  };
+  for (const auto& c : cases) {
+    TempFolder folder;
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
+    const std::string dir = folder.File("dir");
+    ASSERT_EQ(::mkdir(dir.c_str(), 0755), 0);
+    const std::string path = dir + "/list";
+    folder.Write("dir/list", c.old);
+    ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(dir.c_str(), 0555), 0);
+    const int exit = RunInChild([&] {
+      if (!DropPrivileges()) return 100;
+      std::signal(SIGXFSZ, SIG_IGN);
+      const rlimit size{c.limit, c.limit};
+      if (::setrlimit(RLIMIT_FSIZE, &size) != 0) return 101;
+      return static_cast<int>(SaveFile(path, c.contents, SaveMode::kBinary));
+    });
+    ::chmod(dir.c_str(), 0755);
+    if (exit == 100) GTEST_SKIP() << "root cannot become the user nobody here";
+    EXPECT_EQ(exit, static_cast<int>(c.result)) << c.name;
+    EXPECT_EQ(testing::ReadFile(path), c.result == SaveResult::kSaved ? c.contents : c.old)
+        << c.name;
+    EXPECT_EQ(Contents(dir, {}).size(), 1u) << c.name;
+  }
+}
+
+TEST(SaveFileTest, SavesKilledMidwayNeitherPileUpNorStopLaterOnes) {
+  TempFolder folder;
+  const std::string path = folder.File("data");
+  folder.Write("data", kOld);
+  // More than any fixed number of names for new files would allow.
+  for (int i = 0; i < 150; ++i) {
+    const int exit = RunInChild([&] {
+      // Killed by the signal when the new file reaches the limit.
+      std::signal(SIGXFSZ, SIG_DFL);
+      const rlimit size{100, 100};
+      ::setrlimit(RLIMIT_FSIZE, &size);
+      SaveFile(path, std::string(1000, 'x'), SaveMode::kBinary);
+      return 0;
+    });
+    ASSERT_EQ(exit, 128 + SIGXFSZ) << "save " << i;
+  }
+  EXPECT_EQ(testing::ReadFile(path), kOld);
+  std::string error;
+  ASSERT_EQ(SaveFile(path, kNew, SaveMode::kBinary, &error), SaveResult::kSaved) << error;
+  const std::vector<Node> contents = Contents(folder.path(), {});
+  ASSERT_EQ(contents.size(), 1u) << Describe(contents);
+  EXPECT_EQ(contents[0].text, kNew);
+}
+
+TEST(SaveFileTest, NamesAsLongAsTheFolderTakesAreSaved) {
+  std::string kana;
+  for (int i = 0; i < 85; ++i) kana += "あ";  // 255 bytes
+  for (const std::string& name : {std::string(251, 'x'), std::string(255, 'y'), kana}) {
+    for (const bool exists : {true, false}) {
+      TempFolder folder;
+      if (exists) folder.Write(name, kOld);
+      std::string error;
+      EXPECT_EQ(SaveFile(folder.File(name), kNew, SaveMode::kBinary, &error), SaveResult::kSaved)
+          << name.size() << " bytes: " << error;
+      const std::vector<Node> contents = Contents(folder.path(), {});
+      ASSERT_EQ(contents.size(), 1u) << Describe(contents);
+      EXPECT_EQ(contents[0].name, name);
+      EXPECT_EQ(contents[0].text, kNew);
+    }
+  }
+}
+
+TEST(SaveFileTest, SavesOfOneFileAtOnceEachLeaveItWhole) {
+  TempFolder folder;
+  const std::string path = folder.File("data");
+  constexpr int kSavers = 4;
+  constexpr int kSaves = 25;
+  // Each saver's contents: large enough that writing takes a while.
+  std::vector<std::string> contents;
+  for (int i = 0; i < kSavers; ++i) contents.push_back(std::string(1 << 16, static_cast<char>('a' + i)));
+  std::atomic<int> failures{0};
+  std::atomic<int> torn{0};
+  std::vector<std::thread> savers;
+  for (int i = 0; i < kSavers; ++i) {
+    savers.emplace_back([&, i] {
+      for (int n = 0; n < kSaves; ++n) {
+        if (SaveFile(path, contents[i], SaveMode::kBinary) != SaveResult::kSaved) ++failures;
+        const std::string now = testing::ReadFile(path);
+        if (std::find(contents.begin(), contents.end(), now) == contents.end()) ++torn;
+      }
+    });
+  }
+  for (std::thread& saver : savers) saver.join();
+  EXPECT_EQ(failures, 0);
+  EXPECT_EQ(torn, 0);
+  EXPECT_EQ(Contents(folder.path(), {}).size(), 1u);
 }
 
 }  // namespace
