@@ -22,14 +22,22 @@
  * code page on Windows) handed unchanged to the C library's file functions.
  *
  * Saving ym_user.dic or a word list: a regular file is replaced by a
- * complete new file written beside it (the name + ".tmp" and a number) and
- * renamed over it, keeping its permission bits (and its owner and group
- * where the process may set them); on any failure the old file is left as
- * it was. A symbolic link is followed and stays a link. A device or FIFO
- * (such as /dev/null or /dev/stdout) is written in place, never replaced. A
- * file the process may not write is not touched (404 or 500). A writable
- * file in a folder that takes no new file is overwritten in place once the
- * new contents are complete in memory.
+ * complete new file written beside it (the name with "." in front and
+ * ".saving" after, shortened where the name is already as long as the
+ * folder takes) and renamed over it, keeping its permission bits (and its
+ * owner and group where the process may set them); on any failure the old
+ * file is left as it was. A leftover of an interrupted save under that name
+ * is removed by the next save. A symbolic link is followed and stays a
+ * link. The standard streams and descriptors (/dev/stdout, /dev/fd/N,
+ * /proc/self/fd/N) are written where they stand (appended to after ">>"),
+ * whatever they lead to; a device or FIFO (such as /dev/null) is written in
+ * place, never replaced. A file the process may not write is not touched
+ * (404 or 500), nor is one of the files the call reads (the word list or
+ * ym_user.dic it was given, the folder's ymdic.bin), whatever name or link
+ * leads to it (404 or 500). A writable file in a folder that takes no new
+ * file is overwritten in place once the new contents are complete in memory
+ * and the room for them is reserved on the disk (403 or 500, the file
+ * untouched, when there is none).
  *
  * Part-of-speech numbers: 0 名詞, 1 名詞(サ変), 2 人名, 3 人名(姓), 4 人名(名),
  * 5 固有名詞, 6 固有名詞(組織), 7 固有名詞(地域), 8 固有名詞(国), 9 代名詞,
@@ -109,19 +117,21 @@ enum {
    * record is malformed or lies outside the file (Export). */
   GOIROKU_ERR_USER_DIC_BROKEN = 402,
   /* "ym_user.dic に保存できない(データが多すぎる？）": the dictionary could
-   * not be built, or writing, flushing or renaming the new file failed
-   * (Import). A replaced ym_user.dic is kept as it was. */
+   * not be built, or reserving room for it, writing, flushing or renaming
+   * the new file failed (Import). The old ym_user.dic is kept as it was. */
   GOIROKU_ERR_USER_DIC_SAVE = 403,
   /* "ym_user.dic がOpen(w)出来ない": ym_user.dic cannot be opened for
-   * writing, or, when missing, cannot be created in its folder (Import).
-   * Nothing is written. */
+   * writing, or, when missing, cannot be created in its folder, or it is
+   * the word list or the ymdic.bin being read (Import). Nothing is
+   * written. */
   GOIROKU_ERR_USER_DIC_CREATE = 404,
   /* "内部エラー": an unexpected failure (memory) while reading the user
    * dictionary (Export). */
   GOIROKU_ERR_USER_DIC_INTERNAL = 405,
   /* "ym_user.csv がOpen(w)できない": the word list cannot be opened or
-   * created for writing, or writing, flushing or renaming it failed
-   * (Export). A replaced word list is kept as it was. */
+   * created for writing, is the ym_user.dic or the ymdic.bin being read, or
+   * reserving room for it, writing, flushing or renaming it failed (Export).
+   * The old word list is kept as it was. */
   GOIROKU_ERR_WORD_LIST_WRITE = 500,
   /* "ym_user.csv がOpen(r)できない": csvPath is null or cannot be opened
    * (Import). */

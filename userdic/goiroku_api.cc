@@ -52,7 +52,7 @@ int Import(const char* dicPath, const char* csvPath) {
     if (code != GOIROKU_OK) return Fail(code, LineIndex(list.entryLines[i]));
   }
   for (WordEntry& entry : entries) entry.pos = map[entry.pos];
-  code = yomiran::WriteUserDictionary(dicPath, entries);
+  code = yomiran::WriteUserDictionary(dicPath, entries, {csvPath, systemPath});
   return code == GOIROKU_OK ? GOIROKU_OK : Fail(code);
 }
 
@@ -67,7 +67,7 @@ int Export(const char* dicPath, const char* csvPath) {
   code = yomiran::ReadUserDictionary(dicPath, &entries);
   if (code != GOIROKU_OK) return Fail(code);
   for (WordEntry& entry : entries) entry.pos = yomiran::PosNumberOf(map, entry.pos);
-  code = yomiran::WriteWordList(csvPath, entries);
+  code = yomiran::WriteWordList(csvPath, entries, {dicPath, systemPath});
   return code == GOIROKU_OK ? GOIROKU_OK : Fail(code);
 }
 

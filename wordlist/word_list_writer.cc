@@ -21,12 +21,13 @@ void AppendLine(const WordEntry& entry, std::string* text) {
 
 }  // namespace
 
-int WriteWordList(const char* path, const std::vector<WordEntry>& entries) {
+int WriteWordList(const char* path, const std::vector<WordEntry>& entries,
+                  const std::vector<std::string>& sources) {
   if (path == nullptr) return GOIROKU_ERR_WORD_LIST_WRITE;
   try {
     std::string text;
     for (const WordEntry& entry : entries) AppendLine(entry, &text);
-    return SaveFile(path, text, SaveMode::kText) == SaveResult::kSaved
+    return SaveFile(path, text, SaveMode::kText, nullptr, sources) == SaveResult::kSaved
                ? GOIROKU_OK
                : GOIROKU_ERR_WORD_LIST_WRITE;
   } catch (const std::bad_alloc&) {

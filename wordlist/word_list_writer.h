@@ -2,6 +2,7 @@
 #ifndef YOMIRAN_WORDLIST_WORD_LIST_WRITER_H_
 #define YOMIRAN_WORDLIST_WORD_LIST_WRITER_H_
 
+#include <string>
 #include <vector>
 
 #include "wordlist/word_entry.h"
@@ -10,9 +11,11 @@ namespace yomiran {
 
 // Writes one line "surface,reading,pos\n" per entry, in order, the texts in
 // UTF-8 and pos in decimal, in the C library's text mode (CR LF on Windows).
-// The file is saved with SaveFile. Returns 0, or the Goiroku code 500 when
-// path is null or SaveFile fails; a replaced file is then kept as it was.
-int WriteWordList(const char* path, const std::vector<WordEntry>& entries);
+// The file is saved with SaveFile, never over one of sources (the files the
+// entries were read from). Returns 0, or the Goiroku code 500 when path is
+// null or SaveFile fails; the old file is then kept as it was.
+int WriteWordList(const char* path, const std::vector<WordEntry>& entries,
+                  const std::vector<std::string>& sources = {});
 
 }  // namespace yomiran
 

@@ -349,19 +349,59 @@ TEST(GoirokuApiTest, UncreatableOrIrreplaceableFilesKeepTheOldOnes) {
             (std::vector<std::string>{"list", "ym_user.csv", "ym_user.dic", "ymdic.bin"}));
 }
 
-TEST(GoirokuApiTest, UncreatableDictionaryGives404) {
-  // A name of 255 bytes, the longest a folder entry may have: the system
-  // dictionary beside it can be read, but no temporary file (the name and a
-  // suffix) can be created.
+TEST(GoirokuApiTest, ADictionaryNameOfTheLongestLengthIsSaved) {
+  // A name of 255 bytes, the longest a folder entry may have.
   DictionaryFolder dir;
   dir.WriteList("東京,トーキョー,0\n");
   const std::string prefix(244, 'x');
   dir.folder().Write(prefix + "ymdic.bin", testing::FixtureSystemDictionary().Build());
   dir.folder().Write(prefix + "ym_user.dic", "old dic");
   const std::string dic = dir.folder().File(prefix + "ym_user.dic");
-  EXPECT_EQ(Goiroku_Import(dic.c_str(), dir.csv().c_str()), GOIROKU_ERR_USER_DIC_CREATE);
-  EXPECT_EQ(LastError(), "ym_user.dic がOpen(w)出来ない");
-  EXPECT_EQ(ReadFile(dic), "old dic");
+  EXPECT_EQ(Goiroku_Import(dic.c_str(), dir.csv().c_str()), GOIROKU_OK) << LastError();
+  EXPECT_EQ(ReadFile(dic).substr(0, 4), "HDR1");
+  EXPECT_EQ(FolderNames(dir.folder().path()).size(), 4u);
+}
+
+TEST(GoirokuApiTest, TheFilesBeingReadAreNeverWrittenOver) {
+  // Each call reads the files it names and the folder's ymdic.bin; the
+  // file it writes is one of them, by its name or through a link.
+  const struct {
+    const char* name;
+    bool exporting;
+    const char* link;    // made in the folder as link -> target, or none
+    const char* target;
+    const char* written;
+    int code;
+  } cases[] = {
+      {"export over its dictionary", true, nullptr, nullptr, "ym_user.dic",
+       GOIROKU_ERR_WORD_LIST_WRITE},
+      {"export over a link to its dictionary", true, "link", "ym_user.dic", "link",
+       GOIROKU_ERR_WORD_LIST_WRITE},
+      {"export over the system dictionary", true, nullptr, nullptr, "ymdic.bin",
+       GOIROKU_ERR_WORD_LIST_WRITE},
+      {"import over the system dictionary, its name a link", false, "ym_user.dic", "ymdic.bin",
+       "ym_user.dic", GOIROKU_ERR_USER_DIC_CREATE},
+  };
+  for (const auto& c : cases) {
+    DictionaryFolder dir;
+    dir.WriteList("東京,トーキョー,0\n");
+    if (c.exporting) {
+      ASSERT_EQ(Goiroku_Import(dir.dic().c_str(), dir.csv().c_str()), GOIROKU_OK);
+    }
+    if (c.link != nullptr)
+      std::filesystem::create_symlink(c.target, dir.folder().File(c.link));
+    const std::vector<std::string> names = FolderNames(dir.folder().path());
+    const std::string dic = ReadFile(dir.dic());
+    const std::string system = ReadFile(dir.folder().File("ymdic.bin"));
+    const std::string written = dir.folder().File(c.written);
+    EXPECT_EQ(c.exporting ? Goiroku_Export(dir.dic().c_str(), written.c_str())
+                          : Goiroku_Import(written.c_str(), dir.csv().c_str()),
+              c.code)
+        << c.name;
+    EXPECT_EQ(ReadFile(dir.dic()), dic) << c.name;
+    EXPECT_EQ(ReadFile(dir.folder().File("ymdic.bin")), system) << c.name;
+    EXPECT_EQ(FolderNames(dir.folder().path()), names) << c.name;
+  }
 }
 
 }  // namespace

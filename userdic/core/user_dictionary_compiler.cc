@@ -49,16 +49,16 @@ int BuildUserDictionaryImage(const std::vector<WordEntry>& entries,
   }
 }
 
-int WriteUserDictionary(const std::string& path,
-                        const std::vector<WordEntry>& entries) {
+int WriteUserDictionary(const std::string& path, const std::vector<WordEntry>& entries,
+                        const std::vector<std::string>& sources) {
   std::string image;
   const int code = BuildUserDictionaryImage(entries, &image);
   if (code != GOIROKU_OK) return code;
   try {
-    const SaveResult result = SaveFile(path, image, SaveMode::kBinary);
+    const SaveResult result = SaveFile(path, image, SaveMode::kBinary, nullptr, sources);
     if (result == SaveResult::kSaved) return GOIROKU_OK;
-    return result == SaveResult::kCannotOpen ? GOIROKU_ERR_USER_DIC_CREATE
-                                             : GOIROKU_ERR_USER_DIC_SAVE;
+    return result == SaveResult::kWriteFailed ? GOIROKU_ERR_USER_DIC_SAVE
+                                              : GOIROKU_ERR_USER_DIC_CREATE;
   } catch (const std::bad_alloc&) {
     return GOIROKU_ERR_USER_DIC_SAVE;
   }

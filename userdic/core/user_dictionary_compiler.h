@@ -23,12 +23,14 @@ namespace yomiran {
 int BuildUserDictionaryImage(const std::vector<WordEntry>& entries,
                              std::string* image);
 
-// Builds the image and saves it as the file at path (see SaveFile). Returns
-// 0, the codes of BuildUserDictionaryImage, 404 when the file cannot be
-// opened or created for writing (nothing is written then), or 403 when
-// writing, flushing or renaming fails (a replaced file is kept as it was).
-int WriteUserDictionary(const std::string& path,
-                        const std::vector<WordEntry>& entries);
+// Builds the image and saves it as the file at path (see SaveFile), never
+// over one of sources (the files the entries were read from). Returns 0,
+// the codes of BuildUserDictionaryImage, 404 when the file cannot be opened
+// or created for writing or is one of sources (nothing is written then), or
+// 403 when writing, flushing or renaming fails (the old file is kept as it
+// was).
+int WriteUserDictionary(const std::string& path, const std::vector<WordEntry>& entries,
+                        const std::vector<std::string>& sources = {});
 
 }  // namespace yomiran
 
