@@ -118,10 +118,19 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase{u"キ゜ャ", GOIROKU_OK, {113}, 0},
         ConversionCase{u"キ゜キ", GOIROKU_OK, {50, 16}, 0},
         ConversionCase{u"_スィス", GOIROKU_OK, {156, 21}, 0},
+        // Spellings the table lacks, respelled as the system dictionary
+        // respells them, in katakana and hiragana: ヴ as ブ, ヂ ヅ as ジ ズ,
+        // kw- and gw- as k- and g-.
+        ConversionCase{u"ヴァイオリ'ン", GOIROKU_OK, {69, 11, 14, 45, 150}, 4},
+        ConversionCase{u"ゔぃヴ", GOIROKU_OK, {70, 71}, 0},
+        ConversionCase{u"ヂヅぢづヂャ", GOIROKU_OK, {121, 60, 121, 60, 122}, 0},
+        ConversionCase{u"クァグァくぁ", GOIROKU_OK, {15, 54, 15}, 0},
+        ConversionCase{u"ヰヱゐゑ", GOIROKU_OK, {11, 13, 11, 13}, 0},
+        ConversionCase{u"コァ", GOIROKU_OK, {19, 10}, 0},
         // Half-width kana, lone small kana and voicing marks are refused.
         ConversionCase{u"ｷｬ", GOIROKU_ERR_READING_CHARACTER, {}, 0},
         ConversionCase{u"ァ", GOIROKU_ERR_READING_CHARACTER, {}, 0},
-        ConversionCase{u"ヴ", GOIROKU_ERR_READING_CHARACTER, {}, 0},
+        ConversionCase{u"キァ", GOIROKU_ERR_READING_CHARACTER, {}, 0},
         ConversionCase{u"カ\u309A", GOIROKU_ERR_READING_CHARACTER, {}, 0},
         ConversionCase{u"か゜", GOIROKU_ERR_READING_CHARACTER, {}, 0},
         ConversionCase{u"ア ", GOIROKU_ERR_READING_CHARACTER, {}, 0},

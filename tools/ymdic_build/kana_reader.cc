@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "notation/kana_respellings.h"
 #include "notation/mora_code_table.h"
 
 namespace yomiran {
@@ -11,37 +12,6 @@ namespace {
 
 constexpr char16_t kDevoiceMark = u'’';
 constexpr char16_t kCompoundSeparator = u':';
-
-// Spellings the mora-code table lacks, with the kana they are read as. The
-// v-row, kw/gw and ty/dy choices follow the conventions of the reference
-// phonetic strings, so that built readings and references stay comparable.
-constexpr std::pair<const char16_t*, const char16_t*> kSubstitutions[] = {
-    {u"ヲ", u"オ"},     {u"ヅ", u"ズ"},     {u"ヂ", u"ジ"},     {u"ヂャ", u"ジャ"},
-    {u"ヂュ", u"ジュ"}, {u"ヂョ", u"ジョ"}, {u"ヂェ", u"ジェ"}, {u"ヴ", u"ブ"},
-    {u"ヴァ", u"バ"},   {u"ヴィ", u"ビ"},   {u"ヴェ", u"ベ"},   {u"ヴォ", u"ボ"},
-    {u"ヴャ", u"ビャ"}, {u"ヴュ", u"ビュ"}, {u"ヴョ", u"ビョ"}, {u"ヷ", u"バ"},
-    {u"ヸ", u"ビ"},     {u"ヹ", u"ベ"},     {u"ヺ", u"ボ"},     {u"フュ", u"ヒュ"},
-    {u"フョ", u"ヒョ"}, {u"クァ", u"カ"},   {u"クィ", u"キ"},   {u"クェ", u"ケ"},
-    {u"クォ", u"コ"},   {u"クヮ", u"カ"},   {u"グァ", u"ガ"},   {u"グィ", u"ギ"},
-    {u"グェ", u"ゲ"},   {u"グォ", u"ゴ"},   {u"グヮ", u"ガ"},   {u"シィ", u"シ"},
-    {u"ジィ", u"ジ"},   {u"ビィ", u"ビ"},   {u"キィ", u"キ"},   {u"テャ", u"チャ"},
-    {u"テョ", u"チョ"}, {u"デャ", u"ジャ"}, {u"デョ", u"ジョ"}, {u"ジァ", u"ジャ"},
-    {u"チァ", u"チャ"}, {u"コァ", u"コア"}, {u"エィ", u"エイ"}, {u"スェ", u"セ"},
-    {u"イュ", u"ユ"},   {u"ナュ", u"ニュ"}, {u"ネュ", u"ニュ"}, {u"ケュ", u"キュ"},
-    {u"ゲュ", u"ギュ"}, {u"ガュ", u"ギュ"}, {u"ムュ", u"ミュ"}, {u"モュ", u"ミュ"},
-    {u"セュ", u"シュ"}, {u"ルュ", u"リュ"}, {u"チャュ", u"チュ"}, {u"デェ", u"デ"},
-    {u"テェ", u"テ"},   {u"グゥ", u"グ"},   {u"ゴォォ", u"ゴーー"}, {u"ーィ", u"ーイ"},
-    {u"ーェ", u"ーエ"}, {u"ーォ", u"ーオ"}, {u"ァ", u"ア"},     {u"ィ", u"イ"},
-    {u"ゥ", u"ウ"},     {u"ェ", u"エ"},     {u"ォ", u"オ"},     {u"ャ", u"ヤ"},
-    {u"ュ", u"ユ"},     {u"ョ", u"ヨ"},     {u"ヮ", u"ワ"},     {u"ヵ", u"カ"},
-    {u"ヶ", u"カ"},     {u"ヰ", u"イ"},     {u"ヱ", u"エ"},     {u"ヿ", u"コト"},
-    {u"ゟ", u"ヨリ"},
-    // The small katakana of the Ainu block.
-    {u"ㇰ", u"ク"}, {u"ㇱ", u"シ"}, {u"ㇲ", u"ス"}, {u"ㇳ", u"ト"},
-    {u"ㇴ", u"ヌ"}, {u"ㇵ", u"ハ"}, {u"ㇶ", u"ヒ"}, {u"ㇷ", u"フ"},
-    {u"ㇸ", u"ヘ"}, {u"ㇹ", u"ホ"}, {u"ㇺ", u"ム"}, {u"ㇻ", u"ラ"},
-    {u"ㇼ", u"リ"}, {u"ㇽ", u"ル"}, {u"ㇾ", u"レ"}, {u"ㇿ", u"ロ"},
-};
 
 // Characters that attach to the kana before them within one unit.
 bool IsAttached(char16_t c) {
@@ -72,10 +42,11 @@ KanaReader::KanaReader() {
     if (text[0] == u'_' && plain != spellings_.end())
       devoiced_[plain->second[0]] = static_cast<uint8_t>(code);
   }
-  for (const auto& [spelling, reading] : kSubstitutions) {
+  for (const KanaRespelling& respelling : KanaRespellings()) {
     std::vector<uint8_t> codes;
-    if (!Read(reading, &codes)) std::abort();  // a spelling of the list itself is wrong
-    spellings_.emplace(spelling, std::move(codes));
+    // A reading of the list itself is wrong.
+    if (!Read(respelling.reading, &codes)) std::abort();
+    spellings_.emplace(respelling.spelling, std::move(codes));
   }
 }
 

@@ -1,10 +1,9 @@
 // Katakana spellings to mora codes.
 //
 // The reader knows the text of every mora code from 10 to 152 (taken from
-// the mora-code table itself) and a list of further spellings that the
-// table lacks, each mapped to the nearest codes: ヅ and ヂ as ズ and ジ, the
-// v-row as the b-row, kw- and gw- as k- and g-, ヲ as オ, small kana alone
-// as their large forms, and the rare combinations of the source readings.
+// the mora-code table itself) and the respellings of the spellings that the
+// table lacks (notation/kana_respellings.h), which the user dictionary
+// applies too.
 #ifndef YOMIRAN_TOOLS_YMDIC_BUILD_KANA_READER_H_
 #define YOMIRAN_TOOLS_YMDIC_BUILD_KANA_READER_H_
 

@@ -1,19 +1,32 @@
 #include "userdic/core/reading_table.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
 
 #include "Goiroku.h"
+#include "notation/kana_respellings.h"
 #include "notation/mora_code_table.h"
 
 namespace yomiran {
 namespace {
 
-bool IsKatakanaLetter(char16_t unit) { return unit >= u'ァ' && unit <= u'ヶ'; }
-
 // Katakana letters are 0x60 above their hiragana.
 constexpr char16_t kKatakanaToHiragana = 0x60;
+
+bool IsKatakanaLetter(char16_t unit) { return unit >= u'ァ' && unit <= u'ヶ'; }
+
+// The small kana and the sound mark that belong to the kana before them.
+bool IsAttached(char16_t unit) {
+  return std::u16string_view(u"ァィゥェォャュョヮ゜").find(unit) != std::u16string_view::npos;
+}
+
+std::u16string HiraganaOf(std::u16string_view katakana) {
+  std::u16string text(katakana);
+  for (char16_t& unit : text) unit -= kKatakanaToHiragana;
+  return text;
+}
 
 // The spellings beyond the mora-code table and the hiragana forms.
 struct Spelling {
@@ -31,29 +44,29 @@ class Table {
     for (int code = kFirstMoraCode; code <= kLastMoraCode; ++code)
       pairs_.push_back({std::u16string(MoraText(code)), static_cast<uint8_t>(code)});
     for (int code = kFirstMoraCode; code <= kLastMoraCode; ++code) {
-      std::u16string text(MoraText(code));
+      const std::u16string_view text = MoraText(code);
       if (!std::all_of(text.begin(), text.end(), IsKatakanaLetter)) continue;
-      for (char16_t& unit : text) unit -= kKatakanaToHiragana;
-      pairs_.push_back({text, static_cast<uint8_t>(code)});
+      pairs_.push_back({HiraganaOf(text), static_cast<uint8_t>(code)});
     }
     for (const Spelling& spelling : kFurtherSpellings)
       pairs_.push_back({std::u16string(spelling.text), spelling.code});
 
     for (const ReadingPair& pair : pairs_) {
-      codeOf_.emplace(pair.text, pair.code);
+      codesOf_.emplace(pair.text, std::vector<uint8_t>{pair.code});
       longest_ = std::max(longest_, pair.text.size());
       if (textOf_[pair.code].empty()) textOf_[pair.code] = pair.text;
     }
+    AddRespellings();
   }
 
   const std::vector<ReadingPair>& pairs() const { return pairs_; }
 
-  // The longest text that rest begins with: its length, and its code.
-  size_t Match(std::u16string_view rest, uint8_t* code) const {
+  // The longest text that rest begins with: its length, and its codes.
+  size_t Match(std::u16string_view rest, const std::vector<uint8_t>** codes) const {
     for (size_t length = std::min(longest_, rest.size()); length > 0; --length) {
-      const auto found = codeOf_.find(rest.substr(0, length));
-      if (found != codeOf_.end()) {
-        *code = found->second;
+      const auto found = codesOf_.find(rest.substr(0, length));
+      if (found != codesOf_.end()) {
+        *codes = &found->second;
         return length;
       }
     }
@@ -65,8 +78,31 @@ class Table {
   }
 
  private:
+  // The spellings the system dictionary respells, in katakana and, where
+  // every character has one, in hiragana. A small kana alone is left out:
+  // in a reading it is a slip, as the system dictionary's reader, which
+  // joins small kana to the kana before them, finds it too.
+  void AddRespellings() {
+    for (const KanaRespelling& respelling : KanaRespellings()) {
+      if (IsAttached(respelling.spelling.front())) continue;
+      std::vector<uint8_t> codes;
+      for (std::u16string_view rest = respelling.reading; !rest.empty();) {
+        const std::vector<uint8_t>* matched = nullptr;
+        const size_t length = Match(rest, &matched);
+        if (length == 0) std::abort();  // a reading of the list itself is wrong
+        codes.insert(codes.end(), matched->begin(), matched->end());
+        rest.remove_prefix(length);
+      }
+      const std::u16string_view text = respelling.spelling;
+      codesOf_.emplace(text, codes);
+      if (std::all_of(text.begin(), text.end(), IsKatakanaLetter))
+        codesOf_.emplace(HiraganaOf(text), codes);
+      longest_ = std::max(longest_, text.size());
+    }
+  }
+
   std::vector<ReadingPair> pairs_;
-  std::map<std::u16string, uint8_t, std::less<>> codeOf_;
+  std::map<std::u16string, std::vector<uint8_t>, std::less<>> codesOf_;
   size_t longest_ = 0;
   std::array<std::u16string, 256> textOf_;
 };
@@ -84,16 +120,18 @@ int ConvertReading(std::u16string_view reading, MoraReading* result) {
   const Table& table = TheTable();
   *result = MoraReading();
   while (!reading.empty()) {
-    uint8_t code = 0;
-    const size_t length = table.Match(reading, &code);
+    const std::vector<uint8_t>* codes = nullptr;
+    const size_t length = table.Match(reading, &codes);
     if (length == 0) return GOIROKU_ERR_READING_CHARACTER;
     reading.remove_prefix(length);
-    if (code == kAccentMarkCode) {
-      result->accent = result->count;
-      continue;
+    for (uint8_t code : *codes) {
+      if (code == kAccentMarkCode) {
+        result->accent = result->count;
+        continue;
+      }
+      if (result->count == kMaxReadingMorae) return GOIROKU_ERR_READING_TOO_LONG;
+      result->codes[result->count++] = code;
     }
-    if (result->count == kMaxReadingMorae) return GOIROKU_ERR_READING_TOO_LONG;
-    result->codes[result->count++] = code;
   }
   return GOIROKU_OK;
 }

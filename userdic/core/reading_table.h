@@ -38,10 +38,13 @@ struct MoraReading {
   int accent = 0;
 };
 
-// Converts a reading, taking at each point the longest text of the table
-// that the reading continues with (no folding). Returns 0, or the Goiroku
-// code 310 when no text matches at some point, or 311 when the reading has
-// more than kMaxReadingMorae morae. Accent marks are not morae.
+// Converts a reading, taking at each point the longest text that the
+// reading continues with (no folding): a text of the table, or a spelling
+// the system dictionary respells (notation/kana_respellings.h: ヴァ as バ, ヂ
+// as ジ, クァ as カ, ..., in katakana or hiragana, but no small kana alone),
+// which gives the codes of its respelling. Returns 0, or the Goiroku code
+// 310 when no text matches at some point, or 311 when the reading has more
+// than kMaxReadingMorae morae. Accent marks are not morae.
 int ConvertReading(std::u16string_view reading, MoraReading* result);
 
 // The spelling of a mora code in an exported reading: the text of the first
