@@ -4,13 +4,15 @@
  * A user dictionary is edited as a word list, "ym_user.csv": UTF-8 text, one
  * word a line, "surface,reading,part-of-speech number". The reading is kana
  * (katakana or hiragana) with an optional accent mark "'" after the accented
- * mora; the number is a whole number 0-27 (see the table below) and the
- * last field. A byte-order mark at the start is skipped; lines end in LF,
- * CR LF or CR; blank lines and lines that begin with '#' are skipped; a line
- * holds at most 1022 bytes. Goiroku_Import compiles a
- * word list into "ym_user.dic", which Yomiran_Create loads beside the system
- * dictionary; Goiroku_Export turns a compiled dictionary back into a word
- * list; Goiroku_Check checks one word before a program stores it:
+ * mora; ヴ, ヂ, ヅ, クァ and the like are stored respelled, as the system
+ * dictionary stores them (ブ, ジ, ズ, カ). The number is a whole number 0-27
+ * (see the table below) and the last field. A byte-order mark at the start
+ * is skipped; lines end in LF, CR LF or CR; blank lines and lines that begin
+ * with '#' are skipped; a line holds at most 1022 bytes. Goiroku_Import
+ * compiles a word list into "ym_user.dic", which Yomiran_Create loads beside
+ * the system dictionary; Goiroku_Export turns a compiled dictionary back
+ * into a word list; Goiroku_Check checks one word before a program stores
+ * it:
  *
  *   if (Goiroku_Import("/srv/dic/ym_user.dic", "/srv/dic/ym_user.csv") != 0)
  *     fprintf(stderr, "%s\n", Goiroku_GetLastError());
@@ -101,11 +103,16 @@ enum {
   GOIROKU_ERR_LINE_TOO_LONG = 304,
   /* ":品詞がない": nothing but blanks after the second comma. */
   GOIROKU_ERR_NO_POS = 305,
-  /* The entry check, in this order: 301, 303, 315, 312 or 313 (the first
-   * offending character decides), 310 or 311, 314. */
+  /* The entry check, in this order: 301, 303, 312 for a control character,
+   * then on the surface as stored: 315, 312 or 313 (the first offending
+   * character decides), 310 or 311, 314. A surface is stored as the
+   * converter sees text: half-width ASCII and kana widened (a space becomes
+   * U+3000), runs of three or more Latin letters in upper case; so
+   * "AtCoder" matches AtCoder, ＡｔＣｏｄｅｒ and ATCODER in a text. */
   GOIROKU_ERR_READING_CHARACTER = 310, /* ":読みに定義外の文字が指定されている" */
   GOIROKU_ERR_READING_TOO_LONG = 311,  /* ":読みが長すぎる (32音節未満)" */
-  GOIROKU_ERR_SURFACE_HALF_WIDTH = 312, /* ":表記に半角文字が使われている" */
+  /* ":表記に半角文字が使われている": a control character, U+00A5 or U+203E. */
+  GOIROKU_ERR_SURFACE_HALF_WIDTH = 312,
   GOIROKU_ERR_SURFACE_SPACE = 313,     /* ":表記に空白が含まれている" (U+3000) */
   /* ":品詞コードの不正": not 0..27; from the reader: a number field that is
    * no whole number in the int32 range, or has a fourth column after it. */

@@ -51,7 +51,10 @@ int Import(const char* dicPath, const char* csvPath) {
     code = yomiran::CheckEntry(entry.surface, entry.reading, entry.pos);
     if (code != GOIROKU_OK) return Fail(code, LineIndex(list.entryLines[i]));
   }
-  for (WordEntry& entry : entries) entry.pos = map[entry.pos];
+  for (WordEntry& entry : entries) {
+    entry.surface = yomiran::StoredSurface(entry.surface);
+    entry.pos = map[entry.pos];
+  }
   code = yomiran::WriteUserDictionary(dicPath, entries, {csvPath, systemPath});
   return code == GOIROKU_OK ? GOIROKU_OK : Fail(code);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/commands/child_process.h"
@@ -96,15 +97,24 @@ TEST(GoirokuHelpTest, ShowsTheWordListFormatOnStandardOutput) {
   EXPECT_EQ(bare.out, help.out);
 }
 
-// A word imported with goiroku is read by yomiran from the same folder.
+// A word imported with goiroku is read by yomiran from the same folder, and
+// matches the texts that look like what the user wrote: letters in either
+// width, a run of three or more in any case.
 TEST(GoirokuImportTest, ImportedWordsReachTheConverter) {
   const CommandFolder folder;
   // As Windows Notepad writes it: a byte-order mark and CR LF.
-  folder.Write("ym_user.csv", "\xEF\xBB\xBF仮名,カ'ナ,0\r\n");
+  folder.Write("ym_user.csv",
+               "\xEF\xBB\xBF仮名,カ'ナ,0\r\nAtCoder,ア'ット,5\r\nＧｏ,ゴ'ー,5\r\n");
   ASSERT_EQ(RunCommand(Goiroku(folder.Expand(kImport))).status, 0);
-  const Outcome outcome = RunCommand({YOMIRAN_COMMAND, "--dic", folder.path(), "仮名"});
-  EXPECT_EQ(outcome.status, 0);
-  EXPECT_EQ(outcome.out, "カ'ナ\n");
+  const std::pair<const char*, const char*> cases[] = {
+      {"仮名", "カ'ナ\n"},   {"AtCoder", "ア'ット\n"}, {"ＡｔＣｏｄｅｒ", "ア'ット\n"},
+      {"ATCODER", "ア'ット\n"}, {"Go", "ゴ'ー\n"},      {"Ｇｏ", "ゴ'ー\n"},
+  };
+  for (const auto& [text, reading] : cases) {
+    const Outcome outcome = RunCommand({YOMIRAN_COMMAND, "--dic", folder.path(), text});
+    EXPECT_EQ(outcome.status, 0) << text;
+    EXPECT_EQ(outcome.out, reading) << text;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "Goiroku.h"
 
@@ -21,6 +22,22 @@ class CheckEntryTest : public ::testing::TestWithParam<CheckCase> {};
 TEST_P(CheckEntryTest, GivesTheFirstFailingCheck) {
   const CheckCase& c = GetParam();
   EXPECT_EQ(CheckEntry(c.surface, c.reading, c.pos), c.code);
+}
+
+// A word is stored as the converter sees text, so that it matches what a
+// user expects it to match.
+TEST(StoredSurfaceTest, IsTheSurfaceAsTheConverterSeesText) {
+  const std::pair<std::u16string, std::u16string> cases[] = {
+      {u"東京", u"東京"},
+      {u"AtCoder", u"ＡＴＣＯＤＥＲ"},
+      {u"ＡｔＣｏｄｅｒ", u"ＡＴＣＯＤＥＲ"},
+      {u"iPhone15", u"ＩＰＨＯＮＥ１５"},
+      {u"Go", u"Ｇｏ"},  // two letters keep their case, as in a text
+      {u"ｶﾞｲﾄﾞ", u"ガイド"},
+      {u"カ－ド", u"カード"},
+      {u"a\tb", u"ａｂ"},
+  };
+  for (const auto& [surface, stored] : cases) EXPECT_EQ(StoredSurface(surface), stored);
 }
 
 std::u16string Kanji(int count) { return std::u16string(count, u'字'); }
@@ -46,22 +63,27 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{Kanji(29) + u"\U0002000B", u"ア", 0, GOIROKU_OK},
         CheckCase{Kanji(30) + u"\U0002000B", u"ア", 0, GOIROKU_ERR_SURFACE_TOO_LONG},
         CheckCase{std::u16string(32, u'A'), u"ア", 0, GOIROKU_ERR_SURFACE_TOO_LONG},
-        // Half-width characters, and the ideographic space; the first decides.
-        CheckCase{u"東京A", u"ア", 0, GOIROKU_ERR_SURFACE_HALF_WIDTH},
-        CheckCase{u"東 京", u"ア", 0, GOIROKU_ERR_SURFACE_HALF_WIDTH},
+        // The stored surface counts: ｶﾞ becomes one ガ.
+        CheckCase{Kanji(30) + u"ｶﾞ", u"ア", 0, GOIROKU_OK},
+        // Half-width ASCII and kana are widened as the converter widens
+        // them; what stays half-width, control characters and the
+        // ideographic space (an ASCII space too) are refused; the first decides.
+        CheckCase{u"東京A", u"ア", 0, GOIROKU_OK},
+        CheckCase{u"AtCoder", u"ア", 0, GOIROKU_OK},
+        CheckCase{u"\u007E", u"ア", 0, GOIROKU_OK},
+        CheckCase{u"ｱ", u"ア", 0, GOIROKU_OK},
+        CheckCase{u"\uFF61", u"ア", 0, GOIROKU_OK},
+        CheckCase{u"東 京", u"ア", 0, GOIROKU_ERR_SURFACE_SPACE},
         CheckCase{std::u16string(1, u'\0'), u"ア", 0, GOIROKU_ERR_SURFACE_HALF_WIDTH},
-        CheckCase{u"\u007E", u"ア", 0, GOIROKU_ERR_SURFACE_HALF_WIDTH},
+        CheckCase{u"東\t京", u"ア", 0, GOIROKU_ERR_SURFACE_HALF_WIDTH},
         CheckCase{u"\u007F", u"ア", 0, GOIROKU_OK},
         CheckCase{u"\u00A5", u"ア", 0, GOIROKU_ERR_SURFACE_HALF_WIDTH},
         CheckCase{u"\u203E", u"ア", 0, GOIROKU_ERR_SURFACE_HALF_WIDTH},
         CheckCase{u"\uFF60", u"ア", 0, GOIROKU_OK},
-        CheckCase{u"\uFF61", u"ア", 0, GOIROKU_ERR_SURFACE_HALF_WIDTH},
-        CheckCase{u"ｱ", u"ア", 0, GOIROKU_ERR_SURFACE_HALF_WIDTH},
-        CheckCase{u"\uFF9F", u"ア", 0, GOIROKU_ERR_SURFACE_HALF_WIDTH},
         CheckCase{u"\uFFA0", u"ア", 0, GOIROKU_OK},
         CheckCase{u"東\u3000京", u"ア", 0, GOIROKU_ERR_SURFACE_SPACE},
-        CheckCase{u"\u3000A", u"ア", 0, GOIROKU_ERR_SURFACE_SPACE},
-        CheckCase{u"A\u3000", u"ア", 0, GOIROKU_ERR_SURFACE_HALF_WIDTH},
+        CheckCase{u"\u3000\u00A5", u"ア", 0, GOIROKU_ERR_SURFACE_SPACE},
+        CheckCase{u"\u00A5\u3000", u"ア", 0, GOIROKU_ERR_SURFACE_HALF_WIDTH},
         // The reading before the number.
         CheckCase{u"東京", u"ｱ", 99, GOIROKU_ERR_READING_CHARACTER},
         CheckCase{u"東京", std::u16string(32, u'ア'), 99, GOIROKU_ERR_READING_TOO_LONG},

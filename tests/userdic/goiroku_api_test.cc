@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"BlankReading", kTwoLines + "箸,   ,0\n", GOIROKU_ERR_NO_READING,
                    "2:読みがない"},
         ImportCase{"BlankSurface", " ,ハシ,0\n", GOIROKU_ERR_NO_SURFACE, "0:表記がない"},
-        ImportCase{"HalfWidth", kTwoLines + "Ｐｃ,ピーシー,0\nPC,ピーシー,0\n",
+        ImportCase{"HalfWidth", kTwoLines + "PC,ピーシー,0\n\u00A5,エン,0\n",
                    GOIROKU_ERR_SURFACE_HALF_WIDTH, "3:表記に半角文字が使われている"},
         ImportCase{"Space", "東\u3000京,トーキョー,0\n", GOIROKU_ERR_SURFACE_SPACE,
                    "0:表記に空白が含まれている"},
@@ -155,7 +155,7 @@ TEST(GoirokuApiTest, CheckCarriesZeroAndLeavesTheLastErrorOnSuccess) {
   EXPECT_EQ(Goiroku_Check("東京", "ハ’シ", 27), GOIROKU_OK);
   EXPECT_EQ(LastError(), "0:品詞コードの不正");
   // No trimming, and the decoder's reading of malformed UTF-8.
-  EXPECT_EQ(Goiroku_Check(" 東京", "トーキョー", 0), GOIROKU_ERR_SURFACE_HALF_WIDTH);
+  EXPECT_EQ(Goiroku_Check(" 東京", "トーキョー", 0), GOIROKU_ERR_SURFACE_SPACE);
   EXPECT_EQ(Goiroku_Check("\xE6\x9D", "ア", 0), GOIROKU_OK);
   EXPECT_EQ(Goiroku_Check("東京", "\xE3\x82", 0), GOIROKU_ERR_READING_CHARACTER);
   EXPECT_EQ(Goiroku_Check("\x80東京", "ア", 0), GOIROKU_ERR_SURFACE_HALF_WIDTH);

@@ -1,12 +1,18 @@
 #include "userdic/core/entry_check.h"
 
+#include <algorithm>
+
 #include "Goiroku.h"
+#include "converter/analysis/normalizer.h"
 #include "userdic/core/reading_table.h"
 #include "wordlist/part_of_speech.h"
 
 namespace yomiran {
 namespace {
 
+bool IsControl(char16_t unit) { return unit < 0x0020; }
+
+// What stays half-width in a stored surface.
 bool IsHalfWidth(char16_t unit) {
   return unit <= 0x007E || unit == 0x00A5 || unit == 0x203E ||
          (unit >= 0xFF61 && unit <= 0xFF9F);
@@ -15,6 +21,15 @@ bool IsHalfWidth(char16_t unit) {
 constexpr char16_t kIdeographicSpace = 0x3000;
 
 }  // namespace
+
+std::u16string StoredSurface(std::u16string_view surface) {
+  std::u16string text;
+  for (char16_t unit : surface)
+    if (!IsControl(unit)) text.push_back(unit);
+  std::u16string stored;
+  NormalizeText(text.c_str(), &stored);
+  return stored;
+}
 
 int CheckEntry(std::u16string_view surface, std::u16string_view reading,
                int32_t posNumber) {
@@ -26,8 +41,11 @@ int CheckEntry(std::u16string_view surface, std::u16string_view reading,
   // A reading of accent marks alone holds no mora: it would be stored as an
   // empty reading, which no word list can hold.
   if (readingCode == GOIROKU_OK && converted.count == 0) return GOIROKU_ERR_NO_READING;
-  if (surface.size() > kMaxSurfaceUnits) return GOIROKU_ERR_SURFACE_TOO_LONG;
-  for (char16_t unit : surface) {
+  if (std::any_of(surface.begin(), surface.end(), IsControl))
+    return GOIROKU_ERR_SURFACE_HALF_WIDTH;
+  const std::u16string stored = StoredSurface(surface);
+  if (stored.size() > kMaxSurfaceUnits) return GOIROKU_ERR_SURFACE_TOO_LONG;
+  for (char16_t unit : stored) {
     if (IsHalfWidth(unit)) return GOIROKU_ERR_SURFACE_HALF_WIDTH;
     if (unit == kIdeographicSpace) return GOIROKU_ERR_SURFACE_SPACE;
   }
