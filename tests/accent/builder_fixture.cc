@@ -4,6 +4,7 @@
 
 #include "base/utf8.h"
 #include "converter/core/phonetic_composer.h"
+#include "dictionary/accent_rule.h"
 #include "dictionary/lexicon_image.h"
 #include "dictionary/pos_table.h"
 #include "notation/mora_code_table.h"
@@ -32,10 +33,9 @@ std::vector<uint8_t> Codes(std::u16string_view kana) {
 }
 
 uint8_t Rule(int condition, int code) {
-  const int first = condition == 0 ? 0 : 20;
-  if (condition < -2 || condition > 5 || code < first || code > first + 31)
+  if (condition < -2 || condition > 5 || !RuleByteHolds(condition, code))
     throw std::invalid_argument("no such rule byte");
-  return static_cast<uint8_t>(((condition + 2) << 5) | ((code - (condition != 0 ? 20 : 0)) & 0x1F));
+  return EncodeRuleByte(condition, code);
 }
 
 TokenFields Word(uint16_t posId, std::u16string_view kana, uint8_t accent,
@@ -48,12 +48,63 @@ TokenFields Word(uint16_t posId, std::u16string_view kana, uint8_t accent,
   return token;
 }
 
+SentenceWord::SentenceWord(uint16_t posId) {
+  token.posId = posId;
+  token.moraCodes.assign(3, kMoraA);
+}
+
+SentenceWord& SentenceWord::Reading(std::u16string_view kana) {
+  token.moraCodes = testing::Codes(kana);
+  return *this;
+}
+
+SentenceWord& SentenceWord::Codes(std::vector<uint8_t> codes) {
+  token.moraCodes = std::move(codes);
+  return *this;
+}
+
+SentenceWord& SentenceWord::Morae(int count) {
+  token.moraCodes.assign(static_cast<size_t>(count), kMoraA);
+  return *this;
+}
+
+SentenceWord& SentenceWord::Accent(uint8_t accent) {
+  token.accent = accent;
+  return *this;
+}
+
+SentenceWord& SentenceWord::Rule(int condition, int code) {
+  token.ruleBytes.push_back(testing::Rule(condition, code));
+  return *this;
+}
+
+SentenceWord& SentenceWord::Continuative() {
+  token.continuative = true;
+  return *this;
+}
+
+SentenceWord& SentenceWord::JoinMark(uint8_t mark) {
+  token.joinMark = mark;
+  return *this;
+}
+
+SentenceWord& SentenceWord::Text(std::u16string value) {
+  text = std::move(value);
+  return *this;
+}
+
+SentenceWord& SentenceWord::Separator(uint16_t value) {
+  separator = value;
+  return *this;
+}
+
 BuilderContext::BuilderContext(bool withPosTable) {
   if (!withPosTable) return;
-  std::vector<uint8_t> classes(74);
-  for (uint8_t id = 0; id < 70; ++id) classes[id] = id;
+  std::vector<uint8_t> classes(kIdOfUnlistedClass + 1);
+  for (uint8_t id = 0; id < kPosClassCount; ++id) classes[id] = id;
   for (uint16_t id = kAuxiliaryInParticleRange; id <= kAuxiliaryInVerbLikeRange; ++id)
-    classes[id] = 25;
+    classes[id] = kAuxiliaryClass;
+  classes[kIdOfUnlistedClass] = 200;
   posBody_ = EncodePosTable({{{kAuxiliaryInParticleRange, kAuxiliaryInParticleRange},
                               {kAuxiliaryInAdjectiveLikeRange, kAuxiliaryInAdjectiveLikeRange},
                               {kAuxiliaryInAuxiliaryRange, kAuxiliaryInAuxiliaryRange},
@@ -87,6 +138,14 @@ WordChain& WordChain::Add(const TokenFields& token, uint32_t start, uint16_t len
   node.length = length;
   node.pathCost = pathCost;
   nodes_.push_back(node);
+  separators_.push_back(kSeparatorNone);
+  return *this;
+}
+
+WordChain& WordChain::Add(const SentenceWord& word) {
+  Add(word.token, static_cast<uint32_t>(text_.size()), static_cast<uint16_t>(word.text.size()));
+  text_ += word.text;
+  separators_.back() = word.separator;
   return *this;
 }
 
@@ -106,6 +165,7 @@ AccentPhraseRecords WordChain::Records() {
   AccentPhraseRecords records;
   AccentPhraseRecords spare;
   MakeRecords(First(), &records, &spare);
+  for (size_t i = 0; i < records.size(); ++i) records[i]->separator = separators_[i];
   return records;
 }
 

@@ -24,6 +24,8 @@ constexpr uint16_t kAuxiliaryInAdjectiveLikeRange = 71;
 constexpr uint16_t kAuxiliaryInAuxiliaryRange = 72;
 constexpr uint16_t kAuxiliaryInVerbLikeRange = 73;
 constexpr uint16_t kIdWithoutClass = 200;
+// Id 74 has the class byte 200, which is in no class list.
+constexpr uint16_t kIdOfUnlistedClass = 74;
 
 // The mora codes of a kana text written in the notation of the mora table
 // ("キ゜", "_ス", "、"...), matched longest first.
@@ -36,6 +38,29 @@ uint8_t Rule(int condition, int code);
 // A token of the given id (its class, see above), reading and accent.
 TokenFields Word(uint16_t posId, std::u16string_view kana, uint8_t accent = 0,
                  std::vector<uint8_t> ruleBytes = {});
+
+// A word of a hand-made sentence as the analysis and the builder's earlier
+// steps hand it over: its token (the class of its id, its reading, accent
+// and accent-combination attributes), the text it covers and the separator
+// left after it. Unless told otherwise: three morae ア, flat, no attributes,
+// no text and no separator.
+struct SentenceWord {
+  explicit SentenceWord(uint16_t posId);
+
+  SentenceWord& Reading(std::u16string_view kana);  // in the notation of Codes
+  SentenceWord& Codes(std::vector<uint8_t> codes);
+  SentenceWord& Morae(int count);                   // that many ア
+  SentenceWord& Accent(uint8_t accent);
+  SentenceWord& Rule(int condition, int code);      // one more attribute
+  SentenceWord& Continuative();
+  SentenceWord& JoinMark(uint8_t mark);
+  SentenceWord& Text(std::u16string text);
+  SentenceWord& Separator(uint16_t separator);
+
+  TokenFields token;
+  std::u16string text;
+  uint16_t separator = kSeparatorNone;
+};
 
 // A builder context over the test POS table (or none) and an optional
 // reading-fragment lexicon.
@@ -64,15 +89,22 @@ class WordChain {
   // given path cost.
   WordChain& Add(const TokenFields& token, uint32_t start = 0, uint16_t length = 0,
                  int64_t pathCost = 0);
+  // Appends a word covering its text, after the text of the words before.
+  WordChain& Add(const SentenceWord& word);
 
   // The sentence-start node, linked through the words to the sentence end.
   const LatticeNode* First();
 
-  // The records of step 1.
+  // The records of step 1, with the separators of the sentence words.
   AccentPhraseRecords Records();
+
+  // The texts of the sentence words, one after the other.
+  const std::u16string& text() const { return text_; }
 
  private:
   std::deque<std::string> tokens_;
+  std::vector<uint16_t> separators_;  // by word
+  std::u16string text_;
   std::deque<LatticeNode> nodes_;
   LatticeNode start_;  // the sentence boundaries
   LatticeNode end_;

@@ -7,109 +7,30 @@
 #include <utility>
 #include <vector>
 
-#include "dictionary/dictionary_writer.h"
-#include "dictionary/pos_table.h"
+#include "dictionary/accent_rule.h"
+#include "dictionary/pos_class.h"
 #include "dictionary/token_record.h"
+#include "notation/mora_code_table.h"
+#include "tests/accent/builder_fixture.h"
 
 namespace yomiran {
 namespace {
 
-// Part-of-speech ids of the test POS table: an id below 70 has the class of
-// the same number, id 70 has the class byte 200 (in no class list) and ids
-// from 71 on have no class.
-constexpr uint16_t kClass200 = 70;
-constexpr uint16_t kNoClass = 71;
-
-// Mora codes.
-constexpr uint8_t kA = 10;          // ア
-constexpr uint8_t kDe = 65;         // デ, the particle of row 4
-constexpr uint8_t kSlashCode = 4;   // "/"
-constexpr uint8_t kCommaCode = 7;   // "、"
-constexpr uint8_t kPeriodCode = 8;  // "。"
-constexpr uint8_t kQuestionCode = 9;  // "？"
-
-// A word of a hand-made sentence: three morae ア, flat, no attributes and no
-// separator unless told otherwise.
-struct Word {
-  explicit Word(uint16_t id) : posId(id) {}
-
-  Word& Morae(int count) {
-    codes.assign(count, kA);
-    return *this;
-  }
-  Word& Codes(std::vector<uint8_t> moraCodes) {
-    codes = std::move(moraCodes);
-    return *this;
-  }
-  Word& Accent(int value) {
-    accent = value;
-    return *this;
-  }
-  Word& Continuative() {
-    continuative = true;
-    return *this;
-  }
-  Word& JoinMark(int value) {
-    joinMark = value;
-    return *this;
-  }
-  // Adds an attribute with condition 0.
-  Word& Rule(int code) {
-    rules.push_back(code);
-    return *this;
-  }
-  Word& Separator(uint16_t value) {
-    separator = value;
-    return *this;
-  }
-
-  uint16_t posId;
-  std::vector<uint8_t> codes = std::vector<uint8_t>(3, kA);
-  int accent = 0;
-  bool continuative = false;
-  int joinMark = 0;
-  std::vector<int> rules;
-  uint16_t separator = kSeparatorNone;
-};
+using testing::kIdOfUnlistedClass;
+using testing::kIdWithoutClass;
+using Word = testing::SentenceWord;
 
 // A one-mora punctuation word.
-Word Punctuation(uint16_t id, uint8_t code) { return Word(id).Codes({code}); }
+Word Punctuation(uint16_t id, std::u16string_view mark) { return Word(id).Reading(mark); }
 
+// Records of hand-made sentences over the test POS table (ids below 70 have
+// the class of the same number).
 class PhraseBoundariesTest : public ::testing::Test {
  protected:
-  PhraseBoundariesTest() {
-    std::vector<uint8_t> classes;
-    for (int c = 0; c < 70; ++c) classes.push_back(static_cast<uint8_t>(c));
-    classes.push_back(200);  // id kClass200
-    posTable_ = EncodePosTable({}, classes);
-    context_.posTable = PosTable(ByteView{
-        reinterpret_cast<const uint8_t*>(posTable_.data()), posTable_.size()});
-  }
-
-  // Records of the words, each pointing at a word node with its own token.
   AccentPhraseRecords Records(const std::vector<Word>& words) {
-    AccentPhraseRecords records;
-    for (const Word& word : words) {
-      TokenFields fields;
-      fields.posId = word.posId;
-      fields.moraCodes = word.codes;
-      fields.accent = static_cast<uint8_t>(word.accent);
-      fields.continuative = word.continuative;
-      fields.joinMark = static_cast<uint8_t>(word.joinMark);
-      tokens_.push_back(EncodeTokenRecord(fields));
-      nodes_.emplace_back();
-      nodes_.back().token = reinterpret_cast<const uint8_t*>(tokens_.back().data());
-
-      auto record = std::make_unique<AccentPhraseRecord>();
-      record->node = &nodes_.back();
-      record->moraCodes = word.codes;
-      record->accent = static_cast<int16_t>(word.accent);
-      record->ruleCount = static_cast<int32_t>(word.rules.size());
-      for (size_t i = 0; i < word.rules.size(); ++i) record->ruleCode[i] = word.rules[i];
-      record->separator = word.separator;
-      records.push_back(std::move(record));
-    }
-    return records;
+    testing::WordChain& chain = chains_.emplace_back();
+    for (const Word& word : words) chain.Add(word);
+    return chain.Records();
   }
 
   static std::vector<int> JoinKinds(const AccentPhraseRecords& records) {
@@ -132,13 +53,13 @@ class PhraseBoundariesTest : public ::testing::Test {
     return marks;
   }
 
-  PhraseBuilderContext context_;
-  PhraseBuilderContext noPosTable_;
+  const PhraseBuilderContext& context_ = withPosTable_.get();
+  const PhraseBuilderContext& noPosTable_ = withoutPosTable_.get();
 
  private:
-  std::string posTable_;
-  std::deque<std::string> tokens_;
-  std::deque<LatticeNode> nodes_;
+  testing::BuilderContext withPosTable_;
+  testing::BuilderContext withoutPosTable_{false};
+  std::deque<testing::WordChain> chains_;
 };
 
 struct JoinCase {
@@ -150,114 +71,226 @@ struct JoinCase {
 TEST_F(PhraseBoundariesTest, EachJoinRule) {
   const JoinCase cases[] = {
       // A prefix.
-      {"a word after a prefix joins it", {Word(30), Word(34)}, {1, 0}},
-      {"the prefix comes before a lone code 12", {Word(29), Word(34).Rule(12)}, {1, 0}},
+      {"a word after a prefix joins it",
+       {Word(kNounPrefixClass), Word(kAdverbClass)},
+       {kJoinNewPhrase, kJoinSamePhrase}},
+      {"the prefix comes before a lone own-phrase rule",
+       {Word(kVerbPrefixClass), Word(kAdverbClass).Rule(kAlways, kRuleOwnPhrase)},
+       {kJoinNewPhrase, kJoinSamePhrase}},
       // A lone attribute with code 12.
-      {"a lone code 12 opens a phrase", {Word(38), Word(13).Rule(12)}, {1, 1}},
-      {"a lone code 12 comes before the suffix rule", {Word(38), Word(51).Rule(12)}, {1, 1}},
-      {"code 12 beside another attribute does not count",
-       {Word(38), Word(13).Rule(12).Rule(3)}, {1, 0}},
+      {"a lone own-phrase rule opens a phrase",
+       {Word(kCommonNounClass), Word(kCaseParticleClass).Rule(kAlways, kRuleOwnPhrase)},
+       {kJoinNewPhrase, kJoinNewPhrase}},
+      {"a lone own-phrase rule comes before the suffix rule",
+       {Word(kCommonNounClass), Word(kNounSuffixClass).Rule(kAlways, kRuleOwnPhrase)},
+       {kJoinNewPhrase, kJoinNewPhrase}},
+      {"the own-phrase rule beside another attribute does not count",
+       {Word(kCommonNounClass),
+        Word(kCaseParticleClass).Rule(kAlways, kRuleOwnPhrase).Rule(kAlways, kRuleFallOnFirstMora)},
+       {kJoinNewPhrase, kJoinSamePhrase}},
       // Suffix-like words.
-      {"a noun suffix joins", {Word(38), Word(51)}, {1, 0}},
-      {"a suffix adjective joins", {Word(34), Word(11)}, {1, 0}},
-      {"a suffix verb joins", {Word(34), Word(32)}, {1, 0}},
+      {"a noun suffix joins",
+       {Word(kCommonNounClass), Word(kNounSuffixClass)},
+       {kJoinNewPhrase, kJoinSamePhrase}},
+      {"a suffix adjective joins",
+       {Word(kAdverbClass), Word(kAdjectiveSuffixClass)},
+       {kJoinNewPhrase, kJoinSamePhrase}},
+      {"a suffix verb joins",
+       {Word(kAdverbClass), Word(kVerbSuffixClass)},
+       {kJoinNewPhrase, kJoinSamePhrase}},
       // Dependent adjectives and verbs.
-      {"a dependent adjective joins a noun", {Word(38), Word(12)}, {1, 0}},
-      {"a dependent verb joins a verb", {Word(31), Word(33)}, {1, 0}},
+      {"a dependent adjective joins a noun",
+       {Word(kCommonNounClass), Word(kDependentAdjectiveClass)},
+       {kJoinNewPhrase, kJoinSamePhrase}},
+      {"a dependent verb joins a verb",
+       {Word(kVerbClass), Word(kDependentVerbClass)},
+       {kJoinNewPhrase, kJoinSamePhrase}},
       {"after a particle, an adjective before a content word joins",
-       {Word(38), Word(13), Word(12), Word(38)}, {1, 0, 0, 1}},
+       {Word(kCommonNounClass), Word(kCaseParticleClass), Word(kDependentAdjectiveClass),
+        Word(kCommonNounClass)},
+       {kJoinNewPhrase, kJoinSamePhrase, kJoinSamePhrase, kJoinNewPhrase}},
       {"after a particle, an adjective before an independent word joins",
-       {Word(38), Word(13), Word(12), Word(26)}, {1, 0, 0, 1}},
+       {Word(kCommonNounClass), Word(kCaseParticleClass), Word(kDependentAdjectiveClass),
+        Word(kConjunctionClass)},
+       {kJoinNewPhrase, kJoinSamePhrase, kJoinSamePhrase, kJoinNewPhrase}},
       {"after a particle, an adjective before a particle opens behind +",
-       {Word(38), Word(13), Word(12), Word(13)}, {1, 0, 3, 0}},
+       {Word(kCommonNounClass), Word(kCaseParticleClass), Word(kDependentAdjectiveClass),
+        Word(kCaseParticleClass)},
+       {kJoinNewPhrase, kJoinSamePhrase, kJoinNewPhraseWeak, kJoinSamePhrase}},
       {"after a particle, an adjective at the end opens behind +",
-       {Word(38), Word(13), Word(12)}, {1, 0, 3}},
+       {Word(kCommonNounClass), Word(kCaseParticleClass), Word(kDependentAdjectiveClass)},
+       {kJoinNewPhrase, kJoinSamePhrase, kJoinNewPhraseWeak}},
       {"after a particle, an adjective before a word without class opens behind +",
-       {Word(38), Word(13), Word(12), Word(kNoClass)}, {1, 0, 3, 1}},
+       {Word(kCommonNounClass), Word(kCaseParticleClass), Word(kDependentAdjectiveClass),
+        Word(kIdWithoutClass)},
+       {kJoinNewPhrase, kJoinSamePhrase, kJoinNewPhraseWeak, kJoinNewPhrase}},
       {"after a particle and an accented head, a verb before a particle opens behind +",
-       {Word(38).Accent(1), Word(13), Word(33), Word(13)}, {1, 0, 3, 0}},
+       {Word(kCommonNounClass).Accent(1), Word(kCaseParticleClass), Word(kDependentVerbClass),
+        Word(kCaseParticleClass)},
+       {kJoinNewPhrase, kJoinSamePhrase, kJoinNewPhraseWeak, kJoinSamePhrase}},
       {"after a particle and an accented head, a verb before a content word joins",
-       {Word(38).Accent(1), Word(13), Word(33), Word(38)}, {1, 0, 0, 1}},
+       {Word(kCommonNounClass).Accent(1), Word(kCaseParticleClass), Word(kDependentVerbClass),
+        Word(kCommonNounClass)},
+       {kJoinNewPhrase, kJoinSamePhrase, kJoinSamePhrase, kJoinNewPhrase}},
       {"after an accented head, a verb whose auxiliaries run into a particle opens behind +",
-       {Word(38).Accent(1), Word(13), Word(33), Word(25), Word(13)}, {1, 0, 3, 0, 0}},
+       {Word(kCommonNounClass).Accent(1), Word(kCaseParticleClass), Word(kDependentVerbClass),
+        Word(kAuxiliaryClass), Word(kCaseParticleClass)},
+       {kJoinNewPhrase, kJoinSamePhrase, kJoinNewPhraseWeak, kJoinSamePhrase, kJoinSamePhrase}},
       {"after an accented head, a verb whose auxiliaries run into a content word joins",
-       {Word(38).Accent(1), Word(13), Word(33), Word(25), Word(38)}, {1, 0, 0, 0, 1}},
+       {Word(kCommonNounClass).Accent(1), Word(kCaseParticleClass), Word(kDependentVerbClass),
+        Word(kAuxiliaryClass), Word(kCommonNounClass)},
+       {kJoinNewPhrase, kJoinSamePhrase, kJoinSamePhrase, kJoinSamePhrase, kJoinNewPhrase}},
       {"after a particle and a flat head, a verb joins",
-       {Word(38), Word(13), Word(33), Word(13)}, {1, 0, 0, 0}},
+       {Word(kCommonNounClass), Word(kCaseParticleClass), Word(kDependentVerbClass),
+        Word(kCaseParticleClass)},
+       {kJoinNewPhrase, kJoinSamePhrase, kJoinSamePhrase, kJoinSamePhrase}},
       {"the head is the latest word that opened a phrase (flat)",
-       {Word(38).Accent(1), Word(13), Word(34), Word(13), Word(33), Word(13)},
-       {1, 0, 1, 0, 0, 0}},
+       {Word(kCommonNounClass).Accent(1), Word(kCaseParticleClass), Word(kAdverbClass),
+        Word(kCaseParticleClass), Word(kDependentVerbClass), Word(kCaseParticleClass)},
+       {kJoinNewPhrase, kJoinSamePhrase, kJoinNewPhrase, kJoinSamePhrase, kJoinSamePhrase,
+        kJoinSamePhrase}},
       {"the head is the latest word that opened a phrase (accented)",
-       {Word(38), Word(13), Word(34).Accent(2), Word(13), Word(33), Word(13)},
-       {1, 0, 1, 0, 3, 0}},
+       {Word(kCommonNounClass), Word(kCaseParticleClass), Word(kAdverbClass).Accent(2),
+        Word(kCaseParticleClass), Word(kDependentVerbClass), Word(kCaseParticleClass)},
+       {kJoinNewPhrase, kJoinSamePhrase, kJoinNewPhrase, kJoinSamePhrase, kJoinNewPhraseWeak,
+        kJoinSamePhrase}},
       // Dependent nouns.
-      {"a dependent noun joins a content noun", {Word(38), Word(63)}, {1, 0}},
+      {"a dependent noun joins a content noun",
+       {Word(kCommonNounClass), Word(kDependentNounClass)},
+       {kJoinNewPhrase, kJoinSamePhrase}},
       {"a dependent noun after a dependent noun opens behind +",
-       {Word(34), Word(69), Word(63)}, {1, 1, 3}},
-      {"a dependent noun joins a noun suffix", {Word(38), Word(51), Word(64)}, {1, 0, 0}},
-      {"a dependent noun after an adverb opens", {Word(34), Word(65)}, {1, 1}},
-      {"a dependent noun joins an adnominal", {Word(68), Word(66)}, {1, 0}},
-      {"a dependent noun joins an adjective", {Word(10), Word(63)}, {1, 0}},
-      {"a dependent noun after a verb opens behind +", {Word(31), Word(63)}, {1, 3}},
+       {Word(kAdverbClass), Word(kOtherNounClass), Word(kDependentNounClass)},
+       {kJoinNewPhrase, kJoinNewPhrase, kJoinNewPhraseWeak}},
+      {"a dependent noun joins a noun suffix",
+       {Word(kCommonNounClass), Word(kNounSuffixClass), Word(kDependentAdjectivalNounClass)},
+       {kJoinNewPhrase, kJoinSamePhrase, kJoinSamePhrase}},
+      {"a dependent noun after an adverb opens",
+       {Word(kAdverbClass), Word(kDependentAuxiliaryStemClass)},
+       {kJoinNewPhrase, kJoinNewPhrase}},
+      {"a dependent noun joins an adnominal",
+       {Word(kAdnominalClass), Word(kDependentAdverbialNounClass)},
+       {kJoinNewPhrase, kJoinSamePhrase}},
+      {"a dependent noun joins an adjective",
+       {Word(kAdjectiveClass), Word(kDependentNounClass)},
+       {kJoinNewPhrase, kJoinSamePhrase}},
+      {"a dependent noun after a verb opens behind +",
+       {Word(kVerbClass), Word(kDependentNounClass)},
+       {kJoinNewPhrase, kJoinNewPhraseWeak}},
       {"a dependent noun after a word without class opens behind +",
-       {Word(kNoClass), Word(63)}, {1, 3}},
-      {"a dependent noun marked 3 joins a flat phrase", {Word(31), Word(63).JoinMark(3)},
-       {1, 0}},
+       {Word(kIdWithoutClass), Word(kDependentNounClass)},
+       {kJoinNewPhrase, kJoinNewPhraseWeak}},
+      {"a dependent noun marked 3 joins a flat phrase",
+       {Word(kVerbClass), Word(kDependentNounClass).JoinMark(kJoinsFlatPhraseMark)},
+       {kJoinNewPhrase, kJoinSamePhrase}},
       {"a dependent noun marked 3 after an accented phrase opens behind +",
-       {Word(31).Accent(2), Word(63).JoinMark(3)}, {1, 3}},
+       {Word(kVerbClass).Accent(2), Word(kDependentNounClass).JoinMark(kJoinsFlatPhraseMark)},
+       {kJoinNewPhrase, kJoinNewPhraseWeak}},
       {"the phrase's combined accent decides for a word marked 3, not its head's",
-       {Word(31), Word(25).Accent(1).Rule(2), Word(63).JoinMark(3)}, {1, 0, 3}},
+       {Word(kVerbClass), Word(kAuxiliaryClass).Accent(1).Rule(kAlways, kRuleOwnAccent),
+        Word(kDependentNounClass).JoinMark(kJoinsFlatPhraseMark)},
+       {kJoinNewPhrase, kJoinSamePhrase, kJoinNewPhraseWeak}},
       {"an accented head made flat lets a word marked 3 join",
-       {Word(31).Accent(2), Word(25).Rule(6), Word(63).JoinMark(3)}, {1, 0, 0}},
+       {Word(kVerbClass).Accent(2), Word(kAuxiliaryClass).Rule(kAlways, kRuleFlat),
+        Word(kDependentNounClass).JoinMark(kJoinsFlatPhraseMark)},
+       {kJoinNewPhrase, kJoinSamePhrase, kJoinSamePhrase}},
       // Auxiliaries and particles.
-      {"an auxiliary joins", {Word(31), Word(25)}, {1, 0}},
-      {"an auxiliary after a binding particle opens", {Word(38), Word(16), Word(25)},
-       {1, 0, 1}},
+      {"an auxiliary joins",
+       {Word(kVerbClass), Word(kAuxiliaryClass)},
+       {kJoinNewPhrase, kJoinSamePhrase}},
+      {"an auxiliary after a binding particle opens",
+       {Word(kCommonNounClass), Word(kBindingParticleClass), Word(kAuxiliaryClass)},
+       {kJoinNewPhrase, kJoinSamePhrase, kJoinNewPhrase}},
       {"an auxiliary marked 2 joins a binding particle",
-       {Word(38), Word(16), Word(25).JoinMark(2)}, {1, 0, 0}},
-      {"a particle joins", {Word(34), Word(21)}, {1, 0}},
+       {Word(kCommonNounClass), Word(kBindingParticleClass),
+        Word(kAuxiliaryClass).JoinMark(kJoinsBindingParticleMark)},
+       {kJoinNewPhrase, kJoinSamePhrase, kJoinSamePhrase}},
+      {"a particle joins",
+       {Word(kAdverbClass), Word(kAdverbialParticleClass)},
+       {kJoinNewPhrase, kJoinSamePhrase}},
       // Words marked 1 after a サ変 word.
       {"a word marked 1 after an accented サ変 noun opens behind +",
-       {Word(36).Accent(2), Word(34).JoinMark(1)}, {1, 3}},
-      {"a word marked 1 joins a flat サ変 noun", {Word(36), Word(34).JoinMark(1)},
-       {1, 0}},
+       {Word(kVerbalNounClass).Accent(2), Word(kAdverbClass).JoinMark(kSuruFormMark)},
+       {kJoinNewPhrase, kJoinNewPhraseWeak}},
+      {"a word marked 1 joins a flat サ変 noun",
+       {Word(kVerbalNounClass), Word(kAdverbClass).JoinMark(kSuruFormMark)},
+       {kJoinNewPhrase, kJoinSamePhrase}},
       {"a word marked 1 after an accented サ変 suffix opens behind +",
-       {Word(38), Word(50).Accent(1), Word(34).JoinMark(1)}, {1, 0, 3}},
+       {Word(kCommonNounClass), Word(kVerbalSuffixClass).Accent(1),
+        Word(kAdverbClass).JoinMark(kSuruFormMark)},
+       {kJoinNewPhrase, kJoinSamePhrase, kJoinNewPhraseWeak}},
       {"the サ変 rule comes before the count-flag rule",
-       {Word(36).Accent(1).Continuative(), Word(34).JoinMark(1).Continuative()},
-       {1, 3}},
+       {Word(kVerbalNounClass).Accent(1).Continuative(),
+        Word(kAdverbClass).JoinMark(kSuruFormMark).Continuative()},
+       {kJoinNewPhrase, kJoinNewPhraseWeak}},
       // continuative on both words.
-      {"two flagged words join", {Word(34).Continuative(), Word(34).Continuative()},
-       {1, 0}},
+      {"two flagged words join",
+       {Word(kAdverbClass).Continuative(), Word(kAdverbClass).Continuative()},
+       {kJoinNewPhrase, kJoinSamePhrase}},
       {"a flagged verb joins a flagged noun",
-       {Word(38).Continuative(), Word(31).Continuative()}, {1, 0}},
+       {Word(kCommonNounClass).Continuative(), Word(kVerbClass).Continuative()},
+       {kJoinNewPhrase, kJoinSamePhrase}},
       // Verbs.
-      {"a verb joins a flagged verb", {Word(31).Continuative(), Word(31)}, {1, 0}},
-      {"a verb after a verb opens", {Word(31), Word(31)}, {1, 1}},
-      {"a verb after a noun opens", {Word(38), Word(31)}, {1, 1}},
+      {"a verb joins a flagged verb",
+       {Word(kVerbClass).Continuative(), Word(kVerbClass)},
+       {kJoinNewPhrase, kJoinSamePhrase}},
+      {"a verb after a verb opens",
+       {Word(kVerbClass), Word(kVerbClass)},
+       {kJoinNewPhrase, kJoinNewPhrase}},
+      {"a verb after a noun opens",
+       {Word(kCommonNounClass), Word(kVerbClass)},
+       {kJoinNewPhrase, kJoinNewPhrase}},
       // Numbers.
-      {"numbers join", {Word(48), Word(48)}, {1, 0}},
-      {"a common noun joins a number", {Word(48), Word(38)}, {1, 0}},
-      {"a サ変 noun joins a number", {Word(48), Word(36)}, {1, 0}},
-      {"an adverb after a number opens", {Word(48), Word(34)}, {1, 1}},
+      {"numbers join", {Word(kNumberClass), Word(kNumberClass)}, {kJoinNewPhrase, kJoinSamePhrase}},
+      {"a common noun joins a number",
+       {Word(kNumberClass), Word(kCommonNounClass)},
+       {kJoinNewPhrase, kJoinSamePhrase}},
+      {"a サ変 noun joins a number",
+       {Word(kNumberClass), Word(kVerbalNounClass)},
+       {kJoinNewPhrase, kJoinSamePhrase}},
+      {"an adverb after a number opens",
+       {Word(kNumberClass), Word(kAdverbClass)},
+       {kJoinNewPhrase, kJoinNewPhrase}},
       // Nominal heads.
-      {"a nominal tail joins a nominal head", {Word(41), Word(40)}, {1, 0}},
-      {"a nominal tail joins a nominal head (61, 62)", {Word(61), Word(62)}, {1, 0}},
-      {"a サ変 noun joins a nominal head", {Word(38), Word(36)}, {1, 0}},
+      {"a nominal tail joins a nominal head",
+       {Word(kProperNounClass), Word(kAdjectivalNounClass)},
+       {kJoinNewPhrase, kJoinSamePhrase}},
+      {"a nominal tail joins a nominal head (61, 62)",
+       {Word(kVerbLikeNounClass), Word(kSpecialAuxiliaryStemClass)},
+       {kJoinNewPhrase, kJoinSamePhrase}},
+      {"a サ変 noun joins a nominal head",
+       {Word(kCommonNounClass), Word(kVerbalNounClass)},
+       {kJoinNewPhrase, kJoinSamePhrase}},
       {"a サ変 noun before a word marked 1 opens",
-       {Word(38), Word(36), Word(13).JoinMark(1)}, {1, 1, 0}},
+       {Word(kCommonNounClass), Word(kVerbalNounClass),
+        Word(kCaseParticleClass).JoinMark(kSuruFormMark)},
+       {kJoinNewPhrase, kJoinNewPhrase, kJoinSamePhrase}},
       {"a サ変 noun before a word marked 2 joins",
-       {Word(38), Word(36), Word(13).JoinMark(2)}, {1, 0, 0}},
-      {"an adverb after a nominal head opens", {Word(38), Word(34)}, {1, 1}},
+       {Word(kCommonNounClass), Word(kVerbalNounClass),
+        Word(kCaseParticleClass).JoinMark(kJoinsBindingParticleMark)},
+       {kJoinNewPhrase, kJoinSamePhrase, kJoinSamePhrase}},
+      {"an adverb after a nominal head opens",
+       {Word(kCommonNounClass), Word(kAdverbClass)},
+       {kJoinNewPhrase, kJoinNewPhrase}},
       // Independent words of other kinds.
-      {"two independent words join", {Word(2), Word(26)}, {1, 0}},
-      {"an independent word joins an adnominal", {Word(68), Word(4)}, {1, 0}},
-      {"an adnominal after an independent word opens", {Word(0), Word(68)}, {1, 1}},
+      {"two independent words join",
+       {Word(kInterjectionClass), Word(kConjunctionClass)},
+       {kJoinNewPhrase, kJoinSamePhrase}},
+      {"an independent word joins an adnominal",
+       {Word(kAdnominalClass), Word(kSymbolClass)},
+       {kJoinNewPhrase, kJoinSamePhrase}},
+      {"an adnominal after an independent word opens",
+       {Word(kOtherInterjectionClass), Word(kAdnominalClass)},
+       {kJoinNewPhrase, kJoinNewPhrase}},
       // Everything else.
-      {"two adverbs open two phrases", {Word(34), Word(34)}, {1, 1}},
-      {"words without class open phrases", {Word(kNoClass), Word(kNoClass)}, {1, 1}},
+      {"two adverbs open two phrases",
+       {Word(kAdverbClass), Word(kAdverbClass)},
+       {kJoinNewPhrase, kJoinNewPhrase}},
+      {"words without class open phrases",
+       {Word(kIdWithoutClass), Word(kIdWithoutClass)},
+       {kJoinNewPhrase, kJoinNewPhrase}},
       {"a class byte outside the class list satisfies no rule",
-       {Word(38), Word(kClass200), Word(63)}, {1, 1, 3}},
+       {Word(kCommonNounClass), Word(kIdOfUnlistedClass), Word(kDependentNounClass)},
+       {kJoinNewPhrase, kJoinNewPhrase, kJoinNewPhraseWeak}},
   };
   for (const JoinCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -269,11 +302,16 @@ TEST_F(PhraseBoundariesTest, EachJoinRule) {
 
 TEST_F(PhraseBoundariesTest, WithoutPosTableOnlyTokenBitsDecide) {
   const JoinCase cases[] = {
-      {"no prefix", {Word(30), Word(34)}, {1, 1}},
-      {"no suffix", {Word(38), Word(51)}, {1, 1}},
-      {"no particle", {Word(38), Word(13)}, {1, 1}},
-      {"two flagged words join", {Word(38).Continuative(), Word(38).Continuative()},
-       {1, 0}},
+      {"no prefix", {Word(kNounPrefixClass), Word(kAdverbClass)}, {kJoinNewPhrase, kJoinNewPhrase}},
+      {"no suffix",
+       {Word(kCommonNounClass), Word(kNounSuffixClass)},
+       {kJoinNewPhrase, kJoinNewPhrase}},
+      {"no particle",
+       {Word(kCommonNounClass), Word(kCaseParticleClass)},
+       {kJoinNewPhrase, kJoinNewPhrase}},
+      {"two flagged words join",
+       {Word(kCommonNounClass).Continuative(), Word(kCommonNounClass).Continuative()},
+       {kJoinNewPhrase, kJoinSamePhrase}},
   };
   for (const JoinCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -282,9 +320,11 @@ TEST_F(PhraseBoundariesTest, WithoutPosTableOnlyTokenBitsDecide) {
     EXPECT_EQ(JoinKinds(records), c.joinKinds);
   }
 
-  AccentPhraseRecords records = Records({Word(38), Punctuation(9, kCommaCode), Word(34)});
+  AccentPhraseRecords records =
+      Records({Word(kCommonNounClass), Punctuation(kCommaClass, u"、"), Word(kAdverbClass)});
   DecideBoundaries(noPosTable_, &records);
-  EXPECT_EQ(Marks(records), (std::vector<std::pair<int, int>>{{38, 4}, {34, 6}}));
+  EXPECT_EQ(Marks(records), (std::vector<std::pair<int, int>>{{kCommonNounClass, kSeparatorComma},
+                                                              {kAdverbClass, kSeparatorPeriod}}));
 }
 
 TEST_F(PhraseBoundariesTest, NextWordKindFollowsTheWordAfter) {
@@ -295,13 +335,38 @@ TEST_F(PhraseBoundariesTest, NextWordKindFollowsTheWordAfter) {
   };
   const Case cases[] = {
       // Content words.
-      {10, 0}, {12, 0}, {31, 0}, {33, 0}, {34, 0}, {36, 0}, {49, 0},
-      {59, 0}, {67, 0}, {69, 0},
+      {kAdjectiveClass, kJoinSamePhrase},
+      {kDependentAdjectiveClass, kJoinSamePhrase},
+      {kVerbClass, kJoinSamePhrase},
+      {kDependentVerbClass, kJoinSamePhrase},
+      {kAdverbClass, kJoinSamePhrase},
+      {kVerbalNounClass, kJoinSamePhrase},
+      {kConjunctiveNounClass, kJoinSamePhrase},
+      {kPronounClass, kJoinSamePhrase},
+      {kAdverbialNounClass, kJoinSamePhrase},
+      {kOtherNounClass, kJoinSamePhrase},
       // Independent words of other kinds.
-      {0, 0}, {1, 0}, {2, 0}, {4, 0}, {26, 0}, {68, 0},
+      {kOtherInterjectionClass, kJoinSamePhrase},
+      {kFillerClass, kJoinSamePhrase},
+      {kInterjectionClass, kJoinSamePhrase},
+      {kSymbolClass, kJoinSamePhrase},
+      {kConjunctionClass, kJoinSamePhrase},
+      {kAdnominalClass, kJoinSamePhrase},
       // Everything else.
-      {3, 3}, {5, 3}, {9, 3}, {11, 3}, {13, 3}, {24, 3}, {25, 3}, {27, 3},
-      {30, 3}, {32, 3}, {50, 3}, {58, 3}, {kClass200, 3}, {kNoClass, 3},
+      {kAlphabetSymbolClass, kJoinNewPhraseWeak},
+      {kOpeningBracketClass, kJoinNewPhraseWeak},
+      {kCommaClass, kJoinNewPhraseWeak},
+      {kAdjectiveSuffixClass, kJoinNewPhraseWeak},
+      {kCaseParticleClass, kJoinNewPhraseWeak},
+      {kAdnominalParticleClass, kJoinNewPhraseWeak},
+      {kAuxiliaryClass, kJoinNewPhraseWeak},
+      {kAdjectivePrefixClass, kJoinNewPhraseWeak},
+      {kNounPrefixClass, kJoinNewPhraseWeak},
+      {kVerbSuffixClass, kJoinNewPhraseWeak},
+      {kVerbalSuffixClass, kJoinNewPhraseWeak},
+      {kAdverbialSuffixClass, kJoinNewPhraseWeak},
+      {kIdOfUnlistedClass, kJoinNewPhraseWeak},
+      {kIdWithoutClass, kJoinNewPhraseWeak},
   };
   for (const Case& c : cases) {
     AccentPhraseRecords records = Records({Word(c.id)});
@@ -317,50 +382,99 @@ struct MarkCase {
 
 TEST_F(PhraseBoundariesTest, SeparatorsAndFoldedPunctuation) {
   const MarkCase cases[] = {
-      {"a joining word leaves no mark", {Word(38), Word(13), Punctuation(7, kPeriodCode)},
-       {{38, 0}, {13, 6}}},
-      {"a word opening a phrase leaves /", {Word(38), Word(34), Punctuation(7, kPeriodCode)},
-       {{38, 2}, {34, 6}}},
-      {"a word opening behind + leaves +", {Word(31), Word(63)}, {{31, 1}, {63, 6}}},
-      {"the last word gets 。", {Word(38), Word(34), Word(34)}, {{38, 2}, {34, 2}, {34, 6}}},
-      {"、 folds", {Word(38), Punctuation(9, kCommaCode), Word(34)}, {{38, 4}, {34, 6}}},
-      {"、 without class folds", {Word(38), Punctuation(kNoClass, kCommaCode), Word(34)},
-       {{38, 4}, {34, 6}}},
+      {"a joining word leaves no mark",
+       {Word(kCommonNounClass), Word(kCaseParticleClass), Punctuation(kPeriodClass, u"。")},
+       {{kCommonNounClass, kSeparatorNone}, {kCaseParticleClass, kSeparatorPeriod}}},
+      {"a word opening a phrase leaves /",
+       {Word(kCommonNounClass), Word(kAdverbClass), Punctuation(kPeriodClass, u"。")},
+       {{kCommonNounClass, kSeparatorPhrase}, {kAdverbClass, kSeparatorPeriod}}},
+      {"a word opening behind + leaves +",
+       {Word(kVerbClass), Word(kDependentNounClass)},
+       {{kVerbClass, kSeparatorWeak}, {kDependentNounClass, kSeparatorPeriod}}},
+      {"the last word gets 。",
+       {Word(kCommonNounClass), Word(kAdverbClass), Word(kAdverbClass)},
+       {{kCommonNounClass, kSeparatorPhrase},
+        {kAdverbClass, kSeparatorPhrase},
+        {kAdverbClass, kSeparatorPeriod}}},
+      {"、 folds",
+       {Word(kCommonNounClass), Punctuation(kCommaClass, u"、"), Word(kAdverbClass)},
+       {{kCommonNounClass, kSeparatorComma}, {kAdverbClass, kSeparatorPeriod}}},
+      {"、 without class folds",
+       {Word(kCommonNounClass), Punctuation(kIdWithoutClass, u"、"), Word(kAdverbClass)},
+       {{kCommonNounClass, kSeparatorComma}, {kAdverbClass, kSeparatorPeriod}}},
       {"、 folds although the next word opens behind +",
-       {Word(38), Punctuation(9, kCommaCode), Word(63)}, {{38, 4}, {63, 6}}},
+       {Word(kCommonNounClass), Punctuation(kCommaClass, u"、"), Word(kDependentNounClass)},
+       {{kCommonNounClass, kSeparatorComma}, {kDependentNounClass, kSeparatorPeriod}}},
       {"、 of a number stays a record",
-       {Word(48), Punctuation(48, kCommaCode), Word(48)}, {{48, 0}, {48, 0}, {48, 6}}},
-      {"/ folds", {Word(38), Punctuation(4, kSlashCode), Word(38)}, {{38, 2}, {38, 6}}},
-      {"。 of a number folds", {Word(48), Punctuation(48, kPeriodCode)}, {{48, 6}}},
-      {"a sentence ending in ？", {Word(38), Punctuation(4, kQuestionCode)}, {{38, 7}}},
-      {"a sentence ending in 、 keeps it", {Word(38), Punctuation(9, kCommaCode)}, {{38, 4}}},
-      {"\",\" stays a record", {Word(38), Punctuation(4, 6), Word(34)},
-       {{38, 2}, {4, 2}, {34, 6}}},
-      {"code 5 stays a record", {Word(38), Punctuation(4, 5), Word(34)},
-       {{38, 2}, {4, 2}, {34, 6}}},
-      {"code 0 stays a record", {Word(38), Punctuation(4, 0), Word(34)},
-       {{38, 2}, {4, 2}, {34, 6}}},
-      {"punctuation at the start stays a record", {Punctuation(7, kPeriodCode), Word(38)},
-       {{7, 2}, {38, 6}}},
+       {Word(kNumberClass), Punctuation(kNumberClass, u"、"), Word(kNumberClass)},
+       {{kNumberClass, kSeparatorNone},
+        {kNumberClass, kSeparatorNone},
+        {kNumberClass, kSeparatorPeriod}}},
+      {"/ folds",
+       {Word(kCommonNounClass), Punctuation(kSymbolClass, u"/"), Word(kCommonNounClass)},
+       {{kCommonNounClass, kSeparatorPhrase}, {kCommonNounClass, kSeparatorPeriod}}},
+      {"。 of a number folds",
+       {Word(kNumberClass), Punctuation(kNumberClass, u"。")},
+       {{kNumberClass, kSeparatorPeriod}}},
+      {"a sentence ending in ？",
+       {Word(kCommonNounClass), Punctuation(kSymbolClass, u"？")},
+       {{kCommonNounClass, kSeparatorQuestion}}},
+      {"a sentence ending in 、 keeps it",
+       {Word(kCommonNounClass), Punctuation(kCommaClass, u"、")},
+       {{kCommonNounClass, kSeparatorComma}}},
+      {"\",\" stays a record",
+       {Word(kCommonNounClass), Punctuation(kSymbolClass, u","), Word(kAdverbClass)},
+       {{kCommonNounClass, kSeparatorPhrase},
+        {kSymbolClass, kSeparatorPhrase},
+        {kAdverbClass, kSeparatorPeriod}}},
+      {"code 5 stays a record",
+       {Word(kCommonNounClass), Word(kSymbolClass).Codes({kSilentCode}), Word(kAdverbClass)},
+       {{kCommonNounClass, kSeparatorPhrase},
+        {kSymbolClass, kSeparatorPhrase},
+        {kAdverbClass, kSeparatorPeriod}}},
+      {"code 0 stays a record",
+       {Word(kCommonNounClass), Word(kSymbolClass).Codes({0}), Word(kAdverbClass)},
+       {{kCommonNounClass, kSeparatorPhrase},
+        {kSymbolClass, kSeparatorPhrase},
+        {kAdverbClass, kSeparatorPeriod}}},
+      {"punctuation at the start stays a record",
+       {Punctuation(kPeriodClass, u"。"), Word(kCommonNounClass)},
+       {{kPeriodClass, kSeparatorPhrase}, {kCommonNounClass, kSeparatorPeriod}}},
       {"several marks in one sentence",
-       {Word(38), Punctuation(9, kCommaCode), Word(38), Word(13), Punctuation(4, kSlashCode),
-        Word(34), Punctuation(7, kPeriodCode)},
-       {{38, 4}, {38, 0}, {13, 2}, {34, 6}}},
+       {Word(kCommonNounClass), Punctuation(kCommaClass, u"、"), Word(kCommonNounClass),
+        Word(kCaseParticleClass), Punctuation(kSymbolClass, u"/"), Word(kAdverbClass),
+        Punctuation(kPeriodClass, u"。")},
+       {{kCommonNounClass, kSeparatorComma},
+        {kCommonNounClass, kSeparatorNone},
+        {kCaseParticleClass, kSeparatorPhrase},
+        {kAdverbClass, kSeparatorPeriod}}},
       // Short words right before sentence punctuation.
       {"a two-mora word before 。 opens behind +",
-       {Word(38), Word(34).Morae(2), Punctuation(7, kPeriodCode)}, {{38, 1}, {34, 6}}},
+       {Word(kCommonNounClass), Word(kAdverbClass).Morae(2), Punctuation(kPeriodClass, u"。")},
+       {{kCommonNounClass, kSeparatorWeak}, {kAdverbClass, kSeparatorPeriod}}},
       {"a one-mora word before 、 opens behind +",
-       {Word(38), Word(34).Morae(1), Punctuation(9, kCommaCode), Word(38)},
-       {{38, 1}, {34, 4}, {38, 6}}},
+       {Word(kCommonNounClass), Word(kAdverbClass).Morae(1), Punctuation(kCommaClass, u"、"),
+        Word(kCommonNounClass)},
+       {{kCommonNounClass, kSeparatorWeak},
+        {kAdverbClass, kSeparatorComma},
+        {kCommonNounClass, kSeparatorPeriod}}},
       {"a three-mora word before 。 keeps /",
-       {Word(38), Word(34), Punctuation(7, kPeriodCode)}, {{38, 2}, {34, 6}}},
+       {Word(kCommonNounClass), Word(kAdverbClass), Punctuation(kPeriodClass, u"。")},
+       {{kCommonNounClass, kSeparatorPhrase}, {kAdverbClass, kSeparatorPeriod}}},
       {"a short joining word before 。 keeps joining",
-       {Word(38), Word(13).Morae(1), Punctuation(7, kPeriodCode)}, {{38, 0}, {13, 6}}},
+       {Word(kCommonNounClass), Word(kCaseParticleClass).Morae(1),
+        Punctuation(kPeriodClass, u"。")},
+       {{kCommonNounClass, kSeparatorNone}, {kCaseParticleClass, kSeparatorPeriod}}},
       {"the class of the mark decides, not its code",
-       {Word(38), Word(34).Morae(2), Punctuation(4, kPeriodCode)}, {{38, 2}, {34, 6}}},
+       {Word(kCommonNounClass), Word(kAdverbClass).Morae(2), Punctuation(kSymbolClass, u"。")},
+       {{kCommonNounClass, kSeparatorPhrase}, {kAdverbClass, kSeparatorPeriod}}},
       {"a short word before a number's 、 keeps /",
-       {Word(48), Word(34).Morae(2), Punctuation(48, kCommaCode), Word(48)},
-       {{48, 2}, {34, 2}, {48, 0}, {48, 6}}},
+       {Word(kNumberClass), Word(kAdverbClass).Morae(2), Punctuation(kNumberClass, u"、"),
+        Word(kNumberClass)},
+       {{kNumberClass, kSeparatorPhrase},
+        {kAdverbClass, kSeparatorPhrase},
+        {kNumberClass, kSeparatorNone},
+        {kNumberClass, kSeparatorPeriod}}},
   };
   for (const MarkCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -371,8 +485,8 @@ TEST_F(PhraseBoundariesTest, SeparatorsAndFoldedPunctuation) {
 }
 
 TEST_F(PhraseBoundariesTest, FirstWordKeepsItsKindBeforePunctuation) {
-  AccentPhraseRecords records =
-      Records({Word(34).Morae(1), Punctuation(9, kCommaCode), Word(38)});
+  AccentPhraseRecords records = Records(
+      {Word(kAdverbClass).Morae(1), Punctuation(kCommaClass, u"、"), Word(kCommonNounClass)});
   DecideBoundaries(context_, &records);
   ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(records[0]->joinKind, kJoinNewPhrase);
@@ -380,7 +494,7 @@ TEST_F(PhraseBoundariesTest, FirstWordKeepsItsKindBeforePunctuation) {
 }
 
 TEST_F(PhraseBoundariesTest, SingleRecordIsLeftAlone) {
-  AccentPhraseRecords records = Records({Punctuation(7, kPeriodCode)});
+  AccentPhraseRecords records = Records({Punctuation(kPeriodClass, u"。")});
   records[0]->joinKind = 7;
   DecideBoundaries(context_, &records);
   InsertPauses(context_, &records);
@@ -402,30 +516,53 @@ TEST_F(PhraseBoundariesTest, PauseScoreOfABoundary) {
     int score;
   };
   const Case cases[] = {
-      {"デ before a person's name", Word(13).Codes({kDe}).Separator(2), Word(42), 152},
-      {"ガ", Word(13).Codes({54}).Separator(2), Word(35), 40},
-      {"ニ", Word(13).Codes({31}).Separator(2), Word(35), 73},
-      {"ヲ", Word(13).Codes({14}).Separator(2), Word(35), 20},
-      {"ヘ", Word(13).Codes({13}).Separator(2), Word(38), 1},
-      {"ヘ, unlisted", Word(13).Codes({13}).Separator(2), Word(35), 0},
-      {"カラ", Word(13).Codes({15, 44}).Separator(2), Word(35), 64},
-      {"ヨリ", Word(13).Codes({82, 45}).Separator(2), Word(35), 10},
-      {"another case particle", Word(13).Codes({kA}).Separator(2), Word(35), 35},
-      {"a longer case particle", Word(13).Codes({15, 44, kA}).Separator(2), Word(35), 35},
+      {"デ before a person's name",
+       Word(kCaseParticleClass).Reading(u"デ").Separator(kSeparatorPhrase), Word(kPersonNameClass),
+       152},
+      {"ガ", Word(kCaseParticleClass).Reading(u"ガ").Separator(kSeparatorPhrase),
+       Word(kParticleTakingAdverbClass), 40},
+      {"ニ", Word(kCaseParticleClass).Reading(u"ニ").Separator(kSeparatorPhrase),
+       Word(kParticleTakingAdverbClass), 73},
+      {"ヲ", Word(kCaseParticleClass).Reading(u"オ").Separator(kSeparatorPhrase),
+       Word(kParticleTakingAdverbClass), 20},
+      {"ヘ", Word(kCaseParticleClass).Reading(u"エ").Separator(kSeparatorPhrase),
+       Word(kCommonNounClass), 1},
+      {"ヘ, unlisted", Word(kCaseParticleClass).Reading(u"エ").Separator(kSeparatorPhrase),
+       Word(kParticleTakingAdverbClass), 0},
+      {"カラ", Word(kCaseParticleClass).Reading(u"カラ").Separator(kSeparatorPhrase),
+       Word(kParticleTakingAdverbClass), 64},
+      {"ヨリ", Word(kCaseParticleClass).Reading(u"ヨリ").Separator(kSeparatorPhrase),
+       Word(kParticleTakingAdverbClass), 10},
+      {"another case particle", Word(kCaseParticleClass).Reading(u"ア").Separator(kSeparatorPhrase),
+       Word(kParticleTakingAdverbClass), 35},
+      {"a longer case particle",
+       Word(kCaseParticleClass).Reading(u"カラア").Separator(kSeparatorPhrase),
+       Word(kParticleTakingAdverbClass), 35},
       {"the particle rows ignore continuative",
-       Word(13).Codes({kDe}).Continuative().Separator(2), Word(42), 152},
-      {"デ of another particle class", Word(21).Codes({kDe}).Separator(2), Word(42), 0},
-      {"class pair", Word(31).Separator(2), Word(68), 112},
-      {"class pair, flagged", Word(31).Continuative().Separator(2), Word(68), 248},
-      {"class pair, unlisted", Word(38).Separator(2), Word(38), 0},
-      {"left without class", Word(kNoClass).Separator(2), Word(38), 0},
-      {"right without class", Word(13).Codes({kDe}).Separator(2), Word(kNoClass), 0},
-      {"left class outside the table", Word(kClass200).Separator(2), Word(38), 0},
-      {"right class outside the table", Word(13).Codes({kDe}).Separator(2),
-       Word(kClass200), 0},
-      {"no boundary", Word(13).Codes({kDe}), Word(42), 0},
-      {"a + boundary", Word(13).Codes({kDe}).Separator(1), Word(42), 0},
-      {"a pause already", Word(13).Codes({kDe}).Separator(5), Word(42), 0},
+       Word(kCaseParticleClass).Reading(u"デ").Continuative().Separator(kSeparatorPhrase),
+       Word(kPersonNameClass), 152},
+      {"デ of another particle class",
+       Word(kAdverbialParticleClass).Reading(u"デ").Separator(kSeparatorPhrase),
+       Word(kPersonNameClass), 0},
+      {"class pair", Word(kVerbClass).Separator(kSeparatorPhrase), Word(kAdnominalClass), 112},
+      {"class pair, flagged", Word(kVerbClass).Continuative().Separator(kSeparatorPhrase),
+       Word(kAdnominalClass), 248},
+      {"class pair, unlisted", Word(kCommonNounClass).Separator(kSeparatorPhrase),
+       Word(kCommonNounClass), 0},
+      {"left without class", Word(kIdWithoutClass).Separator(kSeparatorPhrase),
+       Word(kCommonNounClass), 0},
+      {"right without class", Word(kCaseParticleClass).Reading(u"デ").Separator(kSeparatorPhrase),
+       Word(kIdWithoutClass), 0},
+      {"left class outside the table", Word(kIdOfUnlistedClass).Separator(kSeparatorPhrase),
+       Word(kCommonNounClass), 0},
+      {"right class outside the table",
+       Word(kCaseParticleClass).Reading(u"デ").Separator(kSeparatorPhrase),
+       Word(kIdOfUnlistedClass), 0},
+      {"no boundary", Word(kCaseParticleClass).Reading(u"デ"), Word(kPersonNameClass), 0},
+      {"a + boundary", Word(kCaseParticleClass).Reading(u"デ").Separator(kSeparatorWeak),
+       Word(kPersonNameClass), 0},
+      {"a pause already", Word(kCaseParticleClass).Reading(u"デ").Separator(kSeparatorPause),
+       Word(kPersonNameClass), 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -434,7 +571,8 @@ TEST_F(PhraseBoundariesTest, PauseScoreOfABoundary) {
   }
 
   AccentPhraseRecords records =
-      Records({Word(13).Codes({kDe}).Separator(2), Word(42).Separator(2)});
+      Records({Word(kCaseParticleClass).Reading(u"デ").Separator(kSeparatorPhrase),
+               Word(kPersonNameClass).Separator(kSeparatorPhrase)});
   EXPECT_EQ(PauseScore(context_, records, 1), 0);  // the last record
   EXPECT_EQ(PauseScore(context_, records, 2), 0);
 }
@@ -442,12 +580,12 @@ TEST_F(PhraseBoundariesTest, PauseScoreOfABoundary) {
 // Word shorthands for the pause cases: nouns and names of n morae, the
 // particle デ, and a record's separator.
 Word Noun(int morae, uint16_t separator = kSeparatorNone) {
-  return Word(38).Morae(morae).Separator(separator);
+  return Word(kCommonNounClass).Morae(morae).Separator(separator);
 }
 Word Name(int morae, uint16_t separator = kSeparatorNone) {
-  return Word(42).Morae(morae).Separator(separator);
+  return Word(kPersonNameClass).Morae(morae).Separator(separator);
 }
-Word De(uint16_t separator) { return Word(13).Codes({kDe}).Separator(separator); }
+Word De(uint16_t separator) { return Word(kCaseParticleClass).Reading(u"デ").Separator(separator); }
 
 struct PauseCase {
   const char* name;
@@ -460,40 +598,60 @@ TEST_F(PhraseBoundariesTest, PausesInLongStretches) {
   // adverb (35) 192; class 12 before a サ変 noun 2; between nouns, names,
   // and from a name to a particle 0.
   const PauseCase cases[] = {
-      {"20 morae get no pause", {Noun(10), De(2), Name(9, 6)}, {0, 2, 6}},
-      {"21 morae get no pause", {Noun(10), De(2), Name(5, 2), Noun(5, 6)}, {0, 2, 2, 6}},
+      {"20 morae get no pause",
+       {Noun(10), De(kSeparatorPhrase), Name(9, kSeparatorPeriod)},
+       {kSeparatorNone, kSeparatorPhrase, kSeparatorPeriod}},
+      {"21 morae get no pause",
+       {Noun(10), De(kSeparatorPhrase), Name(5, kSeparatorPhrase), Noun(5, kSeparatorPeriod)},
+       {kSeparatorNone, kSeparatorPhrase, kSeparatorPhrase, kSeparatorPeriod}},
       {"22 morae: 152 meets 128 once the rest is short",
-       {Noun(10), De(2), Name(5, 2), Noun(6, 6)}, {0, 5, 2, 6}},
+       {Noun(10), De(kSeparatorPhrase), Name(5, kSeparatorPhrase), Noun(6, kSeparatorPeriod)},
+       {kSeparatorNone, kSeparatorPause, kSeparatorPhrase, kSeparatorPeriod}},
       {"22 morae: the best boundary waits for a later one",
-       {Noun(10), De(2), Name(11, 6)}, {0, 2, 6}},
+       {Noun(10), De(kSeparatorPhrase), Name(11, kSeparatorPeriod)},
+       {kSeparatorNone, kSeparatorPhrase, kSeparatorPeriod}},
       {"below 30 morae a score of 53 is too low",
-       {Noun(10), Word(1).Morae(1).Separator(2), Noun(18, 2), Noun(12, 6)},
-       {0, 2, 2, 6}},
+       {Noun(10), Word(kFillerClass).Morae(1).Separator(kSeparatorPhrase),
+        Noun(18, kSeparatorPhrase), Noun(12, kSeparatorPeriod)},
+       {kSeparatorNone, kSeparatorPhrase, kSeparatorPhrase, kSeparatorPeriod}},
       {"from 30 morae on a score of 53 is enough",
-       {Noun(10), Word(1).Morae(1).Separator(2), Noun(19, 2), Noun(11, 6)},
-       {0, 5, 2, 6}},
+       {Noun(10), Word(kFillerClass).Morae(1).Separator(kSeparatorPhrase),
+        Noun(19, kSeparatorPhrase), Noun(11, kSeparatorPeriod)},
+       {kSeparatorNone, kSeparatorPause, kSeparatorPhrase, kSeparatorPeriod}},
       {"below 40 morae a score of 2 is too low",
-       {Noun(10), Word(12).Morae(1).Separator(2), Word(36).Morae(28).Separator(2),
-        Noun(12, 6)},
-       {0, 2, 2, 6}},
+       {Noun(10), Word(kDependentAdjectiveClass).Morae(1).Separator(kSeparatorPhrase),
+        Word(kVerbalNounClass).Morae(28).Separator(kSeparatorPhrase), Noun(12, kSeparatorPeriod)},
+       {kSeparatorNone, kSeparatorPhrase, kSeparatorPhrase, kSeparatorPeriod}},
       {"from 40 morae on a score of 2 is enough",
-       {Noun(10), Word(12).Morae(1).Separator(2), Word(36).Morae(28).Separator(2),
-        Noun(1, 2), Noun(11, 6)},
-       {0, 5, 2, 2, 6}},
+       {Noun(10), Word(kDependentAdjectiveClass).Morae(1).Separator(kSeparatorPhrase),
+        Word(kVerbalNounClass).Morae(28).Separator(kSeparatorPhrase), Noun(1, kSeparatorPhrase),
+        Noun(11, kSeparatorPeriod)},
+       {kSeparatorNone, kSeparatorPause, kSeparatorPhrase, kSeparatorPhrase, kSeparatorPeriod}},
       {"the best score wins, not the first",
-       {Noun(10), Word(1).Morae(1).Separator(2), Noun(1, 2), Word(35).Morae(1).Separator(2),
-        Noun(10, 2), Noun(17, 6)},
-       {0, 2, 5, 2, 2, 6}},
+       {Noun(10), Word(kFillerClass).Morae(1).Separator(kSeparatorPhrase),
+        Noun(1, kSeparatorPhrase),
+        Word(kParticleTakingAdverbClass).Morae(1).Separator(kSeparatorPhrase),
+        Noun(10, kSeparatorPhrase), Noun(17, kSeparatorPeriod)},
+       {kSeparatorNone, kSeparatorPhrase, kSeparatorPause, kSeparatorPhrase, kSeparatorPhrase,
+        kSeparatorPeriod}},
       {"of equal scores the first wins",
-       {Noun(10), De(2), Name(1), De(2), Name(10, 2), Noun(10, 6)},
-       {0, 5, 0, 2, 2, 6}},
+       {Noun(10), De(kSeparatorPhrase), Name(1), De(kSeparatorPhrase), Name(10, kSeparatorPhrase),
+        Noun(10, kSeparatorPeriod)},
+       {kSeparatorNone, kSeparatorPause, kSeparatorNone, kSeparatorPhrase, kSeparatorPhrase,
+        kSeparatorPeriod}},
       {"the next stretch starts after the pause",
-       {Noun(10), De(2), Name(11, 2), De(2), Name(10, 2), Noun(10, 6)},
-       {0, 5, 2, 5, 2, 6}},
-      {"a 、 ends the stretch", {Noun(10), De(2), Name(5, 4), Noun(10), De(2), Name(5, 6)},
-       {0, 2, 4, 0, 2, 6}},
+       {Noun(10), De(kSeparatorPhrase), Name(11, kSeparatorPhrase), De(kSeparatorPhrase),
+        Name(10, kSeparatorPhrase), Noun(10, kSeparatorPeriod)},
+       {kSeparatorNone, kSeparatorPause, kSeparatorPhrase, kSeparatorPause, kSeparatorPhrase,
+        kSeparatorPeriod}},
+      {"a 、 ends the stretch",
+       {Noun(10), De(kSeparatorPhrase), Name(5, kSeparatorComma), Noun(10), De(kSeparatorPhrase),
+        Name(5, kSeparatorPeriod)},
+       {kSeparatorNone, kSeparatorPhrase, kSeparatorComma, kSeparatorNone, kSeparatorPhrase,
+        kSeparatorPeriod}},
       {"a \"+\" boundary is no place for a pause",
-       {Noun(10), De(1), Name(5, 2), Noun(6, 6)}, {0, 1, 2, 6}},
+       {Noun(10), De(kSeparatorWeak), Name(5, kSeparatorPhrase), Noun(6, kSeparatorPeriod)},
+       {kSeparatorNone, kSeparatorWeak, kSeparatorPhrase, kSeparatorPeriod}},
   };
   for (const PauseCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -505,13 +663,18 @@ TEST_F(PhraseBoundariesTest, PausesInLongStretches) {
 
 TEST_F(PhraseBoundariesTest, BoundariesThenPausesOverASentence) {
   // 名詞(10) デ 人名(6) ガ 名詞(5) ニ 動詞(4) 。 = 28 morae in one stretch.
-  AccentPhraseRecords records =
-      Records({Noun(10), Word(13).Codes({kDe}), Name(6), Word(13).Codes({54}), Noun(5),
-               Word(13).Codes({31}), Word(31).Morae(4), Punctuation(7, kPeriodCode)});
+  AccentPhraseRecords records = Records(
+      {Noun(10), Word(kCaseParticleClass).Reading(u"デ"), Name(6),
+       Word(kCaseParticleClass).Reading(u"ガ"), Noun(5), Word(kCaseParticleClass).Reading(u"ニ"),
+       Word(kVerbClass).Morae(4), Punctuation(kPeriodClass, u"。")});
   DecideBoundaries(context_, &records);
-  EXPECT_EQ(Separators(records), (std::vector<int>{0, 2, 0, 2, 0, 2, 6}));
+  EXPECT_EQ(Separators(records),
+            (std::vector<int>{kSeparatorNone, kSeparatorPhrase, kSeparatorNone, kSeparatorPhrase,
+                              kSeparatorNone, kSeparatorPhrase, kSeparatorPeriod}));
   InsertPauses(context_, &records);
-  EXPECT_EQ(Separators(records), (std::vector<int>{0, 5, 0, 2, 0, 2, 6}));
+  EXPECT_EQ(Separators(records),
+            (std::vector<int>{kSeparatorNone, kSeparatorPause, kSeparatorNone, kSeparatorPhrase,
+                              kSeparatorNone, kSeparatorPhrase, kSeparatorPeriod}));
 }
 
 }  // namespace
