@@ -8,6 +8,7 @@
 #include "Yomiran.h"
 #include "base/utf8.h"
 #include "converter/core/code_page.h"
+#include "dictionary/accent_rule.h"
 #include "tests/accent/builder_fixture.h"
 #include "tests/support/converter_over_image.h"
 #include "tests/support/test_dictionary.h"
@@ -23,17 +24,17 @@ using testing::Token;
 
 // Part-of-speech ids of the dictionary and their classes.
 enum : uint16_t {
-  kNoun = 1,            // 38
-  kCaseParticle = 2,    // 13
-  kVerb = 3,            // 31
-  kAuxiliary = 4,       // 25
-  kPeriod = 5,          // 7
-  kComma = 6,           // 9
-  kVerbalNoun = 7,      // 36
-  kPrefix = 8,          // 30
-  kPersonName = 9,      // 42
-  kNounDaigaku = 10,    // 38, its own id for the connection costs
-  kNounJouhou = 11,     // 38
+  kNoun = 1,          // 38
+  kCaseParticle = 2,  // 13
+  kVerb = 3,          // 31
+  kAuxiliary = 4,     // 25
+  kPeriod = 5,        // 7
+  kComma = 6,         // 9
+  kVerbalNoun = 7,    // 36
+  kPrefix = 8,        // 30
+  kPersonName = 9,    // 42
+  kNounDaigaku = 10,  // 38, its own id for the connection costs
+  kNounJouhou = 11,   // 38
 };
 
 TokenFields Entry(uint16_t posId, std::u16string_view kana, uint8_t accent = 0,
@@ -74,7 +75,8 @@ std::string Dictionary() {
       .Word(u"で", Entry(kCaseParticle, u"デ"))
       .Word(u"読む", Entry(kVerb, u"ヨム", 1))
       .Word(u"し", shi)
-      .Word(u"ます", Entry(kAuxiliary, u"マス", 0, {Rule(5, 24)}))
+      .Word(u"ます",
+            Entry(kAuxiliary, u"マス", 0, {Rule(kAfterVerbOrAuxiliary, kRuleIfFlatFallAt1)}))
       .Word(u"です", Entry(kAuxiliary, u"デス", 1))
       .Word(u"た", Entry(kAuxiliary, u"タ"))
       .Word(u"。", Entry(kPeriod, u"。"))
@@ -105,19 +107,18 @@ TEST_F(AccentConversionTest, ConvertsSentences) {
       {"a single word has no mark after it", "漢字", "カ'ンジ"},
       {"only punctuation leaves the strongest mark", "、。", "。"},
       {"a short word before 。 opens its phrase with +", "漢字を読む。", "カ'ンジオ+ヨ'ム。"},
-      {"punctuation runs merge and fold into separators", "漢字、。読み？",
-       "カ'ンジ。ヨミ'？"},
+      {"punctuation runs merge and fold into separators", "漢字、。読み？", "カ'ンジ。ヨミ'？"},
       {"an accent on ン moves to the mora before", "本当？", "ホ'ントー？"},
       {"a prefix joins the word after it", "お読み。", "オヨミ'。"},
       {"a compound of 17 morae is cut at its weakest joint", "東京大学情報図書館。",
        "トーキョーダイガク/ジョーホートショ'カン。"},
-      {"a stretch of 30 morae takes a pause, then a cut", "東京大学情報図書館で山田が漢字読みを読む。",
+      {"a stretch of 30 morae takes a pause, then a cut",
+       "東京大学情報図書館で山田が漢字読みを読む。",
        "トーキョーダイガク/ジョーホートショ'カンデ,ヤマダガ/カ'ンジヨミオ+ヨ'ム。"},
       {"katakana read by fragments, accent off ー, final ス devoiced", "ヨミーランです。",
        "ヨミ'ーランデ_ス。"},
       {"three letters: the accent on the last fragment", "ABCです。", "エービーシ'ーデ_ス。"},
-      {"four letters: the Latin-letter reading, flat, then です", "ABCDです。",
-       "アブクドデ'_ス。"},
+      {"four letters: the Latin-letter reading, flat, then です", "ABCDです。", "アブクドデ'_ス。"},
       {"サ変 noun, verb and auxiliary in one phrase", "勉強します。", "ベンキョーシマ'_ス。"},
       {"シ before タ is devoiced", "勉強した。", "ベンキョー_シタ。"},
   };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "dictionary/accent_rule.h"
 #include "dictionary/token_record.h"
 #include "tests/accent/builder_fixture.h"
 
@@ -15,15 +16,18 @@ using testing::Rule;
 using testing::Word;
 using testing::WordChain;
 
-constexpr uint16_t kNoun = 38;
-constexpr uint16_t kSymbol = 4;
-constexpr uint16_t kNumber = 48;
+constexpr uint16_t kNoun = kCommonNounClass;
+constexpr uint16_t kSymbol = kSymbolClass;
+constexpr uint16_t kNumber = kNumberClass;
 
 TEST(MakeRecordsTest, MakesOneRecordPerWordBetweenTheBoundaries) {
   WordChain chain;
-  chain.Add(Word(kNoun, u"カンジ", 1, {Rule(0, 5), Rule(2, 25), 0xFF}), 0, 2)
+  chain
+      .Add(Word(kNoun, u"カンジ", 1,
+                {Rule(kAlways, kRuleFallBefore), Rule(kAfterVerb, kRuleFallAt1AfterThree), 0xFF}),
+           0, 2)
       .Add(Word(kNoun, u""), 2, 1);
-  TokenFields withModeBytes = Word(kNoun, u"ニン", 2, {Rule(-2, 23)});
+  TokenFields withModeBytes = Word(kNoun, u"ニン", 2, {Rule(-2, kRuleIfFlatFallAt0)});
   withModeBytes.hasModeBytes = true;
   withModeBytes.modeBytes = {'A', 'B', 0};
   chain.Add(withModeBytes, 3, 1);
@@ -62,8 +66,11 @@ TEST(MakeRecordsTest, MakesOneRecordPerWordBetweenTheBoundaries) {
 // field is what a new record of the same word gets.
 TEST(MakeRecordsTest, ReusedRecordsStartAfresh) {
   WordChain first;
-  first.Add(Word(kNoun, u"カンジ", 1, {Rule(0, 5), Rule(2, 25), 0xFF}), 0, 3)
-      .Add(Word(kNoun, u"ニン", 2, {Rule(-2, 23)}), 3, 1);
+  first
+      .Add(Word(kNoun, u"カンジ", 1,
+                {Rule(kAlways, kRuleFallBefore), Rule(kAfterVerb, kRuleFallAt1AfterThree), 0xFF}),
+           0, 3)
+      .Add(Word(kNoun, u"ニン", 2, {Rule(-2, kRuleIfFlatFallAt0)}), 3, 1);
   AccentPhraseRecords records;
   AccentPhraseRecords spare;
   MakeRecords(first.First(), &records, &spare);
@@ -78,7 +85,9 @@ TEST(MakeRecordsTest, ReusedRecordsStartAfresh) {
   ASSERT_EQ(spare.size(), 2u);
 
   WordChain second;
-  second.Add(Word(kNoun, u"ア"), 0, 1).Add(Word(kNoun, u"イヌ", 0), 1, 1).Add(Word(kNoun, u""), 2, 1);
+  second.Add(Word(kNoun, u"ア"), 0, 1)
+      .Add(Word(kNoun, u"イヌ", 0), 1, 1)
+      .Add(Word(kNoun, u""), 2, 1);
   MakeRecords(second.First(), &records, &spare);
   EXPECT_TRUE(spare.empty());
   const AccentPhraseRecords expected = second.Records();
@@ -118,24 +127,41 @@ struct MergeCase {
 
 TEST(MergePunctuationTest, KeepsTheStrongestMarkOfEveryRun) {
   const MergeCase cases[] = {
-      {"、 before 。", {{kNoun, Codes(u"カ")}, {kSymbol, Codes(u"、")}, {kSymbol, Codes(u"。")}}, {0, 2}},
-      {"。 before ？", {{kNoun, Codes(u"カ")}, {kSymbol, Codes(u"。")}, {kSymbol, Codes(u"？")}}, {0, 2}},
+      {"、 before 。",
+       {{kNoun, Codes(u"カ")}, {kSymbol, Codes(u"、")}, {kSymbol, Codes(u"。")}},
+       {0, 2}},
+      {"。 before ？",
+       {{kNoun, Codes(u"カ")}, {kSymbol, Codes(u"。")}, {kSymbol, Codes(u"？")}},
+       {0, 2}},
       {"the stronger mark wins either way round",
-       {{kNoun, Codes(u"カ")}, {kSymbol, Codes(u"。")}, {kSymbol, Codes(u"、")}}, {0, 1}},
+       {{kNoun, Codes(u"カ")}, {kSymbol, Codes(u"。")}, {kSymbol, Codes(u"、")}},
+       {0, 1}},
       {"equal marks keep the earlier", {{kSymbol, Codes(u"、")}, {kSymbol, Codes(u"、")}}, {0}},
-      {"a run of four", {{kSymbol, Codes(u"/")}, {kSymbol, Codes(u",")}, {kSymbol, Codes(u"、")}, {kSymbol, Codes(u",")}},
+      {"a run of four",
+       {{kSymbol, Codes(u"/")},
+        {kSymbol, Codes(u",")},
+        {kSymbol, Codes(u"、")},
+        {kSymbol, Codes(u",")}},
        {2}},
       {"the earliest of the strongest",
-       {{kSymbol, Codes(u"。")}, {kSymbol, Codes(u"、")}, {kSymbol, Codes(u"。")}, {kNoun, Codes(u"カ")}}, {0, 3}},
+       {{kSymbol, Codes(u"。")},
+        {kSymbol, Codes(u"、")},
+        {kSymbol, Codes(u"。")},
+        {kNoun, Codes(u"カ")}},
+       {0, 3}},
       {"a word between marks ends the run",
-       {{kSymbol, Codes(u"、")}, {kNoun, Codes(u"カ")}, {kSymbol, Codes(u"、")}}, {0, 1, 2}},
+       {{kSymbol, Codes(u"、")}, {kNoun, Codes(u"カ")}, {kSymbol, Codes(u"、")}},
+       {0, 1, 2}},
       {"a number-class symbol is no punctuation",
-       {{kNumber, Codes(u"イチ")}, {kNumber, Codes(u"、")}, {kSymbol, Codes(u"。")}}, {0, 1, 2}},
+       {{kNumber, Codes(u"イチ")}, {kNumber, Codes(u"、")}, {kSymbol, Codes(u"。")}},
+       {0, 1, 2}},
       {"silent symbol codes count", {{kSymbol, Codes(u"、")}, {kSymbol, {0}}}, {0}},
       {"a word without morae is no punctuation",
-       {{kSymbol, Codes(u"、")}, {kSymbol, Codes(u"")}, {kSymbol, Codes(u"、")}}, {0, 1, 2}},
+       {{kSymbol, Codes(u"、")}, {kSymbol, Codes(u"")}, {kSymbol, Codes(u"、")}},
+       {0, 1, 2}},
       {"only the first code is compared",
-       {{kSymbol, Codes(u"/カ")}, {kSymbol, Codes(u",ア")}}, {1}},
+       {{kSymbol, Codes(u"/カ")}, {kSymbol, Codes(u",ア")}},
+       {1}},
   };
   BuilderContext context;
   for (const MergeCase& c : cases) {
@@ -169,10 +195,10 @@ TEST(MoveAccentsOffSpecialMoraeTest, MovesOnceAndOnlyInsideTheRecord) {
     int16_t accent;
     int16_t expected;
   } cases[] = {
-      {u"カン", 2, 1},     {u"カッ", 2, 1},   {u"カー", 2, 1},
-      {u"カーン", 3, 2},   // moved once, although it lands on ー
-      {u"カンジ", 3, 3},   {u"カキ", 2, 2},   {u"カン", 3, 3},  // beyond the record
-      {u"ンカ", 1, 1},     {u"ン", 1, 1},     {u"カン", 0, 0},
+      {u"カン", 2, 1},   {u"カッ", 2, 1}, {u"カー", 2, 1},
+      {u"カーン", 3, 2},                                    // moved once, although it lands on ー
+      {u"カンジ", 3, 3}, {u"カキ", 2, 2}, {u"カン", 3, 3},  // beyond the record
+      {u"ンカ", 1, 1},   {u"ン", 1, 1},   {u"カン", 0, 0},
   };
   for (const Case& c : cases) {
     AccentPhraseRecords records;

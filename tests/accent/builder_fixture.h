@@ -49,9 +49,9 @@ struct SentenceWord {
 
   SentenceWord& Reading(std::u16string_view kana);  // in the notation of Codes
   SentenceWord& Codes(std::vector<uint8_t> codes);
-  SentenceWord& Morae(int count);                   // that many ア
+  SentenceWord& Morae(int count);  // that many ア
   SentenceWord& Accent(uint8_t accent);
-  SentenceWord& Rule(int condition, int code);      // one more attribute
+  SentenceWord& Rule(int condition, int code);  // one more attribute
   SentenceWord& Continuative();
   SentenceWord& JoinMark(uint8_t mark);
   SentenceWord& Text(std::u16string text);

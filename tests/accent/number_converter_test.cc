@@ -9,48 +9,30 @@
 #include "converter/core/phonetic_composer.h"
 #include "converter/numbers/number_run.h"
 #include "converter/numbers/number_tag.h"
-#include "dictionary/dictionary_writer.h"
-#include "dictionary/pos_table.h"
+#include "dictionary/pos_class.h"
+#include "notation/mora_code_table.h"
+#include "tests/accent/builder_fixture.h"
 
 namespace yomiran {
 namespace {
 
-constexpr uint16_t kNounId = 1;
-constexpr uint16_t kNumberId = 2;
-constexpr uint16_t kCounterId = 3;
-
-constexpr uint8_t kA = 10;  // ア, the reading every number word gets here
-
-// One word of a hand-made sentence: its text, token and the separator that
-// the earlier builder steps left after it.
-struct Word {
-  std::u16string text;
-  TokenFields token;
-  uint16_t separator = kSeparatorNone;
-};
+using Word = testing::SentenceWord;
 
 Word Number(std::u16string text, uint16_t separator = kSeparatorNone) {
-  Word word{std::move(text), TokenFields{}, separator};
-  word.token.posId = kNumberId;
-  word.token.moraCodes = {kA};
-  return word;
+  return Word(kNumberClass).Morae(1).Text(std::move(text)).Separator(separator);
 }
 
-Word Counter(std::u16string text, std::vector<uint8_t> codes, uint8_t accent = 0,
+Word Counter(std::u16string text, std::u16string_view kana, uint8_t accent = 0,
              uint16_t separator = kSeparatorNone) {
-  Word word{std::move(text), TokenFields{}, separator};
-  word.token.posId = kCounterId;
-  word.token.moraCodes = std::move(codes);
-  word.token.accent = accent;
-  return word;
+  return Word(kCounterClass)
+      .Reading(kana)
+      .Accent(accent)
+      .Text(std::move(text))
+      .Separator(separator);
 }
 
-Word Noun(std::u16string text, std::vector<uint8_t> codes,
-          uint16_t separator = kSeparatorNone) {
-  Word word{std::move(text), TokenFields{}, separator};
-  word.token.posId = kNounId;
-  word.token.moraCodes = std::move(codes);
-  return word;
+Word Noun(std::u16string text, std::u16string_view kana, uint16_t separator = kSeparatorNone) {
+  return Word(kCommonNounClass).Reading(kana).Text(std::move(text)).Separator(separator);
 }
 
 // Words split one by one; every number word is written as the single
@@ -75,33 +57,17 @@ std::vector<Word> operator+(std::vector<Word> a, const Word& b) {
 // last word ending the sentence unless told otherwise.
 class NumberSentence {
  public:
-  explicit NumberSentence(std::vector<Word> words, bool withPosTable = true) {
-    posBody_ = EncodePosTable({}, {0, 38, 48, 53});
-    if (withPosTable) {
-      context_.posTable = PosTable(ByteView{
-          reinterpret_cast<const uint8_t*>(posBody_.data()), posBody_.size()});
-    }
-    for (const Word& word : words) {
-      const std::string& token = tokens_.emplace_back(EncodeTokenRecord(word.token));
-      LatticeNode& node = nodes_.emplace_back();
-      node.token = reinterpret_cast<const uint8_t*>(token.data());
-      node.start = static_cast<uint32_t>(text_.size());
-      node.length = static_cast<uint16_t>(word.text.size());
-      text_ += word.text;
-      auto record = std::make_unique<AccentPhraseRecord>();
-      record->node = &node;
-      record->moraCodes = word.token.moraCodes;
-      record->accent = word.token.accent;
-      record->separator = word.separator;
-      records_.push_back(std::move(record));
-    }
+  explicit NumberSentence(std::vector<Word> words, bool withPosTable = true)
+      : context_(withPosTable) {
+    for (const Word& word : words) chain_.Add(word);
+    records_ = chain_.Records();
   }
 
-  NumberWords Words() { return NumberWords(context_, text_, &records_); }
+  NumberWords Words() { return NumberWords(context_.get(), chain_.text(), &records_); }
 
   // Runs the number conversion and writes the records.
   std::u16string Convert() {
-    ConvertNumbers(context_, text_, &records_);
+    ConvertNumbers(context_.get(), chain_.text(), &records_);
     return Compose();
   }
 
@@ -114,11 +80,8 @@ class NumberSentence {
   AccentPhraseRecords& records() { return records_; }
 
  private:
-  std::string posBody_;
-  PhraseBuilderContext context_;
-  std::deque<std::string> tokens_;
-  std::deque<LatticeNode> nodes_;
-  std::u16string text_;
+  testing::BuilderContext context_;
+  testing::WordChain chain_;
   AccentPhraseRecords records_;
 };
 
@@ -146,42 +109,38 @@ TEST_P(FindNumberRunTest, FindsTheRun) {
   EXPECT_EQ(run.length, c.length);
 }
 
-const Word kNin = Counter(u"人", {31, 150});
+const Word kNin = Counter(u"人", u"ニン");
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, FindNumberRunTest,
     ::testing::Values(
-        RunCase{"DigitsThenNoun", Digits(u"１２") + Noun(u"本", {38, 150}), 0, 0, 2},
-        RunCase{"StartsAtASmallUnit",
-                std::vector<Word>{Noun(u"約", {35, 17})} + Digits(u"百五十"), 0, 1, 3},
+        RunCase{"DigitsThenNoun", Digits(u"１２") + Noun(u"本", u"ホン"), 0, 0, 2},
+        RunCase{"StartsAtASmallUnit", std::vector<Word>{Noun(u"約", u"ハク")} + Digits(u"百五十"),
+                0, 1, 3},
         RunCase{"SmallUnitStartsAndIsFollowedByAComma",
-                std::vector<Word>{Noun(u"約", {35, 17})} + Digits(u"千，５６"), 0, 1, 4},
+                std::vector<Word>{Noun(u"約", u"ハク")} + Digits(u"千，５６"), 0, 1, 4},
         RunCase{"BigUnitCommaAndPointStartNoRun",
-                std::vector<Word>{Noun(u"約", {35, 17})} + Digits(u"万，．５６"), 0, 4, 2},
-        RunCase{"SmallUnitCounterJoins", Digits(u"十") + Counter(u"日", {31, 92}), 0, 0,
-                2},
+                std::vector<Word>{Noun(u"約", u"ハク")} + Digits(u"万，．５６"), 0, 4, 2},
+        RunCase{"SmallUnitCounterJoins", Digits(u"十") + Counter(u"日", u"ニチ"), 0, 0, 2},
         RunCase{"RepeatedSmallUnitStartsANewRun", Digits(u"千千"), 1, 1, 1},
         RunCase{"StartsAtFrom", Digits(u"１２３"), 1, 1, 2},
-        RunCase{"NoneLeft", std::vector<Word>{Noun(u"本", {38, 150})} + Digits(u"万"), 0,
-                2, 0},
-        RunCase{"DigitOfAnotherClass",
-                std::vector<Word>{Noun(u"１", {11, 92})} + Digits(u"２"), 0, 1, 1},
+        RunCase{"NoneLeft", std::vector<Word>{Noun(u"本", u"ホン")} + Digits(u"万"), 0, 2, 0},
+        RunCase{"DigitOfAnotherClass", std::vector<Word>{Noun(u"１", u"イチ")} + Digits(u"２"), 0,
+                1, 1},
         RunCase{"CharacterOutsideTheTable", Digits(u"１２Ｘ３"), 0, 0, 2},
         // A word of several digits would lend the tag only its first one.
-        RunCase{"WordOfSeveralDigitsEndsTheRun",
-                Digits(u"１") + Number(u"２３") + Digits(u"４５"), 0, 0, 1},
+        RunCase{"WordOfSeveralDigitsEndsTheRun", Digits(u"１") + Number(u"２３") + Digits(u"４５"),
+                0, 0, 1},
         RunCase{"WordOfSeveralDigitsStartsNoRun",
                 std::vector<Word>{Number(u"２３")} + Digits(u"４５"), 0, 1, 2},
         RunCase{"SmallUnitsOutOfOrder", Digits(u"二千三百四千"), 0, 0, 4},
         RunCase{"BigUnitsOutOfOrder", Digits(u"二万三万"), 0, 0, 2},
-        RunCase{"SmallUnitsStartAgainAfterABigUnit", Digits(u"二千三万四千五百六千"), 0,
-                0, 8},
+        RunCase{"SmallUnitsStartAgainAfterABigUnit", Digits(u"二千三万四千五百六千"), 0, 0, 8},
         RunCase{"UnitAfterAPoint", Digits(u"３．５万"), 0, 0, 3},
         RunCase{"CounterJoins", Digits(u"５") + kNin, 0, 0, 2},
         RunCase{"OnlyOneCounterJoins", Digits(u"５") + kNin + kNin, 0, 0, 2},
         RunCase{"SeparatorEndsTheRun",
-                std::vector<Word>{Number(u"１", kSeparatorPhrase)} + Digits(u"２"), 0, 0,
-                1},
+                std::vector<Word>{Number(u"１", kSeparatorPhrase)} + Digits(u"２"), 0, 0, 1},
         RunCase{"CounterJoinsAcrossAPhraseBoundary",
                 std::vector<Word>{Number(u"５", kSeparatorPhrase), kNin}, 0, 0, 2},
         // Joining would drop the sentence mark between the two.
@@ -206,92 +165,81 @@ TEST_P(ConvertNumbersTest, WritesTheTag) {
 INSTANTIATE_TEST_SUITE_P(
     Tags, ConvertNumbersTest,
     ::testing::Values(
-        ConvertCase{"FiveDigitsAreANum", Sentence(Digits(u"１２３４５")),
-                    u"<NUM VAL=\"12345\">。"},
-        ConvertCase{"FourDigitsAreANumk", Sentence(Digits(u"１２３４")),
-                    u"<NUMK VAL=\"1234\">。"},
+        ConvertCase{"FiveDigitsAreANum", Sentence(Digits(u"１２３４５")), u"<NUM VAL=\"12345\">。"},
+        ConvertCase{"FourDigitsAreANumk", Sentence(Digits(u"１２３４")), u"<NUMK VAL=\"1234\">。"},
         ConvertCase{"LeadingZerosAreKeptWithoutUnits", Sentence(Digits(u"００７")),
                     u"<NUMK VAL=\"007\">。"},
-        ConvertCase{"KanjiUnits", Sentence(Digits(u"二千三百万")),
-                    u"<NUMK VAL=\"23000000\">。"},
+        ConvertCase{"KanjiUnits", Sentence(Digits(u"二千三百万")), u"<NUMK VAL=\"23000000\">。"},
         ConvertCase{"UnitsWithoutDigitsCountOne", Sentence(Digits(u"二千五百")),
                     u"<NUMK VAL=\"2500\">。"},
         ConvertCase{"BigAndSmallUnits", Sentence(Digits(u"一億二千万三十")),
                     u"<NUMK VAL=\"120000030\">。"},
         ConvertCase{"DigitsBeforeAUnit", Sentence(Digits(u"１２万３４５６")),
                     u"<NUMK VAL=\"123456\">。"},
-        ConvertCase{"KanjiZeros", Sentence(Digits(u"二〇○五")),
-                    u"<NUMK VAL=\"2005\">。"},
-        ConvertCase{"CommaIsDropped", Sentence(Digits(u"１，０００")),
-                    u"<NUMK VAL=\"1000\">。"},
+        ConvertCase{"KanjiZeros", Sentence(Digits(u"二〇○五")), u"<NUMK VAL=\"2005\">。"},
+        ConvertCase{"CommaIsDropped", Sentence(Digits(u"１，０００")), u"<NUMK VAL=\"1000\">。"},
         ConvertCase{"CommaMakesALongRunANumk", Sentence(Digits(u"１２，３４５")),
                     u"<NUMK VAL=\"12345\">。"},
         ConvertCase{"Point", Sentence(Digits(u"３．１４")), u"<NUMK VAL=\"3.14\">。"},
         ConvertCase{"KanjiPoint", Sentence(Digits(u"三・一四")), u"<NUMK VAL=\"3.14\">。"},
-        ConvertCase{"PointAfterUnits", Sentence(Digits(u"二十．五")),
-                    u"<NUMK VAL=\"20.5\">。"},
+        ConvertCase{"PointAfterUnits", Sentence(Digits(u"二十．五")), u"<NUMK VAL=\"20.5\">。"},
         ConvertCase{"UnitAfterAPointStaysAWord", Sentence(Digits(u"３．５万")),
                     u"<NUMK VAL=\"3.5\">ア。"},
         ConvertCase{"UnitsOutOfOrderStartANewRun", Sentence(Digits(u"二千三百四千")),
                     u"<NUMK VAL=\"2300\"><NUMK VAL=\"4000\">。"},
-        ConvertCase{"LoneDigitKeepsItsReading",
-                    Sentence(Digits(u"５") + Noun(u"個", {19})), u"アコ。"},
+        ConvertCase{"LoneDigitKeepsItsReading", Sentence(Digits(u"５") + Noun(u"個", u"コ")),
+                    u"アコ。"},
         ConvertCase{"SmallUnitStartsANumber", Sentence(Digits(u"十万")),
                     u"<NUMK VAL=\"100000\">。"},
         ConvertCase{"SmallUnitsWithoutADigitBefore", Sentence(Digits(u"百五十")),
                     u"<NUMK VAL=\"150\">。"},
-        ConvertCase{"SmallUnitWithACounter",
-                    Sentence(Digits(u"十五") + Counter(u"日", {31, 92})),
+        ConvertCase{"SmallUnitWithACounter", Sentence(Digits(u"十五") + Counter(u"日", u"ニチ")),
                     u"<NUMK VAL=\"15\" COUNTER=\"にち\">。"},
         ConvertCase{"SmallUnitAloneWithACounter",
-                    Sentence(Digits(u"千") + Counter(u"円", {13, 150}, 1)),
+                    Sentence(Digits(u"千") + Counter(u"円", u"エン", 1)),
                     u"<NUMK VAL=\"1000\" COUNTER=\"エ'ン\">。"},
-        ConvertCase{"LoneSmallUnitKeepsItsReading",
-                    Sentence(Digits(u"十") + Noun(u"個", {19})), u"アコ。"},
-        ConvertCase{"BigUnitStartsNoNumber",
-                    Sentence(Digits(u"万") + Counter(u"円", {13, 150})), u"アエン。"},
-        ConvertCase{"CounterWithoutAccentInHiragana",
-                    Sentence(Digits(u"５") + kNin), u"<NUMK VAL=\"5\" COUNTER=\"にん\">。"},
+        ConvertCase{"LoneSmallUnitKeepsItsReading", Sentence(Digits(u"十") + Noun(u"個", u"コ")),
+                    u"アコ。"},
+        ConvertCase{"BigUnitStartsNoNumber", Sentence(Digits(u"万") + Counter(u"円", u"エン")),
+                    u"アエン。"},
+        ConvertCase{"CounterWithoutAccentInHiragana", Sentence(Digits(u"５") + kNin),
+                    u"<NUMK VAL=\"5\" COUNTER=\"にん\">。"},
         ConvertCase{"CountersTenAndNichi",
-                    Digits(u"３") + Counter(u"点", {26, 150}, 0, kSeparatorPhrase) +
-                        Digits(u"１０") + Counter(u"日", {31, 92}, 0, kSeparatorPeriod),
+                    Digits(u"３") + Counter(u"点", u"テン", 0, kSeparatorPhrase) + Digits(u"１０") +
+                        Counter(u"日", u"ニチ", 0, kSeparatorPeriod),
                     u"<NUMK VAL=\"3\" COUNTER=\"てん\">/<NUMK VAL=\"10\" COUNTER=\"にち\">。"},
-        ConvertCase{"CounterWithAccent",
-                    Sentence(Digits(u"５") + Counter(u"本", {38, 150}, 1)),
+        ConvertCase{"CounterWithAccent", Sentence(Digits(u"５") + Counter(u"本", u"ホン", 1)),
                     u"<NUMK VAL=\"5\" COUNTER=\"ホ'ン\">。"},
         ConvertCase{"CounterAccentMovesOffASpecialMora",
-                    Sentence(Digits(u"５") + Counter(u"円", {13, 150}, 2)),
+                    Sentence(Digits(u"５") + Counter(u"円", u"エン", 2)),
                     u"<NUMK VAL=\"5\" COUNTER=\"エ'ン\">。"},
         ConvertCase{"CounterAccentBeyondItsMoraeWritesNoMark",
-                    Sentence(Digits(u"５") + Counter(u"本", {38, 150}, 3)),
+                    Sentence(Digits(u"５") + Counter(u"本", u"ホン", 3)),
                     u"<NUMK VAL=\"5\" COUNTER=\"ホン\">。"},
         ConvertCase{"DevoicedCounterMoraeAreWrittenVoiced",
-                    Sentence(Digits(u"２") + Counter(u"匹", {159, 16})),
+                    Sentence(Digits(u"２") + Counter(u"匹", u"_ヒキ")),
                     u"<NUMK VAL=\"2\" COUNTER=\"ヒキ\">。"},
         ConvertCase{"AccentedTenStaysKatakana",
-                    Sentence(Digits(u"３") + Counter(u"点", {26, 150}, 1)),
+                    Sentence(Digits(u"３") + Counter(u"点", u"テン", 1)),
                     u"<NUMK VAL=\"3\" COUNTER=\"テ'ン\">。"},
         // 分 before の and a number is a denominator; before anything else,
         // or before の and a noun, it counts minutes.
         ConvertCase{"DenominatorOfAFraction",
-                    Sentence(Digits(u"３") + Counter(u"分", {145, 150}, 1) +
-                             Noun(u"の", {34}) + Digits(u"１")),
+                    Sentence(Digits(u"３") + Counter(u"分", u"フン", 1) + Noun(u"の", u"ノ") +
+                             Digits(u"１")),
                     u"<NUMK VAL=\"3\" COUNTER=\"ブン\">ノア。"},
         ConvertCase{"MinutesBeforeNoAndANoun",
-                    Sentence(Digits(u"３") + Counter(u"分", {145, 150}, 1) +
-                             Noun(u"の", {34}) + Noun(u"間", {39})),
+                    Sentence(Digits(u"３") + Counter(u"分", u"フン", 1) + Noun(u"の", u"ノ") +
+                             Noun(u"間", u"マ")),
                     u"<NUMK VAL=\"3\" COUNTER=\"フ'ン\">ノマ。"},
-        ConvertCase{"MinutesAtTheEnd",
-                    Sentence(Digits(u"３") + Counter(u"分", {145, 150}, 1)),
+        ConvertCase{"MinutesAtTheEnd", Sentence(Digits(u"３") + Counter(u"分", u"フン", 1)),
                     u"<NUMK VAL=\"3\" COUNTER=\"フ'ン\">。"},
-        ConvertCase{"CounterAfterALongDigitString",
-                    Sentence(Digits(u"１２３４５") + kNin),
+        ConvertCase{"CounterAfterALongDigitString", Sentence(Digits(u"１２３４５") + kNin),
                     u"<NUMK VAL=\"12345\" COUNTER=\"にん\">。"},
         // 1234567890120000 needs more than 32 bits before the unit is met.
         ConvertCase{"LongDigitStringBeforeAUnit", Sentence(Digits(u"１２３４５６７８９０１２万")),
                     u"<NUMK VAL=\"1234567890120000\">。"},
-        ConvertCase{"LargestValue",
-                    Sentence(Digits(u"９９９９兆９９９９億９９９９万９９９９")),
+        ConvertCase{"LargestValue", Sentence(Digits(u"９９９９兆９９９９億９９９９万９９９９")),
                     u"<NUMK VAL=\"9999999999999999\">。"},
         ConvertCase{"ValueOf10To16IsLeftAlone", Sentence(Digits(u"１００００兆")),
                     u"アアアアアア。"},
@@ -303,19 +251,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ConvertCase>& info) { return info.param.name; });
 
 TEST(ConvertNumbersTest, MergedRecordKeepsTheMoraCountAndTheLastSeparator) {
-  NumberSentence sentence(Digits(u"１２") +
-                          Counter(u"人", {31, 150}, 0, kSeparatorComma) +
-                          Noun(u"本", {38, 150}, kSeparatorPeriod));
+  NumberSentence sentence(Digits(u"１２") + Counter(u"人", u"ニン", 0, kSeparatorComma) +
+                          Noun(u"本", u"ホン", kSeparatorPeriod));
   EXPECT_EQ(sentence.Convert(), u"<NUMK VAL=\"12\" COUNTER=\"にん\">、ホン。");
   ASSERT_EQ(sentence.records().size(), 2u);
   const AccentPhraseRecord& merged = *sentence.records()[0];
-  EXPECT_EQ(merged.moraCodes, std::vector<uint8_t>({kA, kA, kA, kA}));
+  EXPECT_EQ(merged.moraCodes, std::vector<uint8_t>({kMoraA, kMoraA, kMoraA, kMoraA}));
   EXPECT_EQ(merged.separator, kSeparatorComma);
 }
 
 TEST(ConvertNumbersTest, TagCarriesThePhraseAccentOnItsLastMora) {
   // １２ and 人 take four morae; the phrase goes on with ノ.
-  std::vector<Word> words = Digits(u"１２") + kNin + Noun(u"の", {34}, kSeparatorPeriod);
+  std::vector<Word> words = Digits(u"１２") + kNin + Noun(u"の", u"ノ", kSeparatorPeriod);
   words[0].token.accent = 4;
   NumberSentence inside(words);
   EXPECT_EQ(inside.Convert(), u"<NUMK VAL=\"12\" COUNTER=\"にん\">'ノ。");
@@ -326,8 +273,8 @@ TEST(ConvertNumbersTest, TagCarriesThePhraseAccentOnItsLastMora) {
   EXPECT_EQ(later.Convert(), u"<NUMK VAL=\"12\" COUNTER=\"にん\">ノ'。");
 
   // At the end of its phrase the tag gets no mark.
-  words = Digits(u"１２") + Counter(u"人", {31, 150}, 0, kSeparatorPhrase) +
-          Noun(u"の", {34}, kSeparatorPeriod);
+  words = Digits(u"１２") + Counter(u"人", u"ニン", 0, kSeparatorPhrase) +
+          Noun(u"の", u"ノ", kSeparatorPeriod);
   words[0].token.accent = 4;
   NumberSentence ending(words);
   EXPECT_EQ(ending.Convert(), u"<NUMK VAL=\"12\" COUNTER=\"にん\">/ノ。");
@@ -351,7 +298,7 @@ TEST(ConvertNumbersTest, ModeBytesOfTheCounterBecomeTheModeAttribute) {
 
   // Without a counter there is no mode either: a noun with mode bytes after
   // the number stays a word of its own.
-  Word noun = Noun(u"個", {19}, kSeparatorPeriod);
+  Word noun = Noun(u"個", u"コ", kSeparatorPeriod);
   noun.token.hasModeBytes = true;
   noun.token.modeBytes = {'D', 0, 0};
   NumberSentence noCounter(Digits(u"１２") + noun);
@@ -380,7 +327,7 @@ TEST(ConvertRunTest, TagThatCannotBeBuiltChangesNothing) {
   ASSERT_EQ(sentence.records().size(), 6u);
   for (const auto& record : sentence.records()) {
     EXPECT_TRUE(record->verbatim.empty());
-    EXPECT_EQ(record->moraCodes, std::vector<uint8_t>({kA}));
+    EXPECT_EQ(record->moraCodes, std::vector<uint8_t>({kMoraA}));
   }
   EXPECT_EQ(sentence.records()[0]->separator, kSeparatorNone);
   EXPECT_EQ(sentence.records()[5]->separator, kSeparatorPeriod);

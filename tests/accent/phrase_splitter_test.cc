@@ -12,12 +12,12 @@ using testing::kIdWithoutClass;
 using testing::Word;
 using testing::WordChain;
 
-constexpr uint16_t kNoun = 38;
-constexpr uint16_t kVerbalNoun = 36;
-constexpr uint16_t kAdjectivalNoun = 40;
-constexpr uint16_t kNumber = 48;
-constexpr uint16_t kVerbalSuffix = 50;
-constexpr uint16_t kCounter = 53;
+constexpr uint16_t kNoun = kCommonNounClass;
+constexpr uint16_t kVerbalNoun = kVerbalNounClass;
+constexpr uint16_t kAdjectivalNoun = kAdjectivalNounClass;
+constexpr uint16_t kNumber = kNumberClass;
+constexpr uint16_t kVerbalSuffix = kVerbalSuffixClass;
+constexpr uint16_t kCounter = kCounterClass;
 
 // A word of the given class and number of morae.
 struct PhraseWord {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/utf8.h"
+#include "dictionary/accent_rule.h"
 #include "tests/accent/builder_fixture.h"
 
 namespace yomiran {
@@ -15,8 +16,8 @@ using testing::Rule;
 using testing::Word;
 using testing::WordChain;
 
-constexpr uint16_t kNoun = 38;
-constexpr uint16_t kSymbol = 4;
+constexpr uint16_t kNoun = kCommonNounClass;
+constexpr uint16_t kSymbol = kSymbolClass;
 
 class ReadingSupplierTest : public ::testing::Test {
  protected:
@@ -44,8 +45,9 @@ class ReadingSupplierTest : public ::testing::Test {
   }
 
   // Step 3 over the words, each (token, start, length) in text.
-  AccentPhraseRecords Supply(const std::u16string& text,
-                             const std::vector<std::tuple<TokenFields, uint32_t, uint16_t>>& words) {
+  AccentPhraseRecords Supply(
+      const std::u16string& text,
+      const std::vector<std::tuple<TokenFields, uint32_t, uint16_t>>& words) {
     for (const auto& [token, start, length] : words) chain_.Add(token, start, length);
     AccentPhraseRecords records = chain_.Records();
     SupplyReading(context_.get(), text, &records);
@@ -104,10 +106,16 @@ TEST(ApplyDefaultAccentTest, FollowsTheMoraCount) {
     int16_t accent;
     int32_t ruleCode;
   } cases[] = {
-      {u"カ", 1, 10},        {u"カキ", 1, 10},        {u"カキク", 0, 3},
-      {u"カキクケ", 0, 3},   {u"カキクケコ", 3, 2},   {u"カキクケコサ", 4, 2},
+      {u"カ", 1, 10},
+      {u"カキ", 1, 10},
+      {u"カキク", 0, 3},
+      {u"カキクケ", 0, 3},
+      {u"カキクケコ", 3, 2},
+      {u"カキクケコサ", 4, 2},
       // The third mora from the end is ン, ッ or ー: one further left.
-      {u"カキンクケ", 2, 2}, {u"カキクーケコ", 3, 2}, {u"カキクッケコ", 3, 2},
+      {u"カキンクケ", 2, 2},
+      {u"カキクーケコ", 3, 2},
+      {u"カキクッケコ", 3, 2},
       {u"カキクケンコ", 4, 2},
   };
   for (const Case& c : cases) {
@@ -126,8 +134,9 @@ TEST(ApplyDefaultAccentTest, FollowsTheMoraCount) {
 
 TEST_F(ReadingSupplierTest, KanaAndKanjiWordsGetTheDefaultAccent) {
   const std::u16string text = u"カキクーケコ漢字";
-  const AccentPhraseRecords records = Supply(
-      text, {{Word(kNoun, u""), 0, 6}, {Word(kNoun, u"", 5, {Rule(1, 30)}), 6, 2}});
+  const AccentPhraseRecords records =
+      Supply(text, {{Word(kNoun, u""), 0, 6},
+                    {Word(kNoun, u"", 5, {Rule(kAfterNoun, kRuleIfFlatFallAt6)}), 6, 2}});
   ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(records[0]->moraCodes, Codes(u"カキクーケコ"));
   EXPECT_EQ(records[0]->accent, 3);
@@ -165,8 +174,10 @@ TEST_F(ReadingSupplierTest, LatinWordOfFourLettersGoesToTheLatinReader) {
 }
 
 TEST_F(ReadingSupplierTest, OtherWordsKeepTheirTokensAccentAndRules) {
-  const AccentPhraseRecords records =
-      Supply(u"＠", {{Word(kSymbol, u"", 2, {Rule(0, 7), Rule(3, 40)}), 0, 1}});
+  const AccentPhraseRecords records = Supply(
+      u"＠", {{Word(kSymbol, u"", 2,
+                    {Rule(kAlways, kRuleFallBeforeUnlessOne), Rule(kAfterAdjective, kRuleFallAt4)}),
+               0, 1}});
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0]->moraCodes, Codes(u"アット"));
   EXPECT_EQ(records[0]->accent, 2);
@@ -179,7 +190,7 @@ TEST_F(ReadingSupplierTest, WordsWithReadingAreLeftAloneAndUnreadableWordsDroppe
   const std::u16string text = u"ミカミミ";
   const AccentPhraseRecords records =
       Supply(text, {{Word(kNoun, u"ミ", 1), 0, 1},
-                    {Word(kNoun, u""), 1, 1},   // カ
+                    {Word(kNoun, u""), 1, 1},    // カ
                     {Word(kNoun, u""), 2, 2}});  // ミミ: no fragment
   ASSERT_EQ(records.size(), 2u);
   EXPECT_EQ(records[0]->node->start, 0u);
