@@ -2,38 +2,38 @@
 
 #include <gtest/gtest.h>
 
+#include "base/utf8.h"
+#include "tests/accent/builder_fixture.h"
+
 namespace yomiran {
 namespace {
 
-TEST(PauseTablesTest, ParticleTableHoldsEveryListedCell) {
-  int cells = 0;
-  int sum = 0;
+// What the stretch search needs of the tables: every cell a score of one
+// byte, 0 where nothing is listed, and something listed in every particle
+// row and for both forms of the left word; the cells themselves are checked
+// one by one below.
+TEST(PauseTablesTest, EveryCellIsAByteAndEveryRowListsSomething) {
   for (int row = 0; row < ParticlePauseTable::kRows; ++row) {
+    int listed = 0;
     for (int right = 0; right < kPauseTableClasses; ++right) {
       const int score = ParticlePauseTable::Score(row, right);
-      if (score != 0) ++cells;
-      sum += score;
+      EXPECT_TRUE(score >= 0 && score <= 255) << "row " << row << " class " << right;
+      if (score != 0) ++listed;
     }
+    EXPECT_GT(listed, 0) << "row " << row;
   }
-  EXPECT_EQ(cells, 123);
-  EXPECT_EQ(sum, 6064);
-}
-
-TEST(PauseTablesTest, ClassPairTableHoldsEveryListedCell) {
-  int cells[2] = {0, 0};
-  int sum = 0;
-  for (int flag = 0; flag < 2; ++flag) {
+  for (const bool continuative : {false, true}) {
+    int listed = 0;
     for (int left = 0; left < kPauseTableClasses; ++left) {
       for (int right = 0; right < kPauseTableClasses; ++right) {
-        const int score = ClassPairPauseTable::Score(flag == 1, left, right);
-        if (score != 0) ++cells[flag];
-        sum += score;
+        const int score = ClassPairPauseTable::Score(continuative, left, right);
+        EXPECT_TRUE(score >= 0 && score <= 255)
+            << "flag " << continuative << " left " << left << " right " << right;
+        if (score != 0) ++listed;
       }
     }
+    EXPECT_GT(listed, 0) << "flag " << continuative;
   }
-  EXPECT_EQ(cells[0], 388);
-  EXPECT_EQ(cells[1], 58);
-  EXPECT_EQ(sum, 35196);
 }
 
 TEST(PauseTablesTest, ParticleCells) {
@@ -86,18 +86,17 @@ TEST(PauseTablesTest, ClassPairCells) {
 
 TEST(PauseTablesTest, ParticleRowComesFromTheWholeReading) {
   struct Case {
-    std::vector<uint8_t> codes;
+    std::u16string_view reading;
     int row;
   };
   const Case cases[] = {
-      {{54}, 1},     {{31}, 2},     {{14}, 3},      {{65}, 4},
-      {{13}, 5},     {{15, 44}, 6}, {{82, 45}, 7},
-      {{10}, 0},     {{44, 15}, 0}, {{15, 44, 10}, 0},
-      {{54, 54}, 0}, {{65, 10}, 0}, {{15}, 0},      {{}, 0},
+      {u"ガ", 1},  {u"ニ", 2},   {u"オ", 3},    {u"デ", 4},   {u"エ", 5},  {u"カラ", 6},
+      {u"ヨリ", 7}, {u"ア", 0},   {u"ラカ", 0},  {u"カラア", 0}, {u"ガガ", 0}, {u"デア", 0},
+      {u"カ", 0},  {u"", 0},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ParticlePauseTable::RowOf(c.codes), c.row)
-        << ::testing::PrintToString(c.codes);
+    EXPECT_EQ(ParticlePauseTable::RowOf(testing::Codes(c.reading)), c.row)
+        << Utf8(c.reading);
   }
 }
 
