@@ -33,7 +33,9 @@ TEST(ReadingTableTest, ReadsEveryMoraAsTheNotationAndHiraganaSpellIt) {
       katakanaLetters = katakanaLetters && unit >= u'ァ' && unit <= u'ヶ';
       unit = static_cast<char16_t>(unit - 0x60);
     }
-    if (katakanaLetters) EXPECT_EQ(CodesOf(hiragana), expected) << code;
+    if (katakanaLetters) {
+      EXPECT_EQ(CodesOf(hiragana), expected) << code;
+    }
   }
   const struct {
     std::u16string_view text;
