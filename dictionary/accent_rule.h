@@ -11,6 +11,7 @@
 #define YOMIRAN_DICTIONARY_ACCENT_RULE_H_
 
 #include <cstdint>
+#include <string_view>
 
 namespace yomiran {
 
@@ -112,6 +113,13 @@ constexpr int RuleCodeOf(uint8_t byte) {
 constexpr bool DecidesForNextWord(int code) {
   return code >= kRuleOwnAccentOrFlat && code <= kRuleNextFlat;
 }
+
+// The names by which rule tables write conditions and rules: a condition as
+// "always", "noun", "verb", "adjective", "particle" or "verb_or_auxiliary";
+// a rule as its enumerator less "kRule" ("FallBefore", "IfFlatFallAt0").
+// Each returns false, leaving *value alone, for a name it does not know.
+bool RuleConditionNamed(std::string_view name, int* condition);
+bool AccentRuleNamed(std::string_view name, int* code);
 
 }  // namespace yomiran
 

@@ -11,6 +11,7 @@
 #include "tests/support/test_dictionary.h"
 #include "tests/tools/mecab_source.h"
 #include "tools/ymdic_build/unknown_words.h"
+#include "tools/ymdic_build/word_rules.h"
 
 namespace yomiran {
 namespace dicbuild {
@@ -66,8 +67,15 @@ struct Record {
   int joinMark;
 };
 
+// The fixture's words go through the word rules the build uses.
 class DictionaryBuilderTest : public ::testing::Test {
  protected:
+  void SetUp() override {
+    ASSERT_TRUE(
+        ReadRuleTable(YOMIRAN_RULES_DIR "/word_rules.tsv", kWordRulesHeader, &tables_.wordRules)
+            .ok());
+  }
+
   Status Build(const std::map<std::string, std::string>& files) {
     for (const auto& [name, bytes] : files) folder_.Write(name, bytes);
     const Status status = BuildSystemDictionary(folder_.path(), tables_, &image_, &summary_);

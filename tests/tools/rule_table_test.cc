@@ -44,6 +44,32 @@ TEST(RuleTableTest, MalformedTablesFailNamingTheLine) {
   }
 }
 
+TEST(FeaturePatternTest, FieldsMatchAnyValueOneValueOrOneOfSeveral) {
+  const std::vector<std::string> koto = {"名詞", "非自立", "一般", "*", "*", "*", "こと"};
+  const struct {
+    const char* pattern;
+    bool matches;
+  } kCases[] = {
+      {"名詞", true},
+      {"*,非自立", true},
+      {"名詞,非自立,一般,*,*,*,こと", true},
+      {"名詞,*,*,*,*,*,もの|こと|事", true},
+      {"名詞,*,*,*,*,*,もの|事", false},
+      {"名詞,自立", false},
+      {"動詞|形容詞", false},
+      {"名詞,非自立,一般,*,*,*,こと,*", false},  // more fields than the word has
+  };
+  for (const auto& c : kCases) {
+    FeaturePattern pattern;
+    ASSERT_TRUE(pattern.Parse(c.pattern)) << c.pattern;
+    EXPECT_EQ(pattern.Matches(koto), c.matches) << c.pattern;
+  }
+  for (const char* broken : {"", "名詞,", ",非自立", "名詞,|こと", "名詞,こと|"}) {
+    FeaturePattern pattern;
+    EXPECT_FALSE(pattern.Parse(broken)) << broken;
+  }
+}
+
 TEST(RuleTableTest, AFolderWithoutATableFailsNamingTheFile) {
   testing::TempFolder folder;
   WordRuleTables tables;

@@ -1,5 +1,5 @@
-// The spoken forms the builder writes: long vowels, verb form accents and the
-// accent rules adjusted by part of speech.
+// The spoken forms the builder writes: long vowels and the accents of verb
+// forms and dependent nouns.
 #include <gtest/gtest.h>
 
 #include "notation/mora_code_table.h"
@@ -7,7 +7,6 @@
 #include "tools/ymdic_build/kana_reader.h"
 #include "tools/ymdic_build/long_vowels.h"
 #include "tools/ymdic_build/verb_accents.h"
-#include "tools/ymdic_build/word_rules.h"
 
 namespace yomiran {
 namespace dicbuild {
@@ -108,11 +107,6 @@ TEST(VerbAccentsTest, FormsFallWhereTheirBaseFormSays) {
     EXPECT_EQ(accents.Accent(c.fields, c.sourceAccent, c.moraCount), c.accent) << c.fields[7];
 }
 
-std::vector<std::string> Word(const char* pos, const char* pos1, const char* type,
-                              const char* form, const char* rule) {
-  return {pos, pos1, "*", "*", type, form, "*", "*", "*", "*", rule};
-}
-
 std::vector<std::string> Noun(const char* pos1, const char* pos2, const char* reading,
                               const char* accent) {
   return {"名詞", pos1, pos2, "*", "*", "*", "*", reading, reading, accent, "C3"};
@@ -139,57 +133,6 @@ TEST(DependentNounAccentsTest, KanjiSpellingsTakeTheAccentOfTheKanaSpelling) {
   };
   for (const auto& c : kCases)
     EXPECT_EQ(accents.Accent(c.surface, c.fields, c.sourceAccent), c.accent) << c.fields[7];
-}
-
-TEST(WordRulesTest, PartsOfSpeechAdjustTheChainRule) {
-  const struct {
-    std::vector<std::string> fields;
-    int accent;
-    int moraCount;
-    std::vector<uint8_t> bytes;
-  } kCases[] = {
-      // A dependent noun's compound rule: own accent in a flat phrase (1).
-      {Word("名詞", "非自立", "*", "*", "C3"), 2, 2, {0x41}},
-      {Word("名詞", "非自立", "*", "*", "動詞%F2@0/形容詞%F2@-1"), 0, 1, {0xE3, 0xA1}},
-      {Word("名詞", "一般", "*", "*", "C3"), 2, 2, {0x45}},
-      // Suffix verbs of the 一段 type without a rule: F3 on their last but one.
-      {Word("動詞", "接尾", "一段", "連用形", "*"), 0, 1, {0xEC}},   // (5, 32)
-      {Word("動詞", "接尾", "一段", "連用形", "*"), 2, 2, {0xED}},   // (5, 33)
-      {Word("動詞", "接尾", "一段", "基本形", "動詞%F3@2"), 0, 3, {0xEE}},
-      {Word("動詞", "接尾", "五段・サ行", "連用形", "*"), 1, 1, {}},
-      // Auxiliary forms before た, て, ば: own accent in a flat phrase (49).
-      {Word("助動詞", "*", "特殊・ナイ", "連用タ接続", "動詞%F3@0"), 1, 3, {0xFD, 0x54}},
-      {Word("助動詞", "*", "特殊・ナイ", "基本形", "動詞%F3@0/形容詞%F2@1"), 1, 2,
-       {0xEC, 0xA4, 0x54}},
-      {Word("助動詞", "*", "下二・タ行", "仮定形", "動詞%F3@0"), 0, 2, {0xEC}},
-      // The suffix 者 シャ after a noun: the last but one mora of the noun
-      // (35), flat after anything else; 者 モノ keeps its rule.
-      {{"名詞", "接尾", "一般", "*", "*", "*", "者", "シャ", "シャ", "1/1", "C4"}, 1, 1,
-       {0x6F, 0x46}},
-      {{"名詞", "接尾", "一般", "*", "*", "*", "者", "モノ", "モノ", "2/2", "C4"}, 2, 2, {0x46}},
-      // The copula's past and the ある of である: after a flat phrase, a + 1
-      // (24); the continuative で still changes nothing.
-      {Word("助動詞", "*", "特殊・ダ", "連用タ接続", "名詞%F1"), 0, 2, {0x64}},
-      {Word("助動詞", "*", "五段・ラ行アル", "基本形", "動詞%F1"), 1, 2, {0xE4, 0x54}},
-      {Word("助動詞", "*", "特殊・ダ", "連用形", "名詞%F1"), 1, 1, {0x60, 0x54}},
-      // Prefixes that single out what the noun names open a phrase before
-      // it (15); other prefixes keep their rule (14).
-      {{"接頭詞", "名詞接続", "*", "*", "*", "*", "本", "ホン", "ホン", "1/2", "P2"}, 1, 2, {0x4F}},
-      {{"接頭詞", "名詞接続", "*", "*", "*", "*", "元", "モト", "モト", "2/2", "P2"}, 2, 2, {0x4F}},
-      {{"接頭詞", "名詞接続", "*", "*", "*", "*", "再", "サイ", "サイ", "1/2", "P2"}, 1, 2, {0x4E}},
-      {{"接頭詞", "数接続", "*", "*", "*", "*", "前", "ゼン", "ゼン", "1/2", "P2"}, 1, 2, {0x4E}},
-      // The quotative と after a verb or an auxiliary: a flat phrase falls on
-      // the mora before it (23); the conditional と keeps its rule.
-      {{"助詞", "格助詞", "引用", "*", "*", "*", "と", "ト", "ト", "0/1", "形容詞%F1/動詞%F1"}, 0, 1,
-       {0xA0, 0xE3}},
-      {{"助詞", "接続助詞", "*", "*", "*", "*", "と", "ト", "ト", "0/1", "形容詞%F1/動詞%F1"}, 0, 1,
-       {0xA0, 0xE0}},
-  };
-  for (const auto& c : kCases) {
-    ChainRuleCounts counts;
-    EXPECT_EQ(WordRuleBytes(c.fields, c.accent, c.moraCount, &counts), c.bytes)
-        << c.fields[0] << " " << c.fields[5] << " " << c.fields[10];
-  }
 }
 
 }  // namespace

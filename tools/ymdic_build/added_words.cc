@@ -36,11 +36,12 @@ Status AppendAddedWords(const std::vector<RuleRow>& rows, const KanaReader& read
     const std::string where = "line " + std::to_string(row.line);
     const std::string& surface = row.fields[0];
     const std::u16string like = Key(row.fields[3]);
+    FeaturePattern likePos;
+    if (!likePos.Parse(row.fields[4])) return Status::Error(where + ": no pattern " + row.fields[4]);
     const MappedWord* source = nullptr;
     for (size_t i = 0; i < sourceWords && source == nullptr; ++i) {
       const MappedWord& word = (*words)[i];
-      if (word.key == like && MatchesFields(ids.Fields(word.fields.posId), row.fields[4]))
-        source = &word;
+      if (word.key == like && likePos.Matches(ids.Fields(word.fields.posId))) source = &word;
     }
     if (source == nullptr)
       return Status::Error(where + ": no word " + row.fields[3] + " " + row.fields[4]);

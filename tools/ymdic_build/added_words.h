@@ -11,8 +11,8 @@
 // - readings missing from a noun (黄色 has only オーショク as a noun): a
 //   copy of the noun's own record.
 // Each row copies the first record of like whose id matches like_pos (a
-// pattern of fields, * for any: "名詞,接尾,助数詞"), with its context id,
-// cost and rules, and gives it the row's surface, reading (katakana, as
+// feature pattern over the id's fields, rule_table.h: "名詞,接尾,助数詞"),
+// with its context id, cost and rules, and gives it the row's surface, reading (katakana, as
 // pronounced) and accent (the nucleus in morae, 0 flat). The record it was
 // copied from stays. homograph_costs.tsv can then change the copy's cost.
 #ifndef YOMIRAN_TOOLS_YMDIC_BUILD_ADDED_WORDS_H_

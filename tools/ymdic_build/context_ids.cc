@@ -29,19 +29,6 @@ Status FindRun(const std::vector<std::vector<std::string>>& idFields, const std:
   return Status::Ok();
 }
 
-// The class of an id with fields f, kNoPosClass when its part of speech
-// names none. Two kinds of words take the class of what they behave like:
-//   adverbial dependent nouns (名詞,非自立,副詞可能: うち, とき, ため, まま)
-//     head a clause before them and join it as the adverbial suffixes do
-//     (名詞,接尾,副詞可能);
-//   the dependent verb なる of obligation (なければならない, てはならない)
-//     is a predicate of its own after the particle (動詞,自立).
-PosClass ClassOfFields(const std::vector<std::string>& f) {
-  if (f[0] == "名詞" && f[1] == "非自立" && f[2] == "副詞可能") return kAdverbialSuffixClass;
-  if (f[0] == "動詞" && f[1] == "非自立" && f[6] == "なる") return kVerbClass;
-  return PosClassNamed(f[0] + "," + f[1] + "," + f[2] + "," + f[3]);
-}
-
 bool StartsWith(const std::string& text, const std::string& prefix) {
   return text.compare(0, prefix.size(), prefix) == 0;
 }
@@ -49,7 +36,7 @@ bool StartsWith(const std::string& text, const std::string& prefix) {
 }  // namespace
 
 Status ContextIds::Load(const std::vector<std::vector<std::string>>& idFields,
-                        const std::map<std::string, int>& posIds) {
+                        const std::map<std::string, int>& posIds, const WordRules& rules) {
   source_.clear();
   derived_.clear();
   derivedIds_.clear();
@@ -64,7 +51,8 @@ Status ContextIds::Load(const std::vector<std::vector<std::string>>& idFields,
     const std::vector<std::string>& f = idFields[id];
     IdInfo info;
     info.fields = f;
-    const PosClass posClass = ClassOfFields(f);
+    PosClass posClass = rules.IdClass(f);
+    if (posClass == kNoPosClass) posClass = PosClassNamed(f[0] + "," + f[1] + "," + f[2] + "," + f[3]);
     if (posClass != kNoPosClass) {
       info.posClass = static_cast<uint8_t>(posClass);
     } else if (id == 0) {

@@ -25,6 +25,7 @@
 #include "dictionary/pos_class.h"
 #include "tools/ymdic_build/mecab_matrix.h"
 #include "tools/ymdic_build/status.h"
+#include "tools/ymdic_build/word_rules.h"
 
 namespace yomiran {
 namespace dicbuild {
@@ -38,16 +39,15 @@ class ContextIds {
   // Takes the fields of every source id (left-id.def) and the parts of
   // speech of pos-id.def, which must name every class below
   // kOtherNounClass: the converter's rules test them all. The class of an
-  // id is the class named by its first four fields (PosClassNamed), whatever
-  // number pos-id.def gives that name (adverbial dependent nouns take the
-  // adverbial suffixes' class and the dependent なる of obligation the
-  // independent verbs'); an adverb without a subclass is a common adverb, a
-  // noun without one is kOtherNounClass, the sentence boundary (id 0) is
-  // class 0. The ids of particles, and of auxiliaries, must each be one run
+  // id is the one an id_class row of rules gives it (WordRules::IdClass),
+  // else the class named by its first four fields (PosClassNamed), whatever
+  // number pos-id.def gives that name; an adverb without a subclass is a
+  // common adverb, a noun without one is kOtherNounClass, the sentence
+  // boundary (id 0) is class 0. The ids of particles, and of auxiliaries, must each be one run
   // of ids: they become kParticleRange and kAuxiliaryRange (the other two
   // ranges are left empty at 0..0, which no word has).
   Status Load(const std::vector<std::vector<std::string>>& idFields,
-              const std::map<std::string, int>& posIds);
+              const std::map<std::string, int>& posIds, const WordRules& rules);
 
   size_t sourceCount() const { return source_.size(); }
   // All ids: the source ids, then the ids made by IdFor and ClassVariant.

@@ -22,10 +22,10 @@
 #include "tools/ymdic_build/mecab_dictionary.h"
 #include "tools/ymdic_build/mecab_matrix.h"
 #include "tools/ymdic_build/output_checks.h"
-#include "tools/ymdic_build/phrase_rules.h"
 #include "tools/ymdic_build/quotative_compounds.h"
 #include "tools/ymdic_build/source_file.h"
 #include "tools/ymdic_build/unknown_words.h"
+#include "tools/ymdic_build/word_rules.h"
 
 namespace yomiran {
 namespace dicbuild {
@@ -130,8 +130,12 @@ Status BuildSystemDictionary(const std::string& sourceFolder, const WordRuleTabl
   summary->sourceSurfaces = source.sys.surfaces().size();
   summary->unreachedWords = source.sys.unreachedTokenCount();
 
+  const KanaReader reader;
+  WordRules rules;
+  if (Status status = rules.Set(tables.wordRules, reader); !status.ok())
+    return status.Within("word_rules.tsv");
   ContextIds ids;
-  if (Status status = ids.Load(source.idFields, source.posIds).Within("left-id.def");
+  if (Status status = ids.Load(source.idFields, source.posIds, rules).Within("left-id.def");
       !status.ok())
     return status;
 
@@ -146,7 +150,6 @@ Status BuildSystemDictionary(const std::string& sourceFolder, const WordRuleTabl
 
   // The base-form accents of the verbs and the kana-spelled accents of the
   // dependent nouns, then the words in source order.
-  const KanaReader reader;
   VerbAccents verbAccents;
   DependentNounAccents nounAccents;
   std::vector<std::string> fields;
@@ -159,12 +162,7 @@ Status BuildSystemDictionary(const std::string& sourceFolder, const WordRuleTabl
     AppendUtf16FromUtf8(utf8.data(), utf8.size(), &surface);
     nounAccents.Offer(surface, fields);
   }
-  PhraseRules phraseRules;
-  if (Status status = phraseRules.SetJoinRules(tables.joinRules); !status.ok())
-    return status.Within("join_rules.tsv");
-  if (Status status = phraseRules.SetSuffixAccents(tables.suffixAccents); !status.ok())
-    return status.Within("suffix_accents.tsv");
-  WordMapper mapper(&reader, &ids, &verbAccents, &nounAccents, &phraseRules);
+  WordMapper mapper(&reader, &ids, &verbAccents, &nounAccents, &rules);
   ReadingFragments fragments(&reader);
   QuotativeCompounds quotatives;
   std::vector<MappedWord> words;
@@ -303,9 +301,9 @@ void BuildSummary::Print(std::FILE* out) const {
                    DropReasonText(static_cast<DropReason>(reason)));
   }
   std::fprintf(out, "  kept without reading %ld; punctuation codes %ld; accents cut to "
-               "the reading %ld; counters unaccented %ld\n",
+               "the reading %ld; accents set by the rules %ld\n",
                mapping.withoutReading, mapping.punctuationCodes, mapping.accentsClamped,
-               mapping.countersUnaccented);
+               mapping.accentsByRule);
   const ChainRuleCounts& rules = mapping.rules;
   std::fprintf(out, "  chain-rule parts: approximated %d, unreadable %d, condition "
                "without code %d, unencodable %d, beyond three %d\n",

@@ -36,10 +36,12 @@ Status Matching(const RuleRow& row, const KanaReader& reader, const ContextIds& 
     return Status::Error(where + ": unreadable reading " + row.fields[1]);
   MarkLongVowels(&codes);
   const std::string& pos = row.fields[2];
+  FeaturePattern pattern;
+  if (!pattern.Parse(pos)) return Status::Error(where + ": no pattern " + pos);
   matches->clear();
   for (MappedWord& word : *words) {
     if (word.key == key && word.fields.moraCodes == codes &&
-        MatchesFields(ids.Fields(word.fields.posId), pos))
+        pattern.Matches(ids.Fields(word.fields.posId)))
       matches->push_back(&word);
   }
   if (matches->empty())
@@ -78,9 +80,12 @@ Status ApplyContexts(const std::vector<RuleRow>& rows, const KanaReader& reader,
     if (!ParseCostChange(row.fields[5], &change))
       return Status::Error(where + ": no cost " + row.fields[5]);
     if (Status status = Matching(row, reader, *ids, words, &matches); !status.ok()) return status;
+    FeaturePattern neighbour;
+    if (!neighbour.Parse(row.fields[4]))
+      return Status::Error(where + ": no pattern " + row.fields[4]);
     std::vector<uint16_t> neighbours;
     for (size_t id = 0; id < ids->sourceCount(); ++id)
-      if (MatchesFields(ids->Fields(static_cast<uint16_t>(id)), row.fields[4]))
+      if (neighbour.Matches(ids->Fields(static_cast<uint16_t>(id))))
         neighbours.push_back(static_cast<uint16_t>(id));
     if (neighbours.empty()) return Status::Error(where + ": no id " + row.fields[4]);
     for (MappedWord* word : matches) {

@@ -7,9 +7,9 @@
 // tables correct them:
 //   homograph_costs.tsv     surface, reading, pos, cost, why: adds cost
 //                           to the records of that surface, reading (as
-//                           pronounced) and part of speech (a pattern of
-//                           the id's first fields, * for any: "名詞,一般",
-//                           "動詞,*,*,*,*,基本形")
+//                           pronounced) and part of speech (a feature
+//                           pattern over the id's fields, rule_table.h:
+//                           "名詞,一般", "動詞,*,*,*,*,基本形")
 //   homograph_contexts.tsv  surface, reading, pos, side, neighbour, cost,
 //                           why: gives those records a context id of their
 //                           own, a copy of theirs, whose connection to

@@ -15,6 +15,12 @@ bool IsQuotativeTo(const std::vector<std::string>& fields, const std::u16string&
   return fields[kPos] == "助詞" && fields[kPos1] == "格助詞" && fields[kPos2] == "引用" && key == u"と";
 }
 
+// The end form of the verb いう (言う), spelled イウ.
+bool IsEndFormOfIu(const std::vector<std::string>& fields) {
+  return fields[kPos] == "動詞" && fields[kConjugationForm] == "基本形" &&
+         fields[kPronunciation] == "イウ";
+}
+
 }  // namespace
 
 void QuotativeCompounds::Offer(const MecabToken& token, const std::vector<std::string>& fields,

@@ -1,22 +1,24 @@
 #include "tools/ymdic_build/rule_table.h"
 
+#include <algorithm>
+
 #include "tools/ymdic_build/added_words.h"
 #include "tools/ymdic_build/homographs.h"
-#include "tools/ymdic_build/phrase_rules.h"
+#include "tools/ymdic_build/word_rules.h"
 #include "tools/ymdic_build/source_file.h"
 
 namespace yomiran {
 namespace dicbuild {
 namespace {
 
-std::vector<std::string> SplitTabs(const std::string& line) {
-  std::vector<std::string> fields;
+std::vector<std::string> Split(const std::string& text, char separator) {
+  std::vector<std::string> parts;
   size_t start = 0;
   for (;;) {
-    const size_t tab = line.find('\t', start);
-    fields.push_back(line.substr(start, tab == std::string::npos ? tab : tab - start));
-    if (tab == std::string::npos) return fields;
-    start = tab + 1;
+    const size_t end = text.find(separator, start);
+    parts.push_back(text.substr(start, end == std::string::npos ? end : end - start));
+    if (end == std::string::npos) return parts;
+    start = end + 1;
   }
 }
 
@@ -25,7 +27,7 @@ std::vector<std::string> SplitTabs(const std::string& line) {
 Status ParseRuleTable(const std::string& text, const std::string& header,
                       std::vector<RuleRow>* rows) {
   rows->clear();
-  const size_t columns = SplitTabs(header).size();
+  const size_t columns = Split(header, '\t').size();
   int number = 0;
   bool sawHeader = false;
   size_t start = 0;
@@ -43,7 +45,7 @@ Status ParseRuleTable(const std::string& text, const std::string& header,
       continue;
     }
     if (line.empty() || line[0] == '#') continue;
-    RuleRow row{number, SplitTabs(line)};
+    RuleRow row{number, Split(line, '\t')};
     if (row.fields.size() != columns)
       return Status::Error(where + ": " + std::to_string(row.fields.size()) + " fields, not " +
                            std::to_string(columns));
@@ -62,16 +64,27 @@ Status ReadRuleTable(const std::string& path, const std::string& header,
   return ParseRuleTable(text, header, rows).Within(path);
 }
 
-bool MatchesFields(const std::vector<std::string>& fields, const std::string& pattern) {
-  size_t start = 0;
-  for (size_t i = 0;; ++i) {
-    const size_t comma = pattern.find(',', start);
-    const std::string part =
-        pattern.substr(start, comma == std::string::npos ? comma : comma - start);
-    if (i >= fields.size() || (part != "*" && part != fields[i])) return false;
-    if (comma == std::string::npos) return true;
-    start = comma + 1;
+bool FeaturePattern::Parse(const std::string& text) {
+  fields_.clear();
+  if (text.empty()) return false;
+  for (const std::string& field : Split(text, ',')) {
+    std::vector<std::string> values;
+    if (field != "*") values = Split(field, '|');
+    for (const std::string& value : values)
+      if (value.empty()) return false;
+    fields_.push_back(std::move(values));
   }
+  return true;
+}
+
+bool FeaturePattern::Matches(const std::vector<std::string>& fields) const {
+  if (fields_.size() > fields.size()) return false;
+  for (size_t i = 0; i < fields_.size(); ++i) {
+    const std::vector<std::string>& values = fields_[i];
+    if (!values.empty() && std::find(values.begin(), values.end(), fields[i]) == values.end())
+      return false;
+  }
+  return true;
 }
 
 Status ReadWordRuleTables(const std::string& folder, WordRuleTables* tables) {
@@ -84,10 +97,7 @@ Status ReadWordRuleTables(const std::string& folder, WordRuleTables* tables) {
     status = ReadRuleTable(folder + "/homograph_contexts.tsv", kHomographContextsHeader,
                            &tables->homographContexts);
   if (status.ok())
-    status = ReadRuleTable(folder + "/join_rules.tsv", kJoinRulesHeader, &tables->joinRules);
-  if (status.ok())
-    status = ReadRuleTable(folder + "/suffix_accents.tsv", kSuffixAccentsHeader,
-                           &tables->suffixAccents);
+    status = ReadRuleTable(folder + "/word_rules.tsv", kWordRulesHeader, &tables->wordRules);
   return status;
 }
 

@@ -31,17 +31,29 @@ Status ParseRuleTable(const std::string& text, const std::string& header,
 Status ReadRuleTable(const std::string& path, const std::string& header,
                      std::vector<RuleRow>* rows);
 
-// Whether fields (of a context id) match pattern: comma-separated fields,
-// each equal to the id's or *, at most as many as the id has.
-bool MatchesFields(const std::vector<std::string>& fields, const std::string& pattern);
+// A pattern over feature fields, as every table writes them: the fields
+// separated by commas in the source's order (pos, pos1, pos2, pos3,
+// conjugation type, conjugation form, base form, reading, pronunciation, ...),
+// each "*" for any value, a value, or values separated by "|" for any of
+// them ("本|当|現"). Fields after the last one written match anything; a
+// pattern of more fields than a word has does not match it.
+class FeaturePattern {
+ public:
+  // Reads text; false for an empty text or an empty value.
+  bool Parse(const std::string& text);
+
+  bool Matches(const std::vector<std::string>& fields) const;
+
+ private:
+  std::vector<std::vector<std::string>> fields_;  // empty: any value
+};
 
 // The tables of a rules folder, each under its file name.
 struct WordRuleTables {
   std::vector<RuleRow> addedWords;         // added_words.tsv (added_words.h)
   std::vector<RuleRow> homographCosts;     // homograph_costs.tsv (homographs.h)
   std::vector<RuleRow> homographContexts;  // homograph_contexts.tsv (homographs.h)
-  std::vector<RuleRow> joinRules;          // join_rules.tsv (phrase_rules.h)
-  std::vector<RuleRow> suffixAccents;      // suffix_accents.tsv (phrase_rules.h)
+  std::vector<RuleRow> wordRules;          // word_rules.tsv (word_rules.h)
 };
 
 // Reads every table of *tables from folder; each file must be there.

@@ -8,7 +8,6 @@
 #include "notation/mora_code_table.h"
 #include "tools/ymdic_build/feature_fields.h"
 #include "tools/ymdic_build/long_vowels.h"
-#include "tools/ymdic_build/word_rules.h"
 
 namespace yomiran {
 namespace dicbuild {
@@ -41,45 +40,6 @@ uint8_t PunctuationCode(const std::u16string& surface, const std::vector<std::st
   return 0;
 }
 
-// The auxiliary う of will and conjecture (行こう, でしょう): it follows
-// only the volitional forms, which end in an o-column mora, and lengthens
-// that vowel.
-bool IsVolitionalU(const std::vector<std::string>& fields) {
-  return fields[kPos] == "助動詞" && fields[kBase] == "う" && fields[kPronunciation] == "ウ";
-}
-
-// The nominalizer の (ん, its contraction): a dependent noun in the source,
-// a particle (準体助詞) in other descriptions of the language; it always
-// joins the word before it.
-bool IsNominalizer(const std::vector<std::string>& fields) {
-  return fields[kPos] == "名詞" && fields[kPos1] == "非自立" && fields[kPos2] == "一般" &&
-         (fields[kReading] == "ノ" || fields[kReading] == "ン");
-}
-
-// The end form of the dependent verb いる of the progressive (している,
-// してる): the sentence or clause goes on in the phrase of the verb before
-// it, as after a suffix verb. (Its other forms, before ない, た or ます,
-// keep the dependent verbs' class: the phrase often breaks before them.)
-bool IsProgressiveEnd(const std::vector<std::string>& fields) {
-  return fields[kPos] == "動詞" && fields[kPos1] == "非自立" &&
-         (fields[kBase] == "いる" || fields[kBase] == "てる") &&
-         fields[kConjugationForm] == "基本形";
-}
-
-// The dependent verb いける of prohibition (してはいけない): a predicate of
-// its own after the particle, as the なる of obligation is (ContextIds).
-bool IsProhibitive(const std::vector<std::string>& fields) {
-  return fields[kPos] == "動詞" && fields[kPos1] == "非自立" && fields[kBase] == "いける";
-}
-
-// The class that a word takes instead of its id's, or kNoPosClass.
-PosClass VariantClass(const std::vector<std::string>& fields) {
-  if (IsNominalizer(fields)) return kSpecialSuffixClass;
-  if (IsProgressiveEnd(fields)) return kVerbSuffixClass;
-  if (IsProhibitive(fields)) return kVerbClass;
-  return kNoPosClass;
-}
-
 // The accent of the first part of "n/m[:n/m...]"; 0 for "*" or no number.
 int FirstAccent(const std::string& field) {
   int accent = 0;
@@ -91,11 +51,6 @@ int FirstAccent(const std::string& field) {
 }
 
 }  // namespace
-
-bool IsEndFormOfIu(const std::vector<std::string>& fields) {
-  return fields.size() >= kFieldCount && fields[kPos] == "動詞" &&
-         fields[kConjugationForm] == "基本形" && fields[kPronunciation] == "イウ";
-}
 
 const char* DropReasonText(DropReason reason) {
   switch (reason) {
@@ -132,16 +87,15 @@ bool WordMapper::Map(const std::u16string& text, const MecabToken& token,
     *reason = DropReason::kTooManyIdPairs;
     return false;
   }
-  PosClass variant = VariantClass(fields);
-  if (variant == kNoPosClass) variant = phraseRules_->VariantClass(fields);
+  const PosClass variant = rules_->WordClass(fields);
   if (variant != kNoPosClass && !ids_->ClassVariant(out.posId, variant, &out.posId)) {
     *reason = DropReason::kTooManyIdPairs;
     return false;
   }
   out.wordCost = token.cost;
 
-  const std::u16string pronunciation =
-      IsEndFormOfIu(fields) ? std::u16string(u"ユウ") : Utf16(fields[kPronunciation]);
+  const std::u16string* reading = rules_->Reading(fields);
+  const std::u16string pronunciation = reading != nullptr ? *reading : Utf16(fields[kPronunciation]);
   if (!reader_->Read(pronunciation, &out.moraCodes)) {
     out.moraCodes.clear();
     if (std::any_of(pronunciation.begin(), pronunciation.end(), IsKatakanaLetter)) {
@@ -154,7 +108,6 @@ bool WordMapper::Map(const std::u16string& text, const MecabToken& token,
     }
   }
   MarkLongVowels(&out.moraCodes, CompoundJoins(text, pronunciation, *reader_));
-  if (IsVolitionalU(fields)) out.moraCodes.assign(1, kLongVowelCode);
   if (out.moraCodes.size() > kMaxCodes) {
     *reason = DropReason::kTooManyMorae;
     return false;
@@ -166,18 +119,16 @@ bool WordMapper::Map(const std::u16string& text, const MecabToken& token,
     accent = static_cast<int>(out.moraCodes.size());
     ++counts_.accentsClamped;
   }
-  if (accent != 0 && fields[kPos1] == "接尾" && fields[kPos2] == "助数詞" &&
-      (pronunciation == u"ニン" || pronunciation == u"ニチ" || pronunciation == u"テン")) {
-    accent = 0;
-    ++counts_.countersUnaccented;
+  if (int ruled; rules_->Accent(fields, &ruled) && ruled != accent) {
+    accent = std::min(ruled, static_cast<int>(out.moraCodes.size()));
+    ++counts_.accentsByRule;
   }
   accent = verbAccents_->Accent(fields, accent, static_cast<int>(out.moraCodes.size()));
   out.accent = static_cast<uint8_t>(accent);
-  out.ruleBytes =
-      WordRuleBytes(fields, accent, static_cast<int>(out.moraCodes.size()), &counts_.rules);
+  out.ruleBytes = EncodeChainRule(fields[kChainRule], accent, &counts_.rules);
+  rules_->ApplyAccentRule(fields, &out.ruleBytes);
   out.continuative = ids_->IsContinuative(out.posId);
-  out.joinMark = ids_->JoinMark(out.posId);
-  phraseRules_->Apply(fields, &out);
+  out.joinMark = rules_->JoinMark(fields, ids_->JoinMark(out.posId));
 
   word->key.clear();
   NormalizeText(text.c_str(), &word->key);

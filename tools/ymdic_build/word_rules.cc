@@ -1,88 +1,169 @@
 #include "tools/ymdic_build/word_rules.h"
 
+#include <algorithm>
+#include <string_view>
+
+#include "base/utf8.h"
 #include "dictionary/accent_rule.h"
-#include "tools/ymdic_build/feature_fields.h"
+#include "dictionary/token_record.h"
 
 namespace yomiran {
 namespace dicbuild {
 namespace {
 
-bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
+constexpr int kMaxAccent = 31;
 
-// The suffix 者 read シャ (研究者, 運転者): its compounds with a noun fall on
-// the last but one mora of the noun (ケンキュ'ーシャ, ウンテ'ンシャ), while
-// the source's rule makes them flat.
-bool IsPersonSha(const std::vector<std::string>& fields) {
-  return fields[kPos] == "名詞" && fields[kPos1] == "接尾" && fields[kBase] == "者" &&
-         fields[kPronunciation] == "シャ";
+Status LineError(const RuleRow& row, const std::string& message) {
+  return Status::Error("line " + std::to_string(row.line) + ": " + message);
 }
 
-// The copula's past form だっ (だった) and the ある of である (with its
-// forms): the source lets them change nothing after a noun or an
-// auxiliary, but after a flat phrase they fall on their first mora, as
-// です does after a noun (ムダダ'ッタ, ジューヨーデア'ル).
-bool IsCopulaFallingInFlatPhrase(const std::vector<std::string>& fields) {
-  return fields[kPos] == "助動詞" &&
-         (fields[kConjugationType] == "五段・ラ行アル" ||
-          (fields[kConjugationType] == "特殊・ダ" && fields[kConjugationForm] == "連用タ接続"));
-}
-
-// The quotative particle と (と言う, と思う, という): the source lets it
-// change nothing after a verb or an auxiliary, but a flat predicate before
-// it falls on its last mora (セーコーシタ'トユー, オボレル'トユー).
-bool IsQuotativeTo(const std::vector<std::string>& fields) {
-  return fields[kPos] == "助詞" && fields[kPos1] == "格助詞" && fields[kPos2] == "引用" &&
-         fields[kBase] == "と";
-}
-
-// The prefixes that single out what the noun after them names (本論文,
-// 当事務所, 現段階, 元会長, 前首相, 故山田氏, 某連盟, 各部署, 両首脳, 同会社):
-// they stand as a phrase of their own before the noun (ホ'ン/ロンブン,
-// ゲ'ン/ダンカイ), unlike the prefixes that make one word with it
-// (新製品, 再検討, 不確実).
-bool IsDeterminerPrefix(const std::vector<std::string>& fields) {
-  static const char* const kPrefixes[] = {"本", "当", "現", "元", "前",
-                                          "故", "某", "各", "両", "同"};
-  if (fields[kPos] != "接頭詞" || fields[kPos1] != "名詞接続") return false;
-  for (const char* prefix : kPrefixes)
-    if (fields[kBase] == prefix) return true;
-  return false;
+// "COND:RULE" into a condition and a code; false for unknown names.
+bool ParseAttribute(std::string_view text, int* condition, std::string_view* rule) {
+  const size_t colon = text.find(':');
+  if (colon == std::string_view::npos) return false;
+  *rule = text.substr(colon + 1);
+  return RuleConditionNamed(text.substr(0, colon), condition);
 }
 
 }  // namespace
 
-std::vector<uint8_t> WordRuleBytes(const std::vector<std::string>& fields, int accent,
-                                   int moraCount, ChainRuleCounts* counts) {
-  std::vector<uint8_t> bytes = EncodeChainRule(fields[kChainRule], accent, counts);
-  const std::string& form = fields[kConjugationForm];
-  if (IsPersonSha(fields)) {
-    bytes.insert(bytes.begin(), EncodeRuleByte(kAfterNoun, kRuleFallAtMinus1));
-  } else if (fields[kPos] == "名詞" && fields[kPos1] == "非自立") {
-    if (bytes.size() == 1 && RuleConditionOf(bytes[0]) == kAlways)
-      bytes[0] = EncodeRuleByte(kAlways, kRuleOwnAccentIfFlat);
-  } else if (fields[kPos] == "動詞" && fields[kPos1] == "接尾") {
-    // The fall of an accented phrase on the form's last but one mora.
-    if (bytes.empty() && StartsWith(fields[kConjugationType], "一段") && moraCount >= 1 &&
-        moraCount <= 3)
-      bytes.push_back(
-          EncodeRuleByte(kAfterVerbOrAuxiliary, kRuleIfAccentedFallAt0 + moraCount - 1));
-  } else if (IsDeterminerPrefix(fields)) {
-    bytes.assign(1, EncodeRuleByte(kAlways, kRuleNextOpensPhrase));
-  } else if (IsQuotativeTo(fields)) {
-    for (uint8_t& byte : bytes)
-      if (RuleConditionOf(byte) == kAfterVerbOrAuxiliary && RuleCodeOf(byte) == kRuleNoEffect)
-        byte = EncodeRuleByte(kAfterVerbOrAuxiliary, kRuleIfFlatFallAt0);
-  } else if (IsCopulaFallingInFlatPhrase(fields)) {
-    for (uint8_t& byte : bytes)
-      if (RuleConditionOf(byte) != kAlways && RuleCodeOf(byte) == kRuleNoEffect)
-        byte = EncodeRuleByte(RuleConditionOf(byte), kRuleIfFlatFallAt1);
-  } else if (fields[kPos] == "助動詞" && accent != 0 &&
-             (form == "連用タ接続" || form == "連用テ接続" || form == "仮定形")) {
-    for (uint8_t& byte : bytes)
-      if (RuleConditionOf(byte) != kAlways && RuleCodeOf(byte) == kRuleIfAccentedFallAt0)
-        byte = EncodeRuleByte(RuleConditionOf(byte), kRuleFallBeforeOrOwnAccent);
+Status WordRules::Set(const std::vector<RuleRow>& rows, const KanaReader& reader) {
+  rows_.clear();
+  for (const RuleRow& line : rows) {
+    Row row;
+    if (!row.pattern.Parse(line.fields[0]))
+      return LineError(line, "unreadable feature pattern \"" + line.fields[0] + "\"");
+    const std::string& action = line.fields[1];
+    const std::string& value = line.fields[2];
+    if (action == "id_class" || action == "class") {
+      row.action = action == "class" ? Action::kClass : Action::kIdClass;
+      row.number = PosClassNamed(value);
+      if (row.number == kNoPosClass) return LineError(line, "unknown class \"" + value + "\"");
+    } else if (action == "reading") {
+      row.action = Action::kReading;
+      row.reading = Utf16(value);
+      std::vector<uint8_t> codes;
+      if (!reader.Read(row.reading, &codes) || codes.empty())
+        return LineError(line, "unreadable reading \"" + value + "\"");
+    } else if (action == "accent") {
+      row.action = Action::kAccent;
+      if (value.empty() || value.size() > 2 ||
+          !std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
+          std::stoi(value) > kMaxAccent)
+        return LineError(line, "accent \"" + value + "\" is no number from 0 to 31");
+      row.number = std::stoi(value);
+    } else if (action == "join") {
+      row.action = Action::kJoin;
+      if (value != "flat_phrase") return LineError(line, "unknown join \"" + value + "\"");
+      row.number = kJoinsFlatPhraseMark;
+    } else if (action == "accent_rule") {
+      row.action = Action::kAccentRule;
+      std::string_view text = value;
+      if (text[0] == '+' || text[0] == '?') {
+        row.change = text[0] == '+' ? RuleChange::kPrepend : RuleChange::kIfNone;
+        text.remove_prefix(1);
+      }
+      std::string_view rule;
+      const bool anyCondition = text.rfind("*:", 0) == 0;
+      if (anyCondition) {
+        row.condition = -1;
+        rule = text.substr(2);
+      } else if (!ParseAttribute(text, &row.condition, &rule)) {
+        return LineError(line, "no condition:rule in \"" + value + "\"");
+      }
+      if (const size_t arrow = rule.find('>'); arrow != std::string_view::npos) {
+        if (row.change != RuleChange::kSet)
+          return LineError(line, "a replacement takes no + or ?: \"" + value + "\"");
+        row.change = RuleChange::kReplace;
+        std::string_view from = rule.substr(0, arrow);
+        rule = rule.substr(arrow + 1);
+        for (;;) {
+          const size_t bar = from.find('|');
+          int code;
+          if (!AccentRuleNamed(from.substr(0, bar), &code))
+            return LineError(line, "unknown rule \"" + std::string(from.substr(0, bar)) + "\"");
+          row.from.push_back(code);
+          if (bar == std::string_view::npos) break;
+          from.remove_prefix(bar + 1);
+        }
+      } else if (anyCondition) {
+        return LineError(line, "only a replacement takes any condition: \"" + value + "\"");
+      }
+      if (!AccentRuleNamed(rule, &row.code))
+        return LineError(line, "unknown rule \"" + std::string(rule) + "\"");
+      // A replacement keeps each attribute's condition: the new rule must
+      // fit a conditional byte.
+      const int condition = row.condition < 0 ? kAfterNoun : row.condition;
+      if (!RuleByteHolds(condition, row.code))
+        return LineError(line, "rule " + std::string(rule) + " cannot have condition " +
+                                   std::string(text.substr(0, text.find(':'))));
+    } else {
+      return LineError(line, "unknown action \"" + action + "\"");
+    }
+    rows_.push_back(std::move(row));
   }
-  return bytes;
+  return Status::Ok();
+}
+
+const WordRules::Row* WordRules::First(Action action,
+                                       const std::vector<std::string>& fields) const {
+  for (const Row& row : rows_)
+    if (row.action == action && row.pattern.Matches(fields)) return &row;
+  return nullptr;
+}
+
+PosClass WordRules::IdClass(const std::vector<std::string>& idFields) const {
+  const Row* row = First(Action::kIdClass, idFields);
+  return row == nullptr ? kNoPosClass : static_cast<PosClass>(row->number);
+}
+
+PosClass WordRules::WordClass(const std::vector<std::string>& fields) const {
+  const Row* row = First(Action::kClass, fields);
+  return row == nullptr ? kNoPosClass : static_cast<PosClass>(row->number);
+}
+
+const std::u16string* WordRules::Reading(const std::vector<std::string>& fields) const {
+  const Row* row = First(Action::kReading, fields);
+  return row == nullptr ? nullptr : &row->reading;
+}
+
+bool WordRules::Accent(const std::vector<std::string>& fields, int* accent) const {
+  const Row* row = First(Action::kAccent, fields);
+  if (row == nullptr) return false;
+  *accent = row->number;
+  return true;
+}
+
+void WordRules::ApplyAccentRule(const std::vector<std::string>& fields,
+                                std::vector<uint8_t>* bytes) const {
+  const Row* row = First(Action::kAccentRule, fields);
+  if (row == nullptr) return;
+  switch (row->change) {
+    case RuleChange::kSet:
+      bytes->assign(1, EncodeRuleByte(row->condition, row->code));
+      break;
+    case RuleChange::kPrepend:
+      bytes->insert(bytes->begin(), EncodeRuleByte(row->condition, row->code));
+      break;
+    case RuleChange::kIfNone:
+      if (bytes->empty()) bytes->push_back(EncodeRuleByte(row->condition, row->code));
+      break;
+    case RuleChange::kReplace:
+      for (uint8_t& byte : *bytes) {
+        const int condition = RuleConditionOf(byte);
+        const bool conditionMatches =
+            row->condition < 0 ? condition != kAlways : condition == row->condition;
+        if (conditionMatches && std::count(row->from.begin(), row->from.end(), RuleCodeOf(byte)) &&
+            RuleByteHolds(condition, row->code))
+          byte = EncodeRuleByte(condition, row->code);
+      }
+      break;
+  }
+}
+
+uint8_t WordRules::JoinMark(const std::vector<std::string>& fields, uint8_t joinMark) const {
+  const Row* row = First(Action::kJoin, fields);
+  return row == nullptr ? joinMark : static_cast<uint8_t>(row->number);
 }
 
 }  // namespace dicbuild

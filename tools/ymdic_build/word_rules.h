@@ -1,34 +1,34 @@
-// The accent-rule bytes of a source word: its chain rule (EncodeChainRule),
-// adjusted where the word's part of speech says more than the rule. (The
-// suffixes whose compounds take one accent rule whatever the source says
-// are in the suffix accent table, phrase_rules.h.)
-//
-//   the suffix 者 read シャ, whose compound rule makes the compound flat:
-//     after a noun it falls on the noun's last but one mora (ウンテ'ンシャ)
-//     (kAfterNoun, kRuleFallAtMinus1)
-//   dependent nouns (名詞,非自立: こと, ため, とき) with an unconditional
-//     compound rule (C1-C5): the rules describe the noun as the second part
-//     of a compound, but a dependent noun follows a clause; its own accent
-//     shows only when the phrase before it is flat (kRuleOwnAccentIfFlat)
-//   suffix verbs of the 一段 type (れる, られる, せる, させる) whose form has
-//     no rule: the fall of an accented phrase moves onto the form's last
-//     but one mora, as the base forms' F3 rules say for the whole verb
-//     (トラ'レテ, トラレ'ル); a flat phrase stays flat
-//   the copula's past だっ and the ある of である, whose rule changes
-//     nothing after a noun or an auxiliary: after a flat phrase they fall
-//     on their first mora, as です does after a noun (ムダダ'ッタ,
-//     ジューヨーデア'ル) (kRuleIfFlatFallAt1)
-//   the prefixes that single out what the noun after them names (本, 当,
-//     現, 元, 前, 故, 某, 各, 両, 同 before a noun), whose rules make one
-//     word of prefix and noun: they stand as a phrase of their own
-//     (ホ'ン/ロンブン, ゲ'ン/ダンカイ) (kRuleNextOpensPhrase)
-//   the quotative particle と, whose rule changes nothing after a verb or
-//     an auxiliary: a flat predicate before it falls on its last mora
-//     (セーコーシタ'ト, オボレル'ト) (kRuleIfFlatFallAt0)
-//   the forms of auxiliaries before た, て and ば (なかっ, なく, なけれ)
-//     whose rule falls before them only in an accented phrase (F3@0): in a
-//     flat phrase they carry their own accent, as flat adjectives do in
-//     these forms (イカナ'カッタ, アカ'カッタ) (kRuleFallBeforeOrOwnAccent)
+// The word rules of the build (word_rules.tsv): which source words take
+// another class, reading, accent, accent rule or join than the source gives
+// them, one rule a row (rule_table.h):
+//   feature  the words the row is for: a feature pattern (FeaturePattern)
+//   action   what it changes, one of
+//     id_class     the class of every context id whose fields (pos to base
+//                  form, as left-id.def has them) match: its words and the
+//                  unknown words of the id alike
+//     class        the class of the matching words alone: they take an id of
+//                  their own that connects as theirs does (ContextIds::
+//                  ClassVariant)
+//     reading      the pronunciation read instead of the source's (katakana)
+//     accent       the word's own accent (the nucleus in morae, 0 flat)
+//     accent_rule  the word's accent-rule bytes, as the value says (below)
+//     join         how the word joins the accent phrase before it:
+//                  flat_phrase (kJoinsFlatPhraseMark)
+//   value    a class by its pos-id.def name ("名詞,接尾,特殊,*",
+//            PosClassNamed), a reading, an accent, a join, or for
+//            accent_rule an attribute COND:RULE (a condition and a rule by
+//            their names in accent_rule.h) written as
+//              COND:RULE        the word's attributes become this one
+//              +COND:RULE       this one goes before the word's own
+//              ?COND:RULE       this one when the word has none
+//              COND:FROM>TO     each attribute of condition COND ("*": any
+//                               condition but always) whose rule is one of
+//                               FROM (names separated by "|") takes rule TO
+//   why      one line saying what the rule is for
+// For each action the first row that matches a word decides; rows of other
+// actions apply as well. The C++ keeps the mechanisms these rows feed: the
+// chain-rule decoding, long vowels, compound joins and the accents of verb
+// forms and dependent nouns.
 #ifndef YOMIRAN_TOOLS_YMDIC_BUILD_WORD_RULES_H_
 #define YOMIRAN_TOOLS_YMDIC_BUILD_WORD_RULES_H_
 
@@ -36,15 +36,63 @@
 #include <string>
 #include <vector>
 
-#include "tools/ymdic_build/chain_rule.h"
+#include "dictionary/pos_class.h"
+#include "tools/ymdic_build/kana_reader.h"
+#include "tools/ymdic_build/kana_reader.h"
+#include "tools/ymdic_build/rule_table.h"
+#include "tools/ymdic_build/status.h"
 
 namespace yomiran {
 namespace dicbuild {
 
-// fields are the word's source feature fields (11 or more), accent and
-// moraCount its accent and number of codes.
-std::vector<uint8_t> WordRuleBytes(const std::vector<std::string>& fields, int accent,
-                                   int moraCount, ChainRuleCounts* counts);
+inline constexpr char kWordRulesHeader[] = "feature\taction\tvalue\twhy";
+
+class WordRules {
+ public:
+  // Takes the rows of word_rules.tsv; an unknown action, class, rule,
+  // condition or join, an unreadable pattern, reading or accent, or a rule
+  // that cannot have its condition is an error naming the line. Readings
+  // must be readable by reader.
+  Status Set(const std::vector<RuleRow>& rows, const KanaReader& reader);
+
+  // The class of a context id with these fields, kNoPosClass when no
+  // id_class row gives it one.
+  PosClass IdClass(const std::vector<std::string>& idFields) const;
+
+  // The class that the word of feature fields takes instead of its id's,
+  // kNoPosClass when no class row gives it one.
+  PosClass WordClass(const std::vector<std::string>& fields) const;
+
+  // The pronunciation that the word reads instead of its source one, or
+  // null.
+  const std::u16string* Reading(const std::vector<std::string>& fields) const;
+
+  // The word's accent in *accent when a row gives it one; false otherwise.
+  bool Accent(const std::vector<std::string>& fields, int* accent) const;
+
+  // Applies the accent_rule row that matches the word to its rule bytes.
+  void ApplyAccentRule(const std::vector<std::string>& fields, std::vector<uint8_t>* bytes) const;
+
+  // The join mark that a join row gives the word, else joinMark.
+  uint8_t JoinMark(const std::vector<std::string>& fields, uint8_t joinMark) const;
+
+ private:
+  enum class Action { kIdClass, kClass, kReading, kAccent, kAccentRule, kJoin };
+  enum class RuleChange { kSet, kPrepend, kIfNone, kReplace };
+  struct Row {
+    FeaturePattern pattern;
+    Action action;
+    int number = 0;             // a class, an accent or a join mark
+    std::u16string reading;
+    RuleChange change = RuleChange::kSet;
+    int condition = 0;          // for kReplace, -1 for any but always
+    int code = 0;               // the rule set, added or replaced to
+    std::vector<int> from;      // for kReplace
+  };
+  const Row* First(Action action, const std::vector<std::string>& fields) const;
+
+  std::vector<Row> rows_;
+};
 
 }  // namespace dicbuild
 }  // namespace yomiran
