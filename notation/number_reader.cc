@@ -43,23 +43,30 @@ bool IsSpecialMoraAt(std::u16string_view kana, int mora) {
 }
 
 // A numeral as it is read part by part; the nucleus is the last part's.
+// The mora count is kept as the parts are added, so that reading a long
+// digit string costs time in proportion to its length.
 struct Numeral {
   std::u16string kana;
+  int morae = 0;
   int accent = 0;
   size_t lastStart = 0;
+  int lastMorae = 0;
   NumeralPart lastPart = NumeralPart::kOnes;
   int lastDigit = 0;
 
   void Append(const AccentedKana& part, NumeralPart kind, int digit) {
     lastStart = kana.size();
+    lastMorae = MoraCount(part.kana);
     lastPart = kind;
     lastDigit = digit;
-    accent = part.accent == 0 ? 0 : MoraCount(kana) + part.accent;
+    accent = part.accent == 0 ? 0 : morae + part.accent;
     kana += part.kana;
+    morae += lastMorae;
   }
 
   void ReplaceLast(const AccentedKana& part) {
     kana.resize(lastStart);
+    morae -= lastMorae;
     Append(part, lastPart, lastDigit);
   }
 
@@ -126,40 +133,64 @@ void ReadDigits(std::u16string_view digits, const std::array<AccentedKana, 10>& 
   for (char16_t c : digits) numeral->Append(readings[c - u'0'], NumeralPart::kOnes, c - u'0');
 }
 
-// Reads a value: digits with at most one point between digits.
+// The digits after a point, and the point again before each further group
+// (1.2.3).
+void ReadAfterPoint(std::u16string_view fraction, const std::array<AccentedKana, 10>& digits,
+                    Numeral* numeral) {
+  for (char16_t c : fraction) {
+    if (c == u'.') {
+      numeral->Append(kPointReading, NumeralPart::kOnes, 0);
+    } else {
+      numeral->Append(digits[c - u'0'], NumeralPart::kOnes, c - u'0');
+    }
+  }
+}
+
+// Reads a value: digits and points, with at least one digit. The digits
+// before the first point are a quantity; a value of a digit string, one with
+// a leading zero or more digits than a quantity has are read digit by digit.
+// After the point the digits come one by one, and a point that ends the
+// value is not read.
 bool ReadValue(std::u16string_view value, bool counted, Numeral* numeral) {
+  bool anyDigit = false;
+  for (char16_t c : value) {
+    if (!IsDigit(c) && c != u'.') return false;
+    anyDigit = anyDigit || IsDigit(c);
+  }
+  if (!anyDigit) return false;
   const size_t point = value.find(u'.');
   const std::u16string_view integer = value.substr(0, point);
-  if (integer.empty()) return false;
-  for (char16_t c : integer) {
-    if (!IsDigit(c)) return false;
-  }
-  const bool spelled = !counted || (integer.size() > 1 && integer[0] == u'0');
-  if (point != std::u16string_view::npos) {
-    const std::u16string_view fraction = value.substr(point + 1);
-    if (spelled || fraction.empty()) return false;
-    for (char16_t c : fraction) {
-      if (!IsDigit(c)) return false;
+  std::u16string_view fraction =
+      point == std::u16string_view::npos ? std::u16string_view() : value.substr(point + 1);
+  while (!fraction.empty() && fraction.back() == u'.') fraction.remove_suffix(1);
+  const bool spelled = !counted || (integer.size() > 1 && integer[0] == u'0') ||
+                       integer.size() > kMaxIntegerDigits;
+  if (spelled) {
+    ReadDigits(integer, kSpelledDigits, numeral);
+    if (!fraction.empty()) {
+      numeral->Append(kPointReading, NumeralPart::kOnes, 0);
+      ReadAfterPoint(fraction, kSpelledDigits, numeral);
     }
-    if (integer.size() > kMaxIntegerDigits) return false;
-    if (integer == u"0") {
-      numeral->Append(kZeroBeforePoint, NumeralPart::kOnes, 0);
+    return true;
+  }
+  if (fraction.empty()) {
+    if (integer.empty() || integer == u"0") {
+      numeral->Append(kZeroReading, NumeralPart::kOnes, 0);
     } else {
       ReadInteger(integer, numeral);
     }
-    numeral->Append(kPointReading, NumeralPart::kOnes, 0);
-    ReadDigits(fraction, kDecimalDigits, numeral);
     return true;
   }
-  if (spelled) {
-    ReadDigits(integer, kSpelledDigits, numeral);
-  } else if (integer.size() > kMaxIntegerDigits) {
-    return false;
-  } else if (integer == u"0") {
-    numeral->Append(kZeroReading, NumeralPart::kOnes, 0);
+  if (integer.empty() || integer == u"0") {
+    numeral->Append(kZeroBeforePoint, NumeralPart::kOnes, 0);
   } else {
     ReadInteger(integer, numeral);
+    // テン changes what comes before it as a counter of its onset would:
+    // イッテン, ハッテン, ジュッテン.
+    Geminate(kOnsetT, Gemination::kAll, numeral);
   }
+  numeral->Append(kPointReading, NumeralPart::kOnes, 0);
+  ReadAfterPoint(fraction, kDecimalDigits, numeral);
   return true;
 }
 

@@ -11,8 +11,11 @@
 //   of thousands, hundreds, tens and ones with the numerals' own sound
 //   changes (サンビャク, ロッピャク, サンゼン, ハッセン, イッチョー,
 //   ジュッチョー). After a point the digits are read one by one behind テン,
-//   and a zero before the point is レー. A value with a leading zero
-//   ("05") is a digit string and read as a NUM value.
+//   which the numeral before it meets as a counter of its onset would
+//   (イッテンゴ, ジュッテンニ); a zero before the point is レー, a further
+//   point is テン again (1.2.3) and a point that ends the value is not read.
+//   A value with a leading zero ("05") or more than 16 digits before the
+//   point is a digit string and read as a NUM value.
 // - A NUM value is read digit by digit, 2 and 5 lengthened to ニー and ゴー,
 //   0 as ゼロ.
 // - A counter ("ホ'ン", or にち, にん, てん for 日, 人, 点) follows the
@@ -25,9 +28,10 @@
 //   loanword morae such as フィ change nothing (ハチフィート). Some values of
 //   some counters have a reading of their own (フツカ to トオカ,
 //   ジューヨッカ, ハツカ, ニジューヨッカ; ヒトリ, フタリ; ヒトクミ;
-//   ヒトバン for 晩, the バン that comes without a nucleus; ハタチ). 一日 is
-//   read イチニチ, the length of a day, never the date ツイタチ: the tag
-//   carries no context to tell them apart.
+//   ヒトバン for 晩, the バン that comes without a nucleus; ハタチ; フツカカン
+//   to トオカカン for 日間). 一日 is read イチニチ, the length of a day: the
+//   date ツイタチ is written as a word before the analysis
+//   (converter/written_forms), which sees the 月 before it.
 //
 // Accent. A numeral alone is accented as its last part is: a digit on its
 // own nucleus (イチ', ニ', サ'ン, ヨ'ン, ゴ', ロク', ナナ', ハチ', キュ'ー,
@@ -81,11 +85,11 @@ struct SpokenNumber {
 };
 
 // Reads tag into *spoken. Returns false, leaving *spoken unspecified, for a
-// tag that cannot be spoken: an empty value or one that is not digits with
-// at most one inner point, more than 16 digits before the point, a digit
-// string with a point, or a counter that is not katakana morae (the nasal
-// カ゜ to コ゜ among them, at most one "'" right after a mora) nor one of
-// にち, にん and てん. The mode is not spoken.
+// tag that cannot be spoken: a value that is not digits and points with at
+// least one digit, or a counter that is not katakana morae (the nasal カ゜
+// to コ゜ among them, at most one "'" right after a mora) nor one of にち,
+// にん and てん. Every tag the converter writes is spoken. The mode is not
+// spoken.
 bool ReadNumber(const NumberTag& tag, SpokenNumber* spoken);
 
 }  // namespace yomiran

@@ -155,8 +155,10 @@ const std::array<DigitBeforeCounter, 17> kDigitsBeforeCounters = {{
     {u"ニチ", 9, {u"ク", 1}},
 }};
 
-// The native day numbers are unaccented; 一日 is the length of a day.
-const std::array<CountedReading, 21> kCountedReadings = {{
+// The native day numbers are unaccented as dates; as a length of days (日間)
+// they fall on the カ of カン, as the other counts of 日間 do. 一日 is the
+// length of a day.
+const std::array<CountedReading, 33> kCountedReadings = {{
     {u"ニチ", kAnyNucleus, u"1", {u"イチニチ", 4}},
     {u"ニチ", kAnyNucleus, u"2", {u"フツカ", 0}},
     {u"ニチ", kAnyNucleus, u"3", {u"ミッカ", 0}},
@@ -170,6 +172,18 @@ const std::array<CountedReading, 21> kCountedReadings = {{
     {u"ニチ", kAnyNucleus, u"14", {u"ジューヨッカ", 0}},
     {u"ニチ", kAnyNucleus, u"20", {u"ハツカ", 0}},
     {u"ニチ", kAnyNucleus, u"24", {u"ニジューヨッカ", 0}},
+    {u"ニチカン", kAnyNucleus, u"2", {u"フツカカン", 4}},
+    {u"ニチカン", kAnyNucleus, u"3", {u"ミッカカン", 4}},
+    {u"ニチカン", kAnyNucleus, u"4", {u"ヨッカカン", 4}},
+    {u"ニチカン", kAnyNucleus, u"5", {u"イツカカン", 4}},
+    {u"ニチカン", kAnyNucleus, u"6", {u"ムイカカン", 4}},
+    {u"ニチカン", kAnyNucleus, u"7", {u"ナノカカン", 4}},
+    {u"ニチカン", kAnyNucleus, u"8", {u"ヨーカカン", 4}},
+    {u"ニチカン", kAnyNucleus, u"9", {u"ココノカカン", 5}},
+    {u"ニチカン", kAnyNucleus, u"10", {u"トオカカン", 4}},
+    {u"ニチカン", kAnyNucleus, u"14", {u"ジューヨッカカン", 6}},
+    {u"ニチカン", kAnyNucleus, u"20", {u"ハツカカン", 4}},
+    {u"ニチカン", kAnyNucleus, u"24", {u"ニジューヨッカカン", 7}},
     {u"ニン", kAnyNucleus, u"1", {u"ヒトリ", 2}},
     {u"ニン", kAnyNucleus, u"2", {u"フタリ", 3}},
     {u"ニン", kAnyNucleus, u"3", {u"サンニン", 0}},

@@ -116,7 +116,7 @@ struct CountedReading {
   std::u16string_view value;
   AccentedKana reading;
 };
-extern const std::array<CountedReading, 21> kCountedReadings;
+extern const std::array<CountedReading, 33> kCountedReadings;
 
 // The counters a tag writes in hiragana, and their katakana.
 struct HiraganaCounter {

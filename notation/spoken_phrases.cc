@@ -1,5 +1,7 @@
 #include "notation/spoken_phrases.h"
 
+#include <algorithm>
+
 #include "base/utf8.h"
 #include "notation/mora_code_table.h"
 #include "notation/mora_spelling.h"
@@ -8,10 +10,20 @@
 namespace yomiran {
 namespace {
 
+// The tag as the message quotes it: its first characters, so that a tag
+// of a long number does not fill the message.
+constexpr size_t kQuotedTagUnits = 40;
+
 std::string TagUtf8(const NumberTag& tag) {
   std::string text;
   const std::u16string tagText = NumberTagText(tag);
-  AppendUtf8FromUtf16(tagText.data(), tagText.size(), &text);
+  size_t quoted = std::min(tagText.size(), kQuotedTagUnits);
+  // Never split a surrogate pair.
+  if (quoted < tagText.size() && quoted > 0 && tagText[quoted - 1] >= 0xD800 &&
+      tagText[quoted - 1] <= 0xDBFF)
+    --quoted;
+  AppendUtf8FromUtf16(tagText.data(), quoted, &text);
+  if (quoted < tagText.size()) text += "...";
   return text;
 }
 

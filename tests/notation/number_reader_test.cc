@@ -67,7 +67,23 @@ INSTANTIATE_TEST_SUITE_P(Numerals, NumberReadingTest, ::testing::Values(
                 u"キューセンキューヒャクキュージューキュー", 61},
     ReadingCase{"Decimal", true, u"3.14", u"", u"サンテンイチヨン", 7},
     ReadingCase{"ZeroPointFive", true, u"0.5", u"", u"レーテンゴ", 5},
-    ReadingCase{"DecimalWithGroups", true, u"20.05", u"", u"ニジューテンゼロゴ", 8},
+    ReadingCase{"DecimalWithGroups", true, u"20.05", u"", u"ニジュッテンゼロゴ", 8},
+    // テン makes a geminate of 1, 8 and the tens before it, as a counter
+    // of its onset does; 6 and the hundreds keep their form.
+    ReadingCase{"OnePointFive", true, u"1.5", u"", u"イッテンゴ", 5},
+    ReadingCase{"EightPointTwo", true, u"8.2", u"", u"ハッテンニ", 5},
+    ReadingCase{"SixPointFive", true, u"6.5", u"", u"ロクテンゴ", 5},
+    ReadingCase{"HundredPointFive", true, u"100.5", u"", u"ヒャクテンゴ", 5},
+    // Values no quantity has: a point again between further digits, a
+    // point at the end unread, one at the start after zero, more than 16
+    // digits and a digit string with a point read digit by digit.
+    ReadingCase{"TwoPoints", true, u"1.2.3", u"", u"イッテンニテンサン", 8},
+    ReadingCase{"LeadingPoint", true, u".5", u"", u"レーテンゴ", 5},
+    ReadingCase{"TrailingPoint", true, u"5.", u"", u"ゴ", 1},
+    ReadingCase{"SeventeenDigits", true, u"10000000000000000", u"",
+                u"イチゼロゼロゼロゼロゼロゼロゼロゼロゼロゼロゼロゼロゼロゼロゼロゼロ", 33},
+    ReadingCase{"DigitStringWithPoint", false, u"3.1", u"", u"サンテンイチ", 6},
+    ReadingCase{"SpelledValueWithPoint", true, u"05.1", u"", u"ゼロゴーテンイチ", 8},
     ReadingCase{"LeadingZeroIsSpelled", true, u"05", u"", u"ゼロゴー", 3}),
     NameOf);
 
@@ -141,7 +157,14 @@ INSTANTIATE_TEST_SUITE_P(Counters, NumberReadingTest, ::testing::Values(
     ReadingCase{"UnnamedFlat", true, u"3", u"バンメ", u"サンバンメ", 0},
     ReadingCase{"TenAsADenominator", true, u"10", u"ブン", u"ジューブン", 0},
     ReadingCase{"NasalG", true, u"1", u"キロク゜'ラム", u"イッキロク゜ラム", 5},
-    ReadingCase{"DecimalWithCounter", true, u"1.5", u"キ'ロ", u"イチテンゴキロ", 5}),
+    ReadingCase{"DecimalWithCounter", true, u"1.5", u"キ'ロ", u"イッテンゴキロ", 5},
+    ReadingCase{"SeventeenDigitsWithCounter", true, u"12345678901234567", u"エ'ン",
+                u"イチニーサンヨンゴーロクナナハチキューゼロイチニーサンヨンゴーロクナナエン", 0},
+    // The native day numbers of 日間; 一日間 keeps the count of 一日.
+    ReadingCase{"TwoDays", true, u"2", u"ニチ'カン", u"フツカカン", 4},
+    ReadingCase{"TenDays", true, u"10", u"ニチ'カン", u"トオカカン", 4},
+    ReadingCase{"TwentyDays", true, u"20", u"ニチ'カン", u"ハツカカン", 4},
+    ReadingCase{"ElevenDays", true, u"11", u"ニチ'カン", u"ジューイチニチカン", 5}),
     NameOf);
 
 // Values of 日, 人, 組, 晩 and 歳 with readings of their own, and the ones that
@@ -199,12 +222,8 @@ INSTANTIATE_TEST_SUITE_P(Values, RejectedTagTest, ::testing::Values(
     RejectedCase{"EmptyValue", true, u"", u""},
     RejectedCase{"Letter", true, u"1a", u""},
     RejectedCase{"FullwidthDigit", true, u"１", u""},
-    RejectedCase{"TwoPoints", true, u"1.2.3", u""},
-    RejectedCase{"LeadingPoint", true, u".5", u""},
-    RejectedCase{"TrailingPoint", true, u"5.", u""},
-    RejectedCase{"SeventeenDigits", true, u"10000000000000000", u""},
-    RejectedCase{"DigitStringWithPoint", false, u"3.1", u""},
-    RejectedCase{"SpelledValueWithPoint", true, u"05.1", u""},
+    RejectedCase{"OnlyAPoint", true, u".", u""},
+    RejectedCase{"OnlyPoints", false, u"..", u""},
     RejectedCase{"EmptyDigitString", false, u"", u""}),
     [](const ::testing::TestParamInfo<RejectedCase>& info) { return info.param.name; });
 

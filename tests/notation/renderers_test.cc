@@ -161,12 +161,12 @@ TEST(RenderersTest, JsonPlacesTheNumberAmongThePhrasesMorae) {
 }
 
 TEST(RenderersTest, ATagTheNumberReaderRefusesFailsEveryRendererButPhonetic) {
-  // The converter writes such a value for 1.2.3.
-  const PhoneticSentence sentence = Read(u"<NUMK VAL=\"1.2.3\">デ。");
+  // The converter writes no such counter; a string from elsewhere may.
+  const PhoneticSentence sentence = Read(u"<NUMK VAL=\"1\" COUNTER=\"ほん\">デ。");
   std::string text;
   std::vector<std::string> symbols;
   std::string error;
-  const std::string expected = "the number tag <NUMK VAL=\"1.2.3\"> cannot be spoken";
+  const std::string expected = "the number tag <NUMK VAL=\"1\" COUNTER=\"ほん\"> cannot be spoken";
   EXPECT_FALSE(RenderKana(sentence, &text, &error));
   EXPECT_EQ(error, expected);
   EXPECT_TRUE(text.empty());
@@ -174,12 +174,24 @@ TEST(RenderersTest, ATagTheNumberReaderRefusesFailsEveryRendererButPhonetic) {
   EXPECT_EQ(error, expected);
   EXPECT_FALSE(RenderProsody(sentence, &symbols, &error));
   EXPECT_TRUE(symbols.empty());
-  EXPECT_FALSE(RenderJson("1.2.3で。", sentence, &text, &error));
+  EXPECT_FALSE(RenderJson("1ほんで。", sentence, &text, &error));
   EXPECT_TRUE(text.empty());
   std::u16string spoken = u"x";
   EXPECT_FALSE(RenderSpokenPhonetic(sentence, &spoken, &error));
   EXPECT_TRUE(spoken.empty());
-  EXPECT_EQ(RenderPhonetic(sentence), u"<NUMK VAL=\"1.2.3\">デ。");
+  EXPECT_EQ(RenderPhonetic(sentence), u"<NUMK VAL=\"1\" COUNTER=\"ほん\">デ。");
+}
+
+TEST(RenderersTest, TheMessageQuotesTheBeginningOfALongTag) {
+  std::u16string counter;
+  for (int i = 0; i < 20000; ++i) counter += u"ほ";
+  const PhoneticSentence sentence = Read((u"<NUMK VAL=\"1\" COUNTER=\"" + counter + u"\">").c_str());
+  std::string text;
+  std::string error;
+  EXPECT_FALSE(RenderKana(sentence, &text, &error));
+  EXPECT_EQ(error.rfind("the number tag <NUMK VAL=\"1\" COUNTER=\"ほほ", 0), 0u) << error;
+  EXPECT_NE(error.find("... cannot be spoken"), std::string::npos) << error;
+  EXPECT_LT(error.size(), 200u);
 }
 
 TEST(RenderersTest, PhoneticWritesBackTheStringRead) {
