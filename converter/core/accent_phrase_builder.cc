@@ -119,6 +119,7 @@ void RecycleRecords(AccentPhraseRecords* records, AccentPhraseRecords* spare) {
 
 void BuildAccentPhrases(PhraseBuilderContext& context, const LatticeNode* firstNode,
                         const std::u16string& normalizedText,
+                        const std::vector<TextSpan>& digitStrings,
                         AccentPhraseRecords* records, AccentPhraseRecords* spare) {
   MakeRecords(firstNode, records, spare);
   MergePunctuation(context, records);
@@ -130,7 +131,7 @@ void BuildAccentPhrases(PhraseBuilderContext& context, const LatticeNode* firstN
   MoveAccentsOffSpecialMorae(records);
   MoveAccentsOffDiphthongEnds(records);
   DevoiceVowels(records);
-  ConvertNumbers(context, normalizedText, records);
+  ConvertNumbers(context, normalizedText, digitStrings, records);
 }
 
 }  // namespace yomiran

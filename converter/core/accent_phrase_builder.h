@@ -22,16 +22,19 @@
 #include "converter/accent/accent_phrase_record.h"
 #include "converter/accent/phrase_builder_context.h"
 #include "converter/analysis/lattice_node.h"
+#include "converter/written_forms/spoken_text.h"
 
 namespace yomiran {
 
 // Fills records (empty on entry) in text order from the chain that starts at
 // firstNode; normalizedText is the text the analysis ran on, and every word's
-// start and length index it. The records point at the chain's nodes, which
-// must outlive them. Records are taken from spare before new ones are made
-// (MakeRecords).
+// start and length index it; digitStrings are its stretches of digits read
+// digit by digit (converter/written_forms/spoken_text.h). The records point
+// at the chain's nodes, which must outlive them. Records are taken from
+// spare before new ones are made (MakeRecords).
 void BuildAccentPhrases(PhraseBuilderContext& context, const LatticeNode* firstNode,
                         const std::u16string& normalizedText,
+                        const std::vector<TextSpan>& digitStrings,
                         AccentPhraseRecords* records, AccentPhraseRecords* spare);
 
 // Step 1: appends one record per word of the chain, sentence boundaries

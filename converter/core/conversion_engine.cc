@@ -9,8 +9,9 @@ namespace yomiran {
 
 int Convert(ConversionEngine* engine, const char16_t* input,
             std::u16string* result) {
-  std::u16string& text = engine->normalized;
-  NormalizeText(input, &text);
+  NormalizeText(input, &engine->normalized);
+  SpellOutWrittenForms(engine->normalized, &engine->spoken);
+  const std::u16string& text = engine->spoken.text;
   LatticeNode* first;
   try {
     first = engine->analyzer.Analyze(text.data(), text.size());
@@ -22,8 +23,8 @@ int Convert(ConversionEngine* engine, const char16_t* input,
   // The records of the last conversion, or of one that an exception cut
   // short, go back to the spares first.
   RecycleRecords(&engine->records, &engine->spareRecords);
-  BuildAccentPhrases(engine->phraseBuilder, first, text, &engine->records,
-                     &engine->spareRecords);
+  BuildAccentPhrases(engine->phraseBuilder, first, text, engine->spoken.digitStrings,
+                     &engine->records, &engine->spareRecords);
   result->clear();
   ComposePhonetic(engine->records, result);
   engine->analyzer.Reset();
@@ -34,10 +35,13 @@ size_t WorkingBytes(const ConversionEngine& engine) {
   const size_t recordCount = engine.records.size() + engine.spareRecords.size();
   const size_t recordSlots = engine.records.capacity() + engine.spareRecords.capacity();
   const size_t textUnits =
-      engine.input.capacity() + engine.normalized.capacity() + engine.result.capacity();
+      engine.input.capacity() + engine.normalized.capacity() +
+      engine.spoken.text.capacity() + engine.result.capacity();
   return engine.analyzer.LatticeBytes() + recordCount * sizeof(AccentPhraseRecord) +
          recordSlots * sizeof(AccentPhraseRecords::value_type) +
-         textUnits * sizeof(char16_t) + engine.outputBytes.capacity();
+         textUnits * sizeof(char16_t) +
+         engine.spoken.digitStrings.capacity() * sizeof(TextSpan) +
+         engine.outputBytes.capacity();
 }
 
 void ReleaseExcessWorkingMemory(ConversionEngine* engine) noexcept {
@@ -48,6 +52,8 @@ void ReleaseExcessWorkingMemory(ConversionEngine* engine) noexcept {
   engine->analyzer.ReleaseLattice();
   std::u16string().swap(engine->input);
   std::u16string().swap(engine->normalized);
+  std::u16string().swap(engine->spoken.text);
+  std::vector<TextSpan>().swap(engine->spoken.digitStrings);
   std::u16string().swap(engine->result);
   std::string().swap(engine->outputBytes);
   ReturnFreeHeapToSystem();

@@ -8,6 +8,7 @@
 #include "base/image_buffer.h"
 #include "converter/analysis/analyzer.h"
 #include "converter/core/accent_phrase_builder.h"
+#include "converter/written_forms/spoken_text.h"
 
 namespace yomiran {
 
@@ -20,9 +21,11 @@ struct ConversionEngine {
   AccentPhraseRecords spareRecords;
   // The texts of a conversion, kept with their capacity for the next: the
   // input in UTF-16 (for inputs in other encodings), its normalized form,
-  // the phonetic string and its bytes in the output encoding.
+  // the spoken text the analysis reads, the phonetic string and its bytes
+  // in the output encoding.
   std::u16string input;
   std::u16string normalized;
+  SpokenText spoken;
   std::u16string result;
   std::string outputBytes;
 };

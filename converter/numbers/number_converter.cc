@@ -1,13 +1,16 @@
 #include "converter/numbers/number_converter.h"
 
+#include "converter/numbers/number_nan.h"
 #include "converter/numbers/number_run.h"
 #include "converter/numbers/number_words.h"
 
 namespace yomiran {
 
 void ConvertNumbers(const PhraseBuilderContext& context,
-                    const std::u16string& normalizedText, AccentPhraseRecords* records) {
-  NumberWords words(context, normalizedText, records);
+                    const std::u16string& normalizedText,
+                    const std::vector<TextSpan>& digitStrings, AccentPhraseRecords* records) {
+  NumberWords words(context, normalizedText, digitStrings, records);
+  SoundCountersAfterNan(&words);
   size_t i = 0;
   while (i < words.size()) {
     const NumberRun run = FindNumberRun(words, i);

@@ -22,6 +22,9 @@ bool EndsWithPause(const AccentPhraseRecord& record) {
   return record.separator >= kSeparatorComma;
 }
 
+// The most digits a quantity is read with: up to the 兆 of 10^15.
+constexpr size_t kMaxQuantityDigits = 16;
+
 }  // namespace
 
 NumberRun FindNumberRun(const NumberWords& words, size_t from) {
@@ -32,6 +35,15 @@ NumberRun FindNumberRun(const NumberWords& words, size_t from) {
     if (c != nullptr && c->BeginsNumber()) break;
   }
   if (start == words.size()) return {words.size(), 0};
+  if (words.BeginsDigitString(start)) {
+    size_t k = start;
+    while (k < words.size() && words.IsNumber(k) && words.Char(k) != nullptr &&
+           words.Char(k)->kind == NumberCharKind::kDigit) {
+      ++k;
+      if (words.record(k - 1).separator != kSeparatorNone) break;
+    }
+    return {start, k - start};
+  }
 
   int bigLevel = kNoUnitYet;
   int smallLevel = kNoUnitYet;
@@ -42,6 +54,13 @@ NumberRun FindNumberRun(const NumberWords& words, size_t from) {
   while (k < words.size() && words.IsNumber(k) && words.Char(k) != nullptr) {
     const NumberChar& c = *words.Char(k);
     if (c.kind == NumberCharKind::kPoint) {
+      // A point must stand between digits, once.
+      const NumberChar* next = k + 1 < words.size() && words.IsNumber(k + 1)
+                                   ? words.Char(k + 1)
+                                   : nullptr;
+      if (decimal || next == nullptr || next->kind != NumberCharKind::kDigit ||
+          words.record(k).separator != kSeparatorNone)
+        break;
       decimal = true;
     } else if (decimal && c.IsUnit()) {
       break;
@@ -66,24 +85,34 @@ NumberRun FindNumberRun(const NumberWords& words, size_t from) {
   return {start, k - start};
 }
 
+namespace {
+
+// Plain digits that are read digit by digit: a code with a leading zero
+// (five digits or more; a shorter one goes as a NUMK value, which the
+// reader reads digit by digit too) or more digits than a quantity has.
+bool IsDigitCode(const NumberWords& words, size_t start, size_t end) {
+  for (size_t k = start; k < end; ++k) {
+    const NumberChar* c = words.Char(k);
+    if (c != nullptr && c->kind != NumberCharKind::kDigit) return false;
+  }
+  const size_t digits = end - start;
+  const NumberChar* first = words.Char(start);
+  return (digits >= 5 && first != nullptr && first->value == 0) || digits > kMaxQuantityDigits;
+}
+
+}  // namespace
+
 bool ConvertRun(NumberWords* words, size_t start, size_t length) {
   const size_t end = start + length;
   bool built = true;
-  if (words->IsCounter(end - 1)) {
+  if (words->BeginsDigitString(start)) {
+    BuildNumTag(words, start, length);
+  } else if (words->IsCounter(end - 1)) {
     built = BuildNumkTag(words, start, length, true);
-  } else if (length < 5) {
-    built = BuildNumkTag(words, start, length, false);
+  } else if (IsDigitCode(*words, start, end)) {
+    BuildNumTag(words, start, length);
   } else {
-    bool plainDigits = true;
-    for (size_t k = start; k < end; ++k) {
-      const NumberChar* c = words->Char(k);
-      if (c != nullptr && c->kind != NumberCharKind::kDigit) plainDigits = false;
-    }
-    if (plainDigits) {
-      BuildNumTag(words, start, length);
-    } else {
-      built = BuildNumkTag(words, start, length, false);
-    }
+    built = BuildNumkTag(words, start, length, false);
   }
   if (!built) return false;
 

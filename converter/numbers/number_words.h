@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "converter/accent/accent_phrase_record.h"
 #include "converter/accent/phrase_builder_context.h"
 #include "converter/numbers/number_char_table.h"
+#include "converter/written_forms/spoken_text.h"
 #include "dictionary/pos_class.h"
 
 namespace yomiran {
@@ -20,8 +22,9 @@ namespace yomiran {
 class NumberWords {
  public:
   NumberWords(const PhraseBuilderContext& context, const std::u16string& normalizedText,
-              AccentPhraseRecords* records)
-      : context_(context), text_(normalizedText), records_(*records) {}
+              const std::vector<TextSpan>& digitStrings, AccentPhraseRecords* records)
+      : context_(context), text_(normalizedText), digitStrings_(digitStrings),
+        records_(*records) {}
 
   size_t size() const { return records_.size(); }
   AccentPhraseRecord& record(size_t k) { return *records_[k]; }
@@ -38,6 +41,11 @@ class NumberWords {
                : std::u16string_view();
   }
 
+  // Whether word k begins a digit string: a code read digit by digit.
+  bool BeginsDigitString(size_t k) const {
+    return yomiran::BeginsDigitString(digitStrings_, record(k).node->start);
+  }
+
   // The table entry of the character of word k, or null. A number word of
   // several code units (an unknown word made of a run of digits that no
   // lexicon split) has no single character: it joins no run and keeps its
@@ -51,6 +59,7 @@ class NumberWords {
  private:
   const PhraseBuilderContext& context_;
   const std::u16string& text_;
+  const std::vector<TextSpan>& digitStrings_;
   AccentPhraseRecords& records_;
 };
 

@@ -254,7 +254,7 @@ TEST(BuildAccentPhrasesTest, OnlyPunctuationCollapsesToOneBareSymbol) {
   AccentPhraseRecords records;
   AccentPhraseRecords spare;
   const std::u16string text = u"、。";
-  BuildAccentPhrases(context.get(), chain.First(), text, &records, &spare);
+  BuildAccentPhrases(context.get(), chain.First(), text, {}, &records, &spare);
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0]->separator, kSeparatorNone);
   EXPECT_EQ(Phonetic(records), "。");
@@ -269,7 +269,7 @@ TEST(BuildAccentPhrasesTest, SingleWordGetsNoSeparator) {
   AccentPhraseRecords records;
   AccentPhraseRecords spare;
   const std::u16string text = u"カタカナン";
-  BuildAccentPhrases(context.get(), chain.First(), text, &records, &spare);
+  BuildAccentPhrases(context.get(), chain.First(), text, {}, &records, &spare);
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0]->separator, kSeparatorNone);
   EXPECT_EQ(Phonetic(records), "カタカ'ナン");

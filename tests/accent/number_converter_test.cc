@@ -63,11 +63,11 @@ class NumberSentence {
     records_ = chain_.Records();
   }
 
-  NumberWords Words() { return NumberWords(context_.get(), chain_.text(), &records_); }
+  NumberWords Words() { return NumberWords(context_.get(), chain_.text(), digitStrings_, &records_); }
 
   // Runs the number conversion and writes the records.
   std::u16string Convert() {
-    ConvertNumbers(context_.get(), chain_.text(), &records_);
+    ConvertNumbers(context_.get(), chain_.text(), digitStrings_, &records_);
     return Compose();
   }
 
@@ -82,6 +82,7 @@ class NumberSentence {
  private:
   testing::BuilderContext context_;
   testing::WordChain chain_;
+  std::vector<TextSpan> digitStrings_;
   AccentPhraseRecords records_;
 };
 
@@ -165,8 +166,16 @@ TEST_P(ConvertNumbersTest, WritesTheTag) {
 INSTANTIATE_TEST_SUITE_P(
     Tags, ConvertNumbersTest,
     ::testing::Values(
-        ConvertCase{"FiveDigitsAreANum", Sentence(Digits(u"１２３４５")), u"<NUM VAL=\"12345\">。"},
-        ConvertCase{"FourDigitsAreANumk", Sentence(Digits(u"１２３４")), u"<NUMK VAL=\"1234\">。"},
+        // Plain digits are a quantity however many there are, unless they
+        // begin with a zero or are more than a quantity has.
+        ConvertCase{"FiveDigitsAreANumk", Sentence(Digits(u"１２３４５")),
+                    u"<NUMK VAL=\"12345\">。"},
+        ConvertCase{"FiveDigitsAfterAZeroAreANum", Sentence(Digits(u"０１２３４")),
+                    u"<NUM VAL=\"01234\">。"},
+        ConvertCase{"SeventeenDigitsAreANum", Sentence(Digits(u"１２３４５６７８９０１２３４５６７")),
+                    u"<NUM VAL=\"12345678901234567\">。"},
+        ConvertCase{"FourDigitsAreANumk", Sentence(Digits(u"１２３４")),
+                    u"<NUMK VAL=\"1234\">。"},
         ConvertCase{"LeadingZerosAreKeptWithoutUnits", Sentence(Digits(u"００７")),
                     u"<NUMK VAL=\"007\">。"},
         ConvertCase{"KanjiUnits", Sentence(Digits(u"二千三百万")), u"<NUMK VAL=\"23000000\">。"},

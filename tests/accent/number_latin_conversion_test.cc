@@ -82,7 +82,8 @@ TEST_P(NumberLatinConversionTest, Converts) {
 INSTANTIATE_TEST_SUITE_P(
     Numbers, NumberLatinConversionTest,
     ::testing::Values(
-        ConversionCase{"FiveDigits", "12345", "<NUM VAL=\"12345\">。"},
+        ConversionCase{"FiveDigits", "12345", "<NUMK VAL=\"12345\">。"},
+        ConversionCase{"FiveDigitsAfterAZero", "01234", "<NUM VAL=\"01234\">。"},
         ConversionCase{"FourDigits", "1234。", "<NUMK VAL=\"1234\">。"},
         ConversionCase{"KanjiUnits", "二千三百万", "<NUMK VAL=\"23000000\">。"},
         ConversionCase{"UnitWithoutDigit", "二千五百", "<NUMK VAL=\"2500\">。"},

@@ -1,0 +1,141 @@
+#include "converter/written_forms/spoken_text.h"
+
+#include <algorithm>
+
+#include "converter/written_forms/number_forms.h"
+#include "converter/written_forms/spoken_writer.h"
+#include "converter/written_forms/symbol_table.h"
+#include "converter/written_forms/written_chars.h"
+
+namespace yomiran {
+namespace {
+
+bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+// Vowels that a writer repeats to draw a sound out (かわいいいい, ねぇぇ),
+// and the geminate (あっっっ).
+bool IsDrawnOutKana(char16_t c) {
+  return std::u16string_view(u"あいうえおぁぃぅぇぉアイウエオァィゥェォっッ").find(c) !=
+         std::u16string_view::npos;
+}
+bool IsSmallKana(char16_t c) {
+  return std::u16string_view(u"ぁぃぅぇぉァィゥェォっッ").find(c) != std::u16string_view::npos;
+}
+
+// Whether the range mark at i stands between two things a range joins:
+// numbers (with their counters: １月〜１２月) or words of kanji (月〜金,
+// 東京〜大阪); after a number and its counter it also opens a range
+// (１０時〜).
+bool JoinsRange(std::u16string_view text, size_t i) {
+  if (i == 0) return false;
+  const char16_t before = text[i - 1];
+  const char16_t after = i + 1 < text.size() ? text[i + 1] : 0;
+  if (!IsDigit(before) && !IsKanji(before)) return false;
+  if (IsDigit(after) || IsKanji(after)) return true;
+  // A counter of one or two kanji after digits.
+  for (size_t back = 1; back <= 3 && back <= i; ++back) {
+    const char16_t c = text[i - back];
+    if (IsDigit(c)) return back > 1;
+    if (!IsKanji(c)) return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool IsPauseLike(char16_t c) {
+  return std::u16string_view(u"、。，．！？・「」『』（）【】〔〕［］｛｝〈〉《》\u3000")
+             .find(c) != std::u16string_view::npos;
+}
+
+void SpokenWriter::AppendNumber(uint64_t value) {
+  char16_t digits[20];
+  int count = 0;
+  do {
+    digits[count++] = static_cast<char16_t>(u'\uFF10' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  std::reverse(digits, digits + count);
+  Append(std::u16string_view(digits, static_cast<size_t>(count)));
+}
+
+void SpellOutWrittenForms(std::u16string_view text, SpokenText* spoken) {
+  spoken->text.clear();
+  spoken->digitStrings.clear();
+  spoken->text.reserve(text.size());
+  SpokenWriter out(spoken);
+  const size_t n = text.size();
+  size_t i = 0;
+  while (i < n) {
+    const char16_t c = text[i];
+    if (IsDigit(c) && (i == 0 || !IsDigit(text[i - 1]))) {
+      const size_t used = SpellNumberForm(text, i, &out);
+      if (used != 0) {
+        i += used;
+        continue;
+      }
+    }
+    if (const size_t used = SpellNumberPrefix(text, i, &out)) {
+      i += used;
+      continue;
+    }
+    if (c == u'ー') {
+      // A long vowel is held once however often it is written.
+      out.Append(c);
+      while (i < n && text[i] == u'ー') ++i;
+      continue;
+    }
+    if (IsDrawnOutKana(c) && i + 1 < n && text[i + 1] == c) {
+      // Two of a vowel may be a word's own (かわいい); more are drawing it
+      // out. A small kana or a geminate is written once.
+      size_t end = i;
+      while (end < n && text[end] == c) ++end;
+      const size_t kept = IsSmallKana(c) ? 1 : std::min<size_t>(end - i, 2);
+      out.Append(text.substr(i, kept));
+      i = end;
+      continue;
+    }
+    if (c == u'一' && i + 1 < n && text[i + 1] == u'日' && out.Back() == u'月' &&
+        !(i + 2 < n && (text[i + 2] == u'間' || text[i + 2] == u'中'))) {
+      out.Append(u"ついたち");
+      i += 2;
+      continue;
+    }
+    if (IsRangeMark(c) && JoinsRange(text, i)) {
+      out.Append(u"から");
+      ++i;
+      continue;
+    }
+    char32_t codePoint = c;
+    size_t units = 1;
+    if (IsHighSurrogate(c) && i + 1 < n && IsLowSurrogate(text[i + 1])) {
+      codePoint = 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) +
+                  (static_cast<char32_t>(text[i + 1]) - 0xDC00);
+      units = 2;
+    }
+    switch (KindOfSymbol(codePoint)) {
+      case SymbolKind::kKeep:
+        out.Append(text.substr(i, units));
+        break;
+      case SymbolKind::kInvisible:
+        break;
+      case SymbolKind::kDecorative:
+        out.RemovedDecoration();
+        break;
+      case SymbolKind::kNamed:
+        out.Append(SymbolName(codePoint));
+        break;
+    }
+    i += units;
+  }
+}
+
+bool BeginsDigitString(const std::vector<TextSpan>& digitStrings, uint32_t start) {
+  const auto found = std::lower_bound(
+      digitStrings.begin(), digitStrings.end(), start,
+      [](const TextSpan& span, uint32_t position) { return span.start < position; });
+  return found != digitStrings.end() && found->start == start;
+}
+
+}  // namespace yomiran

@@ -1,0 +1,240 @@
+#include "converter/written_forms/spoken_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "converter/analysis/normalizer.h"
+#include "base/utf8.h"
+
+namespace yomiran {
+namespace {
+
+// The spoken text of a text as the caller writes it (normalized first, so
+// that the cases can be written in ASCII), in UTF-8 with ASCII digits.
+std::string Spoken(const std::u16string& input, SpokenText* spoken) {
+  std::u16string normalized;
+  NormalizeText(input.c_str(), &normalized);
+  spoken->text = u"stale";
+  spoken->digitStrings = {{0, 1}};
+  SpellOutWrittenForms(normalized, spoken);
+  std::u16string narrow = spoken->text;
+  for (char16_t& c : narrow) {
+    if (c >= u'０' && c <= u'９') c = static_cast<char16_t>(c - u'０' + u'0');
+  }
+  return Utf8(narrow);
+}
+
+std::string Spoken(const std::u16string& input) {
+  SpokenText spoken;
+  return Spoken(input, &spoken);
+}
+
+struct Case {
+  const char16_t* input;
+  const char* spoken;
+};
+
+void ExpectAll(const std::vector<Case>& cases) {
+  for (const Case& c : cases) EXPECT_EQ(Spoken(c.input), c.spoken) << Utf8(c.input);
+}
+
+TEST(SpokenTextTest, SymbolsLeaveTheWordsAroundThemAlone) {
+  ExpectAll({
+      // Emoji, dingbats and decorative marks go; between two words a pause
+      // stays, before an ending or a particle (hiragana) nothing.
+      {u"😊雨です。", u8"雨です。"},
+      {u"今日は😊山に行った", u8"今日は、山に行った"},
+      {u"ありがとう♪家に帰ります", u8"ありがとう、家に帰ります"},
+      {u"水❤️手", u8"水、手"},
+      {u"✨人気✨の車", u8"人気の車"},
+      {u"雨です👍🎉", u8"雨です"},
+      {u"雨、😊です", u8"雨、です"},
+      {u"★☆◆→※…", u8""},
+      {u"👨‍👩‍👧家族", u8"家族"},
+      {u"👍🏽車", u8"車"},
+      // Zero-width characters, variation selectors, byte-order marks and
+      // quotation marks are not there at all.
+      {u"\uFEFF雨です", u8"雨です"},
+      {u"雨\u200Bです", u8"雨です"},
+      {u"雨\u200D\uFE0Fです", u8"雨です"},
+      {u"\"雨\"です", u8"雨です"},
+      // Kanji beyond the basic plane stay.
+      {u"𠮷野家", u8"𠮷野家"},
+      // Korean has no reading here: skipped, the rest kept.
+      {u"안녕 今日は", u8"\u3000今日は"},
+  });
+}
+
+TEST(SpokenTextTest, NamedSymbolsAreWrittenAsTheirNames) {
+  ExpectAll({
+      {u"∞", u8"無限大"},
+      {u"山田㈱", u8"山田株式会社"},
+      {u"A&B", u8"ＡアンドＢ"},
+      {u"a@b", u8"ａアットｂ"},
+      {u"≠", u8"ノットイコール"},
+      {u"〒", u8"郵便"},
+      {u"3㎞", u8"3キロメートル"},
+      {u"㍻", u8"平成"},
+      {u"±5", u8"プラスマイナス5"},
+  });
+}
+
+TEST(SpokenTextTest, TimesAndRatios) {
+  ExpectAll({
+      {u"10:30", u8"10時30分"},
+      {u"15:00", u8"15時"},
+      {u"09:05", u8"9時5分"},
+      {u"10:30:15", u8"10時30分15秒"},
+      {u"10:00:30", u8"10時0分30秒"},
+      {u"4:15pm", u8"午後4時15分"},
+      {u"9:00 AM", u8"午前9時"},
+      {u"8:30a.m.", u8"午前8時30分"},
+      {u"25:00", u8"25時"},
+      // Not a time: a ratio or a score.
+      {u"2:1", u8"2対1"},
+      {u"3:2:1", u8"3対2対1"},
+      {u"10:75", u8"10対75"},
+      {u"1:1000", u8"1対1000"},
+  });
+}
+
+TEST(SpokenTextTest, DatesAndFractions) {
+  ExpectAll({
+      {u"2027/01/02", u8"2027年1月2日"},
+      {u"2027/1/1", u8"2027年1月ついたち"},
+      {u"2027/12", u8"2027年12月"},
+      {u"2020.1.5", u8"2020年1月5日"},
+      {u"2020-01-31", u8"2020年1月31日"},
+      {u"12/24", u8"12月24日"},
+      {u"2/14", u8"2月14日"},
+      {u"10/1", u8"10月ついたち"},
+      {u"1/05", u8"1月5日"},
+      // A proper fraction that is no likely date: numerator below the
+      // denominator, which is 12 or less.
+      {u"1/2", u8"2分の1"},
+      {u"3/4", u8"4分の3"},
+      {u"1/10", u8"10分の1"},
+      {u"15/20", u8"20分の15"},
+      {u"1/100", u8"100分の1"},
+      // No month 13, no day 32: what remains.
+      {u"2027/13/01", u8"2027／13／01"},
+      // The first of a month is ついたち; a day's length stays.
+      {u"1月1日", u8"1月ついたち"},
+      {u"毎月1日", u8"毎月ついたち"},
+      {u"四月一日", u8"四月ついたち"},
+      {u"1日", u8"1日"},
+      {u"1月1日間", u8"1月1日間"},
+      {u"11日", u8"11日"},
+  });
+}
+
+TEST(SpokenTextTest, RangesSignsAndArithmetic) {
+  ExpectAll({
+      {u"3〜5人", u8"3から5人"},
+      {u"3~5人", u8"3から5人"},
+      {u"10-20", u8"10から20"},
+      {u"1.5〜2.5kg", u8"1．5から2．5キログラム"},
+      {u"1月〜12月", u8"1月から12月"},
+      {u"10時〜", u8"10時から"},
+      {u"月〜金", u8"月から金"},
+      {u"東京〜大阪", u8"東京から大阪"},
+      {u"雨〜", u8"雨"},
+      {u"-5度", u8"マイナス5度"},
+      {u"気温は-5度", u8"気温はマイナス5度"},
+      {u"−3", u8"マイナス3"},
+      {u"A-1", u8"Ａ－1"},
+      {u"2+3", u8"2たす3"},
+      {u"5-3=2", u8"5ひく3は2"},
+      {u"2 + 3 = 5", u8"2たす3は5"},
+      {u"3×4", u8"3かける4"},
+      {u"10÷2", u8"10わる2"},
+      {u"6/3=2", u8"6わる3は2"},
+      {u"5>3", u8"5大なり3"},
+      {u"2^3", u8"2の3乗"},
+  });
+}
+
+TEST(SpokenTextTest, CurrenciesUnitsAndCounters) {
+  ExpectAll({
+      {u"¥1,000", u8"1，000円"},
+      {u"￥500", u8"500円"},
+      {u"\\1000", u8"1000円"},
+      {u"$5.99", u8"5．99ドル"},
+      {u"$5万", u8"5万ドル"},
+      {u"€20", u8"20ユーロ"},
+      {u"₩500", u8"500ウォン"},
+      {u"200m", u8"200メートル"},
+      {u"10km", u8"10キロメートル"},
+      {u"500 g", u8"500グラム"},
+      {u"3.5kg", u8"3．5キログラム"},
+      {u"100MB/s", u8"100メガバイト毎秒"},
+      {u"2.4GHz", u8"2．4ギガヘルツ"},
+      {u"30km/h", u8"30キロメートル毎時"},
+      {u"25℃", u8"25度"},
+      {u"50%", u8"50パーセント"},
+      {u"100USD", u8"100ドル"},
+      // Letters that are no unit stay, and so does a unit inside a word.
+      {u"5G", u8"ファイブジー"},
+      {u"4K", u8"ヨンケー"},
+      {u"1st", u8"ファースト"},
+      {u"2mg", u8"2ミリグラム"},
+      {u"3min", u8"3分"},
+      {u"5mix", u8"5ＭＩＸ"},
+      {u"A4", u8"Ａ4"},
+      // A counter after a space joins its number.
+      {u"5 本", u8"5本"},
+      {u"11  時", u8"11時"},
+      {u"5 ほん", u8"5\u3000ほん"},
+  });
+}
+
+TEST(SpokenTextTest, CodesVersionsAndAddresses) {
+  ExpectAll({
+      {u"1.2.3", u8"1点2点3"},
+      {u"192.168.0.1", u8"192点168点0点1"},
+      {u"03-1234-5678", u8"03の1234の5678"},
+      {u"06 6543 2100", u8"06の6543の2100"},
+      {u"123-4567", u8"123の4567"},
+      {u"1-2-3", u8"1の2の3"},
+      // A decimal, a list number and a plain number stay as they are.
+      {u"3.14", u8"3．14"},
+      {u"2.", u8"2．"},
+      {u"6 5", u8"6\u30005"},
+  });
+  SpokenText spoken;
+  Spoken(u"電話03-1234-5678に", &spoken);
+  ASSERT_EQ(spoken.digitStrings.size(), 3u);
+  EXPECT_EQ(spoken.digitStrings[0].start, 2u);
+  EXPECT_EQ(spoken.digitStrings[0].length, 2u);
+  EXPECT_EQ(spoken.digitStrings[1].start, 5u);
+  EXPECT_EQ(spoken.digitStrings[2].start, 10u);
+  EXPECT_TRUE(BeginsDigitString(spoken.digitStrings, 5));
+  EXPECT_FALSE(BeginsDigitString(spoken.digitStrings, 6));
+  // Every other text has none, and the last text's go.
+  Spoken(u"10:30", &spoken);
+  EXPECT_TRUE(spoken.digitStrings.empty());
+}
+
+TEST(SpokenTextTest, LongVowelsAndRepeatedLetters) {
+  ExpectAll({
+      {u"すごーーーい！", u8"すごーい！"},
+      {u"かわいいいい", u8"かわいい"},
+      {u"すごぉぉぉい", u8"すごぉい"},
+      {u"あっっっ", u8"あっ"},
+      {u"ああああ", u8"ああ"},
+      {u"かわいい", u8"かわいい"},
+  });
+}
+
+TEST(SpokenTextTest, EmptyAndPlainTexts) {
+  ExpectAll({
+      {u"", u8""},
+      {u"今日は良い天気です。", u8"今日は良い天気です。"},
+      {u"１週間して、そのニュースは本当になった。", u8"1週間して、そのニュースは本当になった。"},
+  });
+}
+
+}  // namespace
+}  // namespace yomiran
