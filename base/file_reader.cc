@@ -1,14 +1,32 @@
 #include "base/file_reader.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#if defined(_WIN32)
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 #include <cerrno>
-#include <cstdio>
+#include <cstddef>
 #include <cstring>
 #include <exception>
 
 namespace yomiran {
 namespace {
+
+#if defined(_WIN32)
+constexpr int kOpenFlags = O_RDONLY | O_BINARY;
+constexpr int kNoWait = 0;
+#else
+constexpr int kOpenFlags = O_RDONLY | O_CLOEXEC;
+constexpr int kNoWait = O_NONBLOCK;
+#endif
+
+// The most bytes one read request asks for (the C runtime's read takes an
+// unsigned count on Windows).
+constexpr size_t kReadChunk = size_t{1} << 30;
 
 // The two kinds of buffer a file is read into, seen alike by the reader.
 bool Resize(std::string* bytes, size_t size) {
@@ -34,47 +52,100 @@ FileReadResult Fail(FileReadResult result, Buffer* bytes) {
   return result;
 }
 
-// Appends what file holds after its reported size.
-template <typename Buffer>
-FileReadResult ReadRest(std::FILE* file, Buffer* bytes) {
-  char piece[1 << 16];
-  size_t count;
-  while ((count = std::fread(piece, 1, sizeof piece, file)) > 0) {
-    const size_t at = bytes->size();
-    if (!Resize(bytes, at + count)) return FileReadResult::kNoMemory;
-    std::memcpy(Data(bytes) + at, piece, count);
+// Reads up to size bytes into data; returns how many arrived (fewer at the
+// end of the file), or -1 when a read fails.
+ptrdiff_t ReadSome(int fd, char* data, size_t size) {
+  size_t done = 0;
+  while (done < size) {
+    const size_t chunk = size - done < kReadChunk ? size - done : kReadChunk;
+    const auto got = ::read(fd, data + done, static_cast<unsigned>(chunk));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return -1;
+    if (got == 0) break;
+    done += static_cast<size_t>(got);
   }
-  return std::ferror(file) != 0 ? FileReadResult::kShortRead : FileReadResult::kRead;
+  return static_cast<ptrdiff_t>(done);
+}
+
+// Appends what the file holds after its reported size, up to maxBytes in all.
+template <typename Buffer>
+FileReadResult ReadRest(int fd, size_t maxBytes, Buffer* bytes) {
+  char piece[1 << 16];
+  for (;;) {
+    const ptrdiff_t count = ReadSome(fd, piece, sizeof piece);
+    if (count < 0) return FileReadResult::kShortRead;
+    if (count == 0) return FileReadResult::kRead;
+    const size_t at = bytes->size();
+    if (static_cast<size_t>(count) > maxBytes - at) return FileReadResult::kTooLarge;
+    if (!Resize(bytes, at + static_cast<size_t>(count))) return FileReadResult::kNoMemory;
+    std::memcpy(Data(bytes) + at, piece, static_cast<size_t>(count));
+  }
 }
 
 template <typename Buffer>
-FileReadResult ReadInto(const std::string& path, Buffer* bytes) {
-  Resize(bytes, 0);
+FileReadResult ReadOpen(int fd, const ReadLimits& limits, Buffer* bytes) {
   struct stat status;
-  if (stat(path.c_str(), &status) != 0 || status.st_size < 0)
-    return Fail(FileReadResult::kNoFile, bytes);
-  if (!Resize(bytes, static_cast<size_t>(status.st_size)))
-    return Fail(FileReadResult::kNoMemory, bytes);
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return Fail(FileReadResult::kNotOpened, bytes);
-  const FileReadResult result = std::fread(Data(bytes), 1, bytes->size(), file) < bytes->size()
-                                    ? FileReadResult::kShortRead
-                                    : ReadRest(file, bytes);
+  if (fstat(fd, &status) != 0 || status.st_size < 0) return FileReadResult::kShortRead;
+  if (limits.regularOnly && !S_ISREG(status.st_mode)) return FileReadResult::kNotRegular;
+  if (static_cast<uint64_t>(status.st_size) > limits.maxBytes) return FileReadResult::kTooLarge;
+  if (!Resize(bytes, static_cast<size_t>(status.st_size))) return FileReadResult::kNoMemory;
+  if (ReadSome(fd, Data(bytes), bytes->size()) != static_cast<ptrdiff_t>(bytes->size()))
+    return FileReadResult::kShortRead;
+  return ReadRest(fd, limits.maxBytes, bytes);
+}
+
+template <typename Buffer>
+FileReadResult ReadInto(const std::string& path, const ReadLimits& limits, Buffer* bytes) {
+  Resize(bytes, 0);
+  // Opening without waiting for a writer: a FIFO refused for not being a
+  // regular file must not hold the caller up first.
+  const int fd = ::open(path.c_str(), kOpenFlags | (limits.regularOnly ? kNoWait : 0));
+  if (fd < 0) {
+    // A path without a file, or one that does not open.
+    struct stat status;
+    const int error = errno;
+    const FileReadResult result =
+        stat(path.c_str(), &status) != 0 ? FileReadResult::kNoFile : FileReadResult::kNotOpened;
+    errno = error;
+    return Fail(result, bytes);
+  }
+  const FileReadResult result = ReadOpen(fd, limits, bytes);
   // The error of a failed read outlives the closing.
   const int error = errno;
-  std::fclose(file);
+  ::close(fd);
   errno = error;
   return result == FileReadResult::kRead ? result : Fail(result, bytes);
 }
 
 }  // namespace
 
-FileReadResult ReadWholeFile(const std::string& path, std::string* bytes) {
-  return ReadInto(path, bytes);
+FileReadResult ReadWholeFile(const std::string& path, std::string* bytes,
+                             const ReadLimits& limits) {
+  return ReadInto(path, limits, bytes);
 }
 
-FileReadResult ReadWholeFile(const std::string& path, ImageBuffer* bytes) {
-  return ReadInto(path, bytes);
+FileReadResult ReadWholeFile(const std::string& path, ImageBuffer* bytes,
+                             const ReadLimits& limits) {
+  return ReadInto(path, limits, bytes);
+}
+
+const char* ReadFailureCause(FileReadResult result, int error) {
+  switch (result) {
+    case FileReadResult::kRead:
+      return "read";
+    case FileReadResult::kNoFile:
+      return std::strerror(error != 0 ? error : ENOENT);
+    case FileReadResult::kNoMemory:
+      return std::strerror(ENOMEM);
+    case FileReadResult::kNotOpened:
+    case FileReadResult::kShortRead:
+      return error != 0 ? std::strerror(error) : "the file ended before its size";
+    case FileReadResult::kNotRegular:
+      return "not a regular file";
+    case FileReadResult::kTooLarge:
+      return "larger than such a file may be";
+  }
+  return "";
 }
 
 }  // namespace yomiran

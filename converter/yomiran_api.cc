@@ -27,7 +27,10 @@ void ReportProblem(const FileProblem& problem) {
       std::fputs("can not alloc memory(file_load)\n", stderr);
       return;
     case FileReadResult::kNotOpened:
-      std::fprintf(stderr, "%s: %s\n", problem.path.c_str(), std::strerror(problem.error));
+    case FileReadResult::kNotRegular:
+    case FileReadResult::kTooLarge:
+      std::fprintf(stderr, "%s: %s\n", problem.path.c_str(),
+                   yomiran::ReadFailureCause(problem.read, problem.error));
       return;
     case FileReadResult::kShortRead:
       std::fputs("can not read data (file_load)\n", stderr);

@@ -11,10 +11,17 @@
 
 #include "base/byte_view.h"
 #include "base/byte_writer.h"
+#include "base/file_reader.h"
 
 namespace yomiran {
 
 constexpr size_t kFrameHeaderSize = 8;
+
+// How a dictionary file (ymdic.bin, ym_user.dic) is read: a regular file of
+// at most 1 GiB, far more than any real one (the system dictionary has some
+// 26 MB), so that a wrong file (a FIFO, a link to /dev/zero, a huge file)
+// gives a code instead of a wait or exhausted memory.
+constexpr ReadLimits kDictionaryFileLimits{true, size_t{1} << 30};
 
 // The 8 bytes in front of a body.
 struct FrameHeader {

@@ -4,6 +4,7 @@
 
 #include "Yomiran.h"
 #include "converter/core/dictionary_loader.h"
+#include "dictionary/frame.h"
 
 namespace yomiran {
 namespace {
@@ -11,9 +12,11 @@ namespace {
 // Reads path into image; on failure fills *problem and returns false.
 bool ReadImage(const std::string& path, ImageBuffer* image, FileProblem* problem) {
   errno = 0;
-  const FileReadResult read = ReadWholeFile(path, image);
+  const FileReadResult read = ReadWholeFile(path, image, kDictionaryFileLimits);
   if (read == FileReadResult::kRead) return true;
-  const int error = read == FileReadResult::kNoMemory ? ENOMEM
+  const int error = read == FileReadResult::kNoMemory     ? ENOMEM
+                    : read == FileReadResult::kNotRegular ? EINVAL
+                    : read == FileReadResult::kTooLarge   ? EFBIG
                     : read == FileReadResult::kNoFile && errno == 0 ? ENOENT
                     : errno != 0 ? errno
                                  : EIO;
@@ -40,6 +43,12 @@ int DictionaryImages::Read(const DictionaryFiles& files, FileProblem* problem) {
     if (absent) *problem = FileProblem{};
   }
   return YOMIRAN_OK;
+}
+
+ByteView DictionaryImages::user() const {
+  static const uint8_t kNoBytes[1] = {0};
+  if (!hasUser_) return ByteView{};
+  return user_.empty() ? ByteView{kNoBytes, 0} : ViewOf(user_);
 }
 
 }  // namespace yomiran

@@ -55,8 +55,9 @@ class DictionaryImages {
   const std::string& PathOf(int code) const { return code > 300 ? userPath_ : systemPath_; }
 
   ByteView system() const { return ViewOf(system_); }
-  // The user image, or a view with null data when there is none.
-  ByteView user() const { return hasUser_ ? ViewOf(user_) : ByteView{}; }
+  // The user image, or a view with null data when there is none. A user
+  // dictionary file of no bytes is there (and damaged), not absent.
+  ByteView user() const;
 
  private:
   std::string systemPath_;

@@ -4,7 +4,6 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
-#include <cerrno>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -12,6 +11,7 @@
 
 #include "Goiroku.h"
 #include "Yomiran.h"
+#include "base/file_reader.h"
 #include "base/utf8.h"
 #include "converter/core/result_text.h"
 #include "notation/phonetic_reader.h"
@@ -56,8 +56,9 @@ std::unique_ptr<Converter> OpenConverter(const std::string& folder,
   }
   if (code == yomiran::kUnreadableUserDictionary) {
     // FileNotFoundError, PermissionError and their kin, by the errno.
-    errno = problem.error;
-    PyErr_SetFromErrnoWithFilename(PyExc_OSError, problem.path.c_str());
+    const py::object error = py::reinterpret_borrow<py::object>(PyExc_OSError)(
+        problem.error, yomiran::ReadFailureCause(problem.read, problem.error), problem.path);
+    PyErr_SetObject(PyExc_OSError, error.ptr());
     throw py::error_already_set();
   }
   if (code != YOMIRAN_OK) RaiseConverterError(code, problem.path);

@@ -82,6 +82,17 @@ def test_missing_user_dictionary(tmp_path):
         yomiran.Converter(user_dic=tmp_path / "ym_user.dic")
 
 
+def test_a_user_dictionary_that_is_no_file_is_refused_at_once(dic_dir):
+    # Neither waits for a FIFO's writer nor reads /dev/zero on and on.
+    user = dic_dir / "ym_user.dic"
+    for make in (os.mkfifo, lambda path: path.symlink_to("/dev/zero")):
+        make(user)
+        with pytest.raises(OSError, match="not a regular file") as caught:
+            yomiran.Converter(dic_dir)
+        assert caught.value.filename == str(user)
+        user.unlink()
+
+
 def test_nul_in_a_path_is_refused():
     with pytest.raises(ValueError, match="NUL"):
         yomiran.Converter("dic\0dir")

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 
@@ -165,14 +166,74 @@ TEST(CreationTest, MissingSystemDictionaryIs200WithoutMessage) {
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
-TEST(CreationTest, UnreadableSystemDictionaryIs200WithItsMessage) {
-  TempFolder folder;
-  ASSERT_EQ(mkdir(folder.File("ymdic.bin").c_str(), 0755), 0);
-  ::testing::internal::CaptureStderr();
-  int code = -1;
-  EXPECT_EQ(Yomiran_Create(folder.path().c_str(), &code), nullptr);
-  EXPECT_EQ(code, 200);
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "can not read data (file_load)\n");
+// What stands under a dictionary's name in the folder instead of a file.
+enum class Stand { kFolder, kFifo, kZeroDevice, kTooLarge, kEmpty };
+
+void MakeStand(const TempFolder& folder, const std::string& name, Stand stand) {
+  const std::string path = folder.File(name);
+  switch (stand) {
+    case Stand::kFolder:
+      ASSERT_EQ(mkdir(path.c_str(), 0755), 0);
+      break;
+    case Stand::kFifo:
+      ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
+      break;
+    case Stand::kZeroDevice:
+      ASSERT_EQ(symlink("/dev/zero", path.c_str()), 0);
+      break;
+    case Stand::kTooLarge:
+      // A file with a hole: its size is there without the disk space.
+      folder.Write(name, "");
+      ASSERT_EQ(truncate(path.c_str(), (off_t{1} << 30) + 1), 0);
+      break;
+    case Stand::kEmpty:
+      folder.Write(name, "");
+      break;
+  }
+}
+
+TEST(CreationTest, ADictionaryNameOnSomethingElseThanADictionaryFileGivesACode) {
+  // Neither waits for a FIFO's writer nor reads /dev/zero on and on.
+  const struct {
+    const char* name;
+    const char* file;
+    Stand stand;
+    int code;
+    const char* message;  // after the path and ": "; null: none
+  } cases[] = {
+      {"system: a folder", "ymdic.bin", Stand::kFolder, 200, "not a regular file"},
+      {"system: a FIFO", "ymdic.bin", Stand::kFifo, 200, "not a regular file"},
+      {"system: a link to /dev/zero", "ymdic.bin", Stand::kZeroDevice, 200,
+       "not a regular file"},
+      {"system: larger than 1 GiB", "ymdic.bin", Stand::kTooLarge, 200,
+       "larger than such a file may be"},
+      {"system: empty", "ymdic.bin", Stand::kEmpty, 210, nullptr},
+      // An unreadable user dictionary leaves the converter without user
+      // words; an empty one is damaged, as goiroku export finds it.
+      {"user: a FIFO", "ym_user.dic", Stand::kFifo, 0, "not a regular file"},
+      {"user: a link to /dev/zero", "ym_user.dic", Stand::kZeroDevice, 0, "not a regular file"},
+      {"user: larger than 1 GiB", "ym_user.dic", Stand::kTooLarge, 0,
+       "larger than such a file may be"},
+      {"user: empty", "ym_user.dic", Stand::kEmpty, 321, nullptr},
+  };
+  for (const auto& c : cases) {
+    TempFolder folder;
+    if (std::string(c.file) != "ymdic.bin") folder.Write("ymdic.bin", ValidSections().System());
+    MakeStand(folder, c.file, c.stand);
+    ::testing::internal::CaptureStderr();
+    int code = -1;
+    ConverterHandle* handle = Yomiran_Create(folder.path().c_str(), &code);
+    const std::string message = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, c.code) << c.name;
+    EXPECT_EQ(handle == nullptr, c.code != 0) << c.name;
+    if (handle != nullptr) {
+      EXPECT_EQ(handle->converter.engine().analyzer.userLexicon.tokenArea, nullptr) << c.name;
+    }
+    Yomiran_Release(handle);
+    EXPECT_EQ(message, c.message == nullptr ? std::string()
+                                            : folder.File(c.file) + ": " + c.message + "\n")
+        << c.name;
+  }
 }
 
 TEST(CreationTest, AbsentUserDictionaryLeavesCreationSuccessful) {

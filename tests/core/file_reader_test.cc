@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -69,6 +70,40 @@ TYPED_TEST(FileReaderTest, FailuresLeaveNothingBehind) {
     Fill(&read);
     EXPECT_EQ(ReadWholeFile(folder.File(c.name), &read), c.result) << c.name;
     EXPECT_EQ(Bytes(read), "") << c.name;
+  }
+}
+
+TYPED_TEST(FileReaderTest, LimitsTakeOnlyRegularFilesUpToTheirSize) {
+  TempFolder folder;
+  folder.Write("four", "1234");
+  folder.Write("five", "12345");
+  ASSERT_EQ(mkdir(folder.File("folder").c_str(), 0755), 0);
+  // No writer ever opens it: a read that waited would never end.
+  ASSERT_EQ(mkfifo(folder.File("fifo").c_str(), 0644), 0);
+  ASSERT_EQ(symlink("/dev/zero", folder.File("zero").c_str()), 0);
+  const ReadLimits dictionary{true, 4};
+  const ReadLimits anyFile{false, 4};
+  const struct {
+    std::string path;
+    ReadLimits limits;
+    FileReadResult result;
+  } cases[] = {
+      {folder.File("four"), dictionary, FileReadResult::kRead},
+      {folder.File("five"), dictionary, FileReadResult::kTooLarge},
+      {folder.File("folder"), dictionary, FileReadResult::kNotRegular},
+      {folder.File("fifo"), dictionary, FileReadResult::kNotRegular},
+      {folder.File("zero"), dictionary, FileReadResult::kNotRegular},
+      // What a file reporting no size holds counts against the bound too.
+      {folder.File("zero"), anyFile, FileReadResult::kTooLarge},
+#if defined(__linux__)
+      {"/proc/self/status", anyFile, FileReadResult::kTooLarge},
+#endif
+  };
+  for (const auto& c : cases) {
+    TypeParam read;
+    Fill(&read);
+    EXPECT_EQ(ReadWholeFile(c.path, &read, c.limits), c.result) << c.path;
+    EXPECT_EQ(Bytes(read), c.result == FileReadResult::kRead ? "1234" : "") << c.path;
   }
 }
 

@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -234,6 +237,35 @@ TEST(GoirokuApiTest, ExportOfAMissingOrBrokenDictionaryKeepsTheList) {
   EXPECT_EQ(Goiroku_Export(dir.dic().c_str(), dir.csv().c_str()), GOIROKU_ERR_USER_DIC_BROKEN);
   EXPECT_EQ(LastError(), "ym_user.dic が壊れている");
   EXPECT_EQ(dir.List(), "old list\n");
+}
+
+TEST(GoirokuApiTest, ExportOfSomethingElseThanADictionaryFileGivesACode) {
+  // Neither waits for a FIFO's writer nor reads /dev/zero on and on; an
+  // empty file is as damaged as the converter finds it (321).
+  const struct {
+    const char* name;
+    std::function<void(const std::string&)> make;
+    int code;
+  } cases[] = {
+      {"a FIFO", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); },
+       GOIROKU_ERR_USER_DIC_READ},
+      {"a link to /dev/zero",
+       [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); },
+       GOIROKU_ERR_USER_DIC_READ},
+      {"a folder", [](const std::string& path) { std::filesystem::create_directory(path); },
+       GOIROKU_ERR_USER_DIC_READ},
+      {"an empty file", [](const std::string& path) { std::ofstream{path}; },
+       GOIROKU_ERR_USER_DIC_BROKEN},
+  };
+  for (const auto& c : cases) {
+    DictionaryFolder dir;
+    dir.WriteList("old list\n");
+    c.make(dir.dic());
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(Goiroku_Export(dir.dic().c_str(), dir.csv().c_str()), c.code) << c.name;
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(dir.List(), "old list\n") << c.name;
+  }
 }
 
 TEST(GoirokuApiTest, BrokenPosTableStopsBothWays) {

@@ -1,7 +1,5 @@
 #include "tools/yomiran/converter_pool.h"
 
-#include <cstring>
-
 #include "Yomiran.h"
 #include "base/utf8.h"
 #include "converter/core/result_text.h"
@@ -21,7 +19,7 @@ std::string ConverterPool::Open(const std::string& folder,
                                 const std::string& userDictionary, int count) {
   FileProblem problem;
   if (images_.Read(DictionaryFiles{folder, userDictionary}, &problem) != YOMIRAN_OK)
-    return problem.path + ": " + std::strerror(problem.error);
+    return problem.path + ": " + ReadFailureCause(problem.read, problem.error);
   for (int i = 0; i < count; ++i) {
     instances_.push_back(std::make_unique<Converter>());
     // Each converter checks the images whole, with their sizes.

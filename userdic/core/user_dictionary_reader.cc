@@ -1,11 +1,13 @@
 #include "userdic/core/user_dictionary_reader.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <new>
 #include <string>
 
 #include "Goiroku.h"
 #include "base/file_reader.h"
+#include "dictionary/frame.h"
 #include "dictionary/lexicon_image.h"
 #include "dictionary/token_record.h"
 #include "userdic/core/reading_table.h"
@@ -81,8 +83,10 @@ int ParseUserDictionary(ByteView image, std::vector<WordEntry>* entries) {
 int ReadUserDictionary(const char* path, std::vector<WordEntry>* entries) {
   entries->clear();
   std::string bytes;
-  const FileReadResult read = ReadWholeFile(path, &bytes);
-  if (read == FileReadResult::kNotOpened) std::perror(path);
+  const FileReadResult read = ReadWholeFile(path, &bytes, kDictionaryFileLimits);
+  if (read == FileReadResult::kNotOpened || read == FileReadResult::kNotRegular ||
+      read == FileReadResult::kTooLarge)
+    std::fprintf(stderr, "%s: %s\n", path, ReadFailureCause(read, errno));
   if (read != FileReadResult::kRead) return GOIROKU_ERR_USER_DIC_READ;
   const ByteView image = ViewOf(bytes);
   return ParseUserDictionary(image, entries);

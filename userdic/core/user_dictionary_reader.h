@@ -23,9 +23,11 @@ namespace yomiran {
 int ParseUserDictionary(ByteView image, std::vector<WordEntry>* entries);
 
 // Reads the whole file at path and parses it. Returns 0, 401 when the file
-// is missing, cannot be opened (the C library's error report for the path
-// then goes to the standard error stream) or read in full, or memory for it
-// is lacking, or the codes of ParseUserDictionary.
+// is missing, cannot be opened, is no regular file or larger than a
+// dictionary file may be (for these three a line "path: cause" goes to the
+// standard error stream), cannot be read in full, or memory for it is
+// lacking, or the codes of ParseUserDictionary (402 for a file of no
+// bytes).
 int ReadUserDictionary(const char* path, std::vector<WordEntry>* entries);
 
 }  // namespace yomiran
