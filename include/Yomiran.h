@@ -6,9 +6,9 @@
  * texts, and is released:
  *
  *   int code;
- *   ConverterHandle *h = Yomiran_Create("/usr/share/yomiran", &code);
+ *   ConverterHandle *h = Yomiran_Create("/usr/local/share/yomiran", &code);
  *   if (h != NULL) {
- *     char out[4096];
+ *     char out[4096];  // ample here; see "Output size" below
  *     if (Yomiran_Convert_utf8(h, "今日は良い天気です。", out, sizeof out) == 0)
  *       puts(out);
  *     Yomiran_Release(h);
@@ -29,6 +29,29 @@
  * one to reuse. After a text whose conversion needed more than 32 MB (in
  * ordinary prose some 80,000 characters) it gives all of that memory back
  * before the convert function returns.
+ *
+ * Output size: ordinary text gives some 3 bytes of UTF-8 (1 unit of UTF-16)
+ * for each byte (unit) of input. No result is longer than 320 bytes for
+ * each byte of input plus 16 (UTF-8 and ANSI variants, terminator included)
+ * or 128 units for each unit of input plus 16 (UTF-16 variant): a buffer of
+ * that size holds every result, so that 105 then means that the text has
+ * no path. The bound comes from the longest readings a dictionary may hold
+ * (31 morae of up to 3 characters for one character of text).
+ *
+ * Standard error: Yomiran_Create writes one line there for a dictionary file
+ * that exists but cannot be read, and nothing else does:
+ *   "can not alloc memory(file_load)"  no memory for the file's bytes;
+ *   "can not read data (file_load)"    the file delivered fewer bytes than
+ *                                      its size;
+ *   "PATH: REASON"                     the file does not open (REASON is
+ *                                      the system's text, such as
+ *                                      "Permission denied"), is no regular
+ *                                      file ("not a regular file": a folder,
+ *                                      a FIFO, a device) or is larger than
+ *                                      1 GiB ("larger than such a file may
+ *                                      be").
+ * A missing file writes nothing. The line is written whatever the outcome:
+ * for ym_user.dic it comes with a successful creation without user words.
  *
  * Every function but Yomiran_Release reports its outcome as an int result
  * code (0 for success, the YOMIRAN_* constants below); no C++ exception ever
@@ -130,9 +153,12 @@ typedef struct ConverterHandle ConverterHandle;
  * so that no later use reads outside them. Conversions read all over the
  * system dictionary, so from 2 MB up an image's memory is aligned to 2 MB and
  * the system is asked to back it with large pages where it gives them on
- * request (Linux; ordinary memory elsewhere). An absent or unreadable
- * ym_user.dic leaves the instance without user words; a damaged one makes
- * the creation fail (321-325).
+ * request (Linux; ordinary memory elsewhere). Only regular files of at most
+ * 1 GiB are read: anything else under either name (a FIFO, a link to a
+ * device) is not waited on nor read, and counts as unreadable. An absent or
+ * unreadable ym_user.dic leaves the instance without user words (with a
+ * line on standard error, see above); a damaged one, an empty file
+ * included, makes the creation fail (321-325).
  *
  * code must not be null; it receives the result code on every path. Returns
  * the new instance, or NULL exactly when *code is not 0.
@@ -174,7 +200,9 @@ YOMIRAN_API int Yomiran_Convert_utf8(ConverterHandle *handle, const char *input,
  * Converts NUL-terminated UTF-16 input into the phonetic string in output,
  * whose capacity is size 16-bit code units. A result longer than size - 1
  * units is cut to size - 1 units without notice (the cut may split a
- * surrogate pair), and the code is still 0.
+ * surrogate pair), and the code is still 0: a result of exactly size - 1
+ * units may have been cut. A size of 128 units for each unit of input plus
+ * 16 never cuts (see "Output size" above).
  *   101: handle, input or output null, or size 0 (output untouched).
  *   105: no path through the text; 100: internal failure (output empty).
  */

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "Yomiran.h"
+#include "base/utf8.h"
 #include "converter/core/conversion_engine.h"
 #include "converter/core/converter.h"
 #include "dictionary/lexicon.h"
 #include "dictionary/token_record.h"
+#include "notation/mora_code_table.h"
+#include "tests/support/test_dictionary.h"
 
 namespace yomiran {
 namespace {
@@ -188,6 +192,51 @@ TEST_F(RealDictionaryTest, KanaAreCandidatesAndFragmentsRead) {
   ASSERT_TRUE(LongestPrefixValue(engine().phraseBuilder.readingLexicon, key, 0, 1, &codes,
                                  &count, &length));
   EXPECT_EQ(std::vector<uint8_t>(codes, codes + count), (std::vector<uint8_t>{15, 55}));  // カギ
+}
+
+TEST_F(RealDictionaryTest, TheSafeOutputSizesOfYomiranHHoldTheLongestResults) {
+  // The longest reading a word may have (31 morae of the longest mora
+  // text) on a one-letter user word, which each byte "W" of the input finds.
+  uint8_t longest = kFirstMoraCode;
+  for (int code = kFirstMoraCode; code <= kLastMoraCode; ++code)
+    if (MoraText(static_cast<uint8_t>(code)).size() > MoraText(longest).size())
+      longest = static_cast<uint8_t>(code);
+  const uint16_t noun = Lookup(u"雨").at(0).id;
+  testing::TempFolder folder;
+  ASSERT_EQ(symlink((std::string(YOMIRAN_SYSTEM_DICTIONARY_DIR) + "/ymdic.bin").c_str(),
+                    folder.File("ymdic.bin").c_str()),
+            0);
+  folder.Write("ym_user.dic", testing::BuildUserDictionary(
+                                  {{u"Ｗ", testing::Token(noun, 0, std::vector<uint8_t>(31, longest), 1)},
+                                   {u"個", testing::Token(noun, 0, std::vector<uint8_t>(31, longest), 1)}}));
+  int code = -1;
+  ConverterHandle* handle = Yomiran_Create(folder.path().c_str(), &code);
+  ASSERT_EQ(code, 0);
+  std::string repeatedW, repeatedPause, repeatedCounter;
+  for (int i = 0; i < 300; ++i) {
+    repeatedW += "W";
+    repeatedPause += "W、";
+    repeatedCounter += "1個";
+  }
+  for (const std::string& text : {std::string("W"), repeatedW, repeatedPause, repeatedCounter,
+                                  std::string("今日は良い天気です。")}) {
+    // UTF-8: 320 bytes for each byte of input, and 16.
+    std::string utf8(320 * text.size() + 16, '\0');
+    EXPECT_EQ(Yomiran_Convert_utf8(handle, text.c_str(), &utf8[0],
+                                   static_cast<uint32_t>(utf8.size())),
+              0)
+        << text;
+    const std::u16string phonetic = Utf16(utf8.c_str());
+    // UTF-16: 128 units for each unit of input, and 16; the result whole.
+    const std::u16string input = Utf16(text);
+    std::u16string utf16(128 * input.size() + 16, u'\0');
+    EXPECT_EQ(Yomiran_Convert_utf16(handle, input.c_str(), &utf16[0],
+                                    static_cast<uint32_t>(utf16.size())),
+              0);
+    EXPECT_EQ(std::u16string(utf16.c_str()), phonetic) << text;
+    EXPECT_LT(phonetic.size() + 1, utf16.size()) << text;
+  }
+  Yomiran_Release(handle);
 }
 
 }  // namespace
