@@ -20,8 +20,10 @@ constexpr std::u16string_view kSettingsSection = u"set";
 constexpr std::u16string_view kDictionaryPathKey = u"pathsysdic";
 constexpr std::u16string_view kSystemDictionaryName = u"ymdic.bin";
 
-// The capacity of the phonetic string, in UTF-16 units with the terminator.
-constexpr uint32_t kOutputUnits = 4096;
+// The capacity of the phonetic string for an input of n units, with the
+// terminator: the size Yomiran.h gives as holding every result, so that
+// nothing of a long one is cut.
+size_t OutputUnitsFor(size_t n) { return 128 * n + 16; }
 
 // The status with which the program ends when no dictionary is chosen.
 constexpr int kExitNoDictionary = 999;
@@ -126,9 +128,9 @@ void CYomiranDemoDlg::Convert() {
   if (converter == nullptr) {
     ui::ShowMessage(this, WithNumber(u"ERR: Yomiran_Create:", code), ui::MessageButtons::kOk);
   } else {
-    std::vector<char16_t> output(kOutputUnits);
-    const int result =
-        Yomiran_Convert_utf16(converter, inputText_.c_str(), output.data(), kOutputUnits);
+    std::vector<char16_t> output(OutputUnitsFor(inputText_.size()));
+    const int result = Yomiran_Convert_utf16(converter, inputText_.c_str(), output.data(),
+                                             static_cast<uint32_t>(output.size()));
     if (result != 0)
       ui::ShowMessage(this, WithNumber(u"変換エラー:", result), ui::MessageButtons::kOk);
     else

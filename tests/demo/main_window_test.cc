@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "Yomiran.h"
 #include "base/utf8.h"
 #include "demo/dlg_usr_dic.h"
 #include "demo/resource_ids.h"
@@ -64,6 +65,28 @@ TEST_F(MainWindowTest, ConvertShowsThePhoneticString) {
     EXPECT_EQ(TextOf(window, kEditOutput), "カンジ");
   });
   EXPECT_THAT(user_.messages(), IsEmpty());
+}
+
+TEST_F(MainWindowTest, ALongResultIsShownWhole) {
+  // Far more than the 4,095 units a fixed buffer used to cut it to.
+  std::string text;
+  std::string expected;
+  for (int i = 0; i < 2500; ++i) text += "漢字";
+  Run([&](ui::Dialog* window) {
+    window->Edit(kEditInput).SetText(Utf16(text));
+    Click(window, kButtonConvert);
+    expected = TextOf(window, kEditOutput);
+  });
+  int code = -1;
+  ConverterHandle* converter = Yomiran_Create(folder_.path().c_str(), &code);
+  ASSERT_EQ(code, 0);
+  std::string whole(64 * text.size(), '\0');
+  ASSERT_EQ(Yomiran_Convert_utf8(converter, text.c_str(), &whole[0],
+                                 static_cast<uint32_t>(whole.size())),
+            0);
+  Yomiran_Release(converter);
+  EXPECT_GT(Utf16(whole.c_str()).size(), 4096u);
+  EXPECT_EQ(expected, whole.c_str());
 }
 
 TEST_F(MainWindowTest, EnterBreaksTheInputLineAndIsIgnoredElsewhere) {
