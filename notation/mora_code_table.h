@@ -52,6 +52,24 @@ std::u16string_view MoraText(uint8_t code);
 // of their mora.
 uint8_t MoraVowel(uint8_t code);
 
+// ン, ッ and ー: morae that cannot carry the fall of an accent.
+inline bool IsSpecialMora(uint8_t code) { return code >= kMoraN && code <= kLongVowelCode; }
+
+// Where a nucleus (1-based) that lands on nucleusCode stands: one mora to
+// the left when that mora is ン, ッ or ー and a mora precedes it, where it is
+// otherwise. Every placement of a nucleus (a word's, a counter's, a spoken
+// number's) goes through this one rule.
+inline int NucleusOffSpecialMora(int nucleus, uint8_t nucleusCode) {
+  return nucleus > 1 && IsSpecialMora(nucleusCode) ? nucleus - 1 : nucleus;
+}
+
+// The devoiced code (153-169) of a devoiceable mora, or 0 when the mora has
+// no devoiced form.
+uint8_t DevoicedCode(uint8_t code);
+
+// The mora of a devoiced code; any other code is returned unchanged.
+uint8_t UndevoicedCode(uint8_t code);
+
 }  // namespace yomiran
 
 #endif  // YOMIRAN_NOTATION_MORA_CODE_TABLE_H_

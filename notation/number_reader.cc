@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "notation/mora_code_table.h"
+#include "notation/mora_spelling.h"
 #include "notation/number_tables.h"
 
 namespace yomiran {
@@ -31,15 +33,15 @@ int MoraCount(std::u16string_view kana) {
   return count;
 }
 
-// Whether mora `mora` (1-based) of kana is ン, ッ or ー, which cannot carry
-// the fall of an accent.
-bool IsSpecialMoraAt(std::u16string_view kana, int mora) {
+// The mora code of mora `mora` (1-based) of kana, or 0 past its end or on
+// kana outside the mora table.
+uint8_t MoraCodeAt(std::u16string_view kana, int mora) {
   int count = 0;
-  for (char16_t c : kana) {
-    if (JoinsMoraBefore(c)) continue;
-    if (++count == mora) return c == u'ン' || c == u'ッ' || c == u'ー';
+  for (size_t i = 0; i < kana.size(); ++i) {
+    if (JoinsMoraBefore(kana[i])) continue;
+    if (++count == mora) return MatchMora(kana.substr(i)).code;
   }
-  return false;
+  return 0;
 }
 
 // A numeral as it is read part by part; the nucleus is the last part's.
@@ -316,7 +318,7 @@ bool ReadNumber(const NumberTag& tag, SpokenNumber* spoken) {
     spoken->kana = numeral.kana;
     spoken->accent = numeral.accent;
   }
-  if (spoken->accent > 1 && IsSpecialMoraAt(spoken->kana, spoken->accent)) --spoken->accent;
+  spoken->accent = NucleusOffSpecialMora(spoken->accent, MoraCodeAt(spoken->kana, spoken->accent));
   return true;
 }
 

@@ -1,17 +1,15 @@
 #include "notation/phonetic_reader.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "base/utf8.h"
 #include "notation/mora_spelling.h"
+#include "notation/phonetic_sentence_builder.h"
 
 namespace yomiran {
 namespace {
 
-constexpr std::u16string_view kNumOpening = u"<NUM VAL=\"";
-constexpr std::u16string_view kNumkOpening = u"<NUMK VAL=\"";
-constexpr std::u16string_view kCounterAttribute = u" COUNTER=\"";
-constexpr std::u16string_view kModeAttribute = u" MODE=\"";
 
 bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
@@ -25,31 +23,29 @@ std::string Describe(char16_t c) {
   return text;
 }
 
-// Reads the string from left to right. A phrase is open (takes morae) from
-// its first mora or its boundary mark until a boundary or pause mark closes
-// it; a boundary mark right after a pause mark opens the next phrase.
+// Reads the string from left to right into the builder, which knows how
+// the pieces make phrases.
 class Reader {
  public:
   Reader(std::u16string_view text, PhoneticSentence* sentence, std::string* error)
-      : text_(text), sentence_(sentence), error_(error) {}
+      : text_(text), builder_(sentence), error_(error) {}
 
   bool Read() {
     while (at_ < text_.size()) {
       const char16_t c = text_[at_];
       bool ok = true;
-      switch (c) {
-        case u'\'': ok = ReadAccentMark(); break;
-        case u'/': Boundary(PhraseBoundary::kPhrase); break;
-        case u'+': Boundary(PhraseBoundary::kWeak); break;
-        case u'、': Pause(PhrasePause::kComma); break;
-        case u',': Pause(PhrasePause::kPause); break;
-        case u'。': Pause(PhrasePause::kPeriod); break;
-        case u'？': Pause(PhrasePause::kQuestion); break;
-        case u'<': ok = ReadNumberTag(); break;
-        default: ok = ReadMora(); break;
+      if (c == u'\'') {
+        ok = ReadAccentMark();
+      } else if (c == u'<') {
+        ok = ReadNumberTag();
+      } else if (builder_.AddMark(c)) {
+        ++at_;
+      } else {
+        ok = ReadMora();
       }
       if (!ok) return false;
     }
+    builder_.Finish();
     return true;
   }
 
@@ -59,45 +55,14 @@ class Reader {
     return false;
   }
 
-  PhoneticPhrase& OpenPhrase(PhraseBoundary boundary) {
-    sentence_->phrases.emplace_back();
-    sentence_->phrases.back().boundary = boundary;
-    open_ = true;
-    afterPause_ = false;
-    return sentence_->phrases.back();
-  }
-
-  PhoneticPhrase& CurrentPhrase() {
-    return open_ ? sentence_->phrases.back() : OpenPhrase(PhraseBoundary::kNone);
-  }
-
-  void Boundary(PhraseBoundary boundary) {
-    // At the start of the text the mark closes an empty first phrase.
-    if (!open_ && !afterPause_) OpenPhrase(PhraseBoundary::kNone);
-    OpenPhrase(boundary);
-    afterItem_ = false;
-    ++at_;
-  }
-
-  void Pause(PhrasePause pause) {
-    CurrentPhrase().pause = pause;
-    open_ = false;
-    afterPause_ = true;
-    afterItem_ = false;
-    ++at_;
-  }
-
-  void AddItem(PhraseItem item) {
-    CurrentPhrase().items.push_back(item);
-    afterItem_ = true;
-  }
-
   bool ReadAccentMark() {
-    if (!afterItem_) return Fail(at_, "accent mark after no mora or number tag");
-    PhoneticPhrase& phrase = sentence_->phrases.back();
-    if (phrase.accent != 0) return Fail(at_, "second accent mark in one accent phrase");
-    phrase.accent = static_cast<int32_t>(phrase.items.size());
-    afterItem_ = false;
+    switch (builder_.AddAccent()) {
+      case AccentMarkResult::kPlaced: break;
+      case AccentMarkResult::kNoItem:
+        return Fail(at_, "accent mark after no mora or number tag");
+      case AccentMarkResult::kSecondMark:
+        return Fail(at_, "second accent mark in one accent phrase");
+    }
     ++at_;
     return true;
   }
@@ -111,10 +76,7 @@ class Reader {
       if (text_[at_] == u'_') return Fail(at_, "devoicing mark at the end");
       return Fail(at_, Describe(text_[at_]) + " is no mora or mark of the notation");
     }
-    PhraseItem item;
-    item.code = match.code;
-    item.devoiced = match.devoiced;
-    AddItem(item);
+    builder_.AddMora(match.code, match.devoiced);
     at_ += match.length;
     return true;
   }
@@ -123,7 +85,7 @@ class Reader {
   // then stands after the quote.
   bool ReadQuoted(const char* attribute, std::u16string* value) {
     const size_t start = at_;
-    const size_t quote = text_.find(u'"', start);
+    const size_t quote = text_.find(kAttributeQuote, start);
     if (quote == std::u16string_view::npos)
       return Fail(start, std::string(attribute) + " has no closing quote");
     if (quote == start) return Fail(start, std::string(attribute) + " is empty");
@@ -132,20 +94,20 @@ class Reader {
     return true;
   }
 
-  bool Expect(std::u16string_view piece, const char* what) {
-    if (text_.substr(at_, piece.size()) != piece) return Fail(at_, what);
-    at_ += piece.size();
+  bool Expect(char16_t c, const char* what) {
+    if (at_ >= text_.size() || text_[at_] != c) return Fail(at_, what);
+    ++at_;
     return true;
   }
 
   bool ReadNumberTag() {
     NumberTag tag;
     const std::u16string_view rest = text_.substr(at_);
-    if (rest.substr(0, kNumkOpening.size()) == kNumkOpening) {
+    if (rest.substr(0, kNumkTagOpening.size()) == kNumkTagOpening) {
       tag.counted = true;
-      at_ += kNumkOpening.size();
-    } else if (rest.substr(0, kNumOpening.size()) == kNumOpening) {
-      at_ += kNumOpening.size();
+      at_ += kNumkTagOpening.size();
+    } else if (rest.substr(0, kNumTagOpening.size()) == kNumTagOpening) {
+      at_ += kNumTagOpening.size();
     } else {
       return Fail(at_, "'<' opens no number tag (<NUM VAL=\"...\"> or <NUMK VAL=\"...\" ...>)");
     }
@@ -166,25 +128,18 @@ class Reader {
           if (!ReadQuoted("MODE", &tag.mode)) return false;
         }
       }
-      if (!Expect(u">", "number tag not closed by '>' after its attributes")) return false;
-    } else if (!Expect(u">", "NUM tag not closed by '>' after its value")) {
+      if (!Expect(kTagClosing, "number tag not closed by '>' after its attributes")) return false;
+    } else if (!Expect(kTagClosing, "NUM tag not closed by '>' after its value")) {
       return false;
     }
-    PhoneticPhrase& phrase = CurrentPhrase();
-    PhraseItem item;
-    item.number = static_cast<int32_t>(phrase.numbers.size());
-    phrase.numbers.push_back(std::move(tag));
-    AddItem(item);
+    builder_.AddNumber(std::move(tag));
     return true;
   }
 
   std::u16string_view text_;
-  PhoneticSentence* sentence_;
+  PhoneticSentenceBuilder builder_;
   std::string* error_;
   size_t at_ = 0;
-  bool open_ = false;        // the last phrase takes the next mora
-  bool afterPause_ = false;  // a pause or sentence mark closed the last phrase
-  bool afterItem_ = false;   // the last thing read was a mora or a number tag
 };
 
 }  // namespace

@@ -65,6 +65,9 @@ bool RenderJson(std::string_view input, const PhoneticSentence& sentence,
 // indexes its phrase's numbers.
 std::u16string RenderPhonetic(const PhoneticSentence& sentence);
 
+// The same, appended to *out.
+void AppendPhonetic(const PhoneticSentence& sentence, std::u16string* out);
+
 // The phonetic string with every number tag spoken, in UTF-16:
 // <NUMK VAL="3" COUNTER="にん">デ becomes サンニンデ.
 bool RenderSpokenPhonetic(const PhoneticSentence& sentence, std::u16string* out,

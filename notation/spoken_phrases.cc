@@ -63,24 +63,6 @@ std::u16string SpokenKana(const SpokenPhrase& phrase) {
   return kana;
 }
 
-std::u16string NumberTagText(const NumberTag& tag) {
-  std::u16string text = tag.counted ? u"<NUMK VAL=\"" : u"<NUM VAL=\"";
-  text += tag.value;
-  text += u'"';
-  if (tag.counted && !tag.counter.empty()) {
-    text += u" COUNTER=\"";
-    text += tag.counter;
-    text += u'"';
-    if (!tag.mode.empty()) {
-      text += u" MODE=\"";
-      text += tag.mode;
-      text += u'"';
-    }
-  }
-  text += u'>';
-  return text;
-}
-
 bool SpeakPhrases(const PhoneticSentence& sentence, std::vector<SpokenPhrase>* phrases,
                   std::string* error) {
   phrases->clear();
@@ -106,9 +88,9 @@ bool SpeakPhrases(const PhoneticSentence& sentence, std::vector<SpokenPhrase>* p
       if (written.accent == static_cast<int32_t>(i + 1)) {
         spoken.accent = static_cast<int32_t>(spoken.morae.size());
         // A nucleus after a number cannot rest on its ン, ッ or ー.
-        if (item.IsNumber() && spoken.accent > 1 &&
-            spoken.morae[spoken.accent - 1].code >= kMoraN)  // ン ッ ー
-          --spoken.accent;
+        if (item.IsNumber() && spoken.accent > 0)
+          spoken.accent =
+              NucleusOffSpecialMora(spoken.accent, spoken.morae[spoken.accent - 1].code);
       }
     }
     if (written.accent == 0) spoken.accent = numberAccent;

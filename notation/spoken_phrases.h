@@ -46,9 +46,6 @@ bool SpeakPhrases(const PhoneticSentence& sentence,
 // The katakana of a spoken phrase, without devoicing marks.
 std::u16string SpokenKana(const SpokenPhrase& phrase);
 
-// The text of a number tag as the phonetic string writes it.
-std::u16string NumberTagText(const NumberTag& tag);
-
 }  // namespace yomiran
 
 #endif  // YOMIRAN_NOTATION_SPOKEN_PHRASES_H_

@@ -1,6 +1,6 @@
 // One word of the output: its mora codes, accent-combination attributes,
 // accent and the mark that follows it. Made by the accent phrase builder and
-// written by the phonetic composer.
+// composed into the sentence by the sentence composer.
 #ifndef YOMIRAN_CONVERTER_ACCENT_ACCENT_PHRASE_RECORD_H_
 #define YOMIRAN_CONVERTER_ACCENT_ACCENT_PHRASE_RECORD_H_
 
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "converter/analysis/lattice_node.h"
+#include "notation/number_tag.h"
 
 namespace yomiran {
 
@@ -29,7 +30,12 @@ enum Separator : uint16_t {
 struct AccentPhraseRecord {
   const LatticeNode* node = nullptr;  // the word the record was made from
   std::vector<uint8_t> moraCodes;
-  std::u16string verbatim;  // a number tag written instead of the codes
+  // A run of number words merged into this record (hasNumber): the number
+  // stands in place of the codes, which are placeholders that count its
+  // morae; numberAccented puts the phrase's accent mark right after it.
+  bool hasNumber = false;
+  bool numberAccented = false;
+  NumberTag number;
   int32_t ruleCount = 0;
   int32_t ruleCondition[3] = {0, 0, 0};
   int32_t ruleCode[3] = {0, 0, 0};

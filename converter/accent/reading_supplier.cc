@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "converter/accent/latin_reader.h"
-#include "converter/accent/mora_classes.h"
+#include "notation/mora_code_table.h"
 #include "converter/analysis/char_category.h"
 #include "dictionary/accent_rule.h"
 

@@ -4,7 +4,6 @@
 
 #include "converter/accent/accent_combiner.h"
 #include "converter/accent/devoicing.h"
-#include "converter/accent/mora_classes.h"
 #include "converter/accent/phrase_boundaries.h"
 #include "converter/accent/phrase_splitter.h"
 #include "converter/accent/reading_supplier.h"
@@ -31,8 +30,6 @@ std::unique_ptr<AccentPhraseRecord> FreshRecord(AccentPhraseRecords* spare) {
   AccentPhraseRecord fresh;
   fresh.moraCodes.swap(record->moraCodes);
   fresh.moraCodes.clear();
-  fresh.verbatim.swap(record->verbatim);
-  fresh.verbatim.clear();
   *record = std::move(fresh);
   return record;
 }
@@ -83,10 +80,9 @@ void MergePunctuation(const PhraseBuilderContext& context, AccentPhraseRecords* 
 void MoveAccentsOffSpecialMorae(AccentPhraseRecords* records) {
   for (const std::unique_ptr<AccentPhraseRecord>& record : *records) {
     const int accent = record->accent;
-    if (accent > 1 && record->moraCount() > 1 && accent - 1 < record->moraCount() &&
-        IsSpecialMora(record->moraCodes[accent - 1])) {
-      --record->accent;
-    }
+    if (accent >= 1 && accent <= record->moraCount())
+      record->accent =
+          static_cast<int16_t>(NucleusOffSpecialMora(accent, record->moraCodes[accent - 1]));
   }
 }
 

@@ -40,7 +40,7 @@ void BuildAccentPhrases(PhraseBuilderContext& context, const LatticeNode* firstN
 // Step 1: appends one record per word of the chain, sentence boundaries
 // excepted, with the token's mora codes, accent and accent-combination
 // attributes. Each record is taken from the back of spare while it has one
-// (every field set afresh, the buffers of its codes and verbatim text kept)
+// (every field set afresh, the buffer of its codes kept)
 // and made new otherwise.
 void MakeRecords(const LatticeNode* firstNode, AccentPhraseRecords* records,
                  AccentPhraseRecords* spare);

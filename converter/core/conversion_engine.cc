@@ -3,7 +3,8 @@
 #include "Yomiran.h"
 #include "converter/analysis/normalizer.h"
 #include "converter/core/heap_release.h"
-#include "converter/core/phonetic_composer.h"
+#include "converter/core/sentence_composer.h"
+#include "notation/renderers.h"
 
 namespace yomiran {
 
@@ -25,8 +26,9 @@ int Convert(ConversionEngine* engine, const char16_t* input,
   RecycleRecords(&engine->records, &engine->spareRecords);
   BuildAccentPhrases(engine->phraseBuilder, first, text, engine->spoken.digitStrings,
                      &engine->records, &engine->spareRecords);
+  ComposeSentence(engine->records, &engine->sentence);
   result->clear();
-  ComposePhonetic(engine->records, result);
+  AppendPhonetic(engine->sentence, result);
   engine->analyzer.Reset();
   return YOMIRAN_OK;
 }
@@ -37,7 +39,11 @@ size_t WorkingBytes(const ConversionEngine& engine) {
   const size_t textUnits =
       engine.input.capacity() + engine.normalized.capacity() +
       engine.spoken.text.capacity() + engine.result.capacity();
-  return engine.analyzer.LatticeBytes() + recordCount * sizeof(AccentPhraseRecord) +
+  size_t sentenceBytes = engine.sentence.phrases.capacity() * sizeof(PhoneticPhrase);
+  for (const PhoneticPhrase& phrase : engine.sentence.phrases)
+    sentenceBytes += phrase.items.capacity() * sizeof(PhraseItem);
+  return engine.analyzer.LatticeBytes() + sentenceBytes +
+         recordCount * sizeof(AccentPhraseRecord) +
          recordSlots * sizeof(AccentPhraseRecords::value_type) +
          textUnits * sizeof(char16_t) +
          engine.spoken.digitStrings.capacity() * sizeof(TextSpan) +
@@ -55,6 +61,7 @@ void ReleaseExcessWorkingMemory(ConversionEngine* engine) noexcept {
   std::u16string().swap(engine->spoken.text);
   std::vector<TextSpan>().swap(engine->spoken.digitStrings);
   std::u16string().swap(engine->result);
+  std::vector<PhoneticPhrase>().swap(engine->sentence.phrases);
   std::string().swap(engine->outputBytes);
   ReturnFreeHeapToSystem();
 }

@@ -9,6 +9,7 @@
 #include "converter/analysis/analyzer.h"
 #include "converter/core/accent_phrase_builder.h"
 #include "converter/written_forms/spoken_text.h"
+#include "notation/phonetic_sentence.h"
 
 namespace yomiran {
 
@@ -19,6 +20,9 @@ struct ConversionEngine {
   // next conversion reuses them and their buffers.
   AccentPhraseRecords records;
   AccentPhraseRecords spareRecords;
+  // The sentence of the last conversion, which its result is rendered
+  // from; its phrases are reused by the next.
+  PhoneticSentence sentence;
   // The texts of a conversion, kept with their capacity for the next: the
   // input in UTF-16 (for inputs in other encodings), its normalized form,
   // the spoken text the analysis reads, the phonetic string and its bytes
@@ -30,8 +34,9 @@ struct ConversionEngine {
   std::string outputBytes;
 };
 
-// Runs one conversion of the zero-terminated input into result (emptied
-// first; it may be engine->result, and input may be engine->input's).
+// Runs one conversion of the zero-terminated input into engine->sentence
+// and its phonetic string into result (emptied first; it may be
+// engine->result, and input may be engine->input's).
 // Returns 0, 105 when the analysis finds no path, or 100 when the trie
 // library fails during the analysis.
 int Convert(ConversionEngine* engine, const char16_t* input,
@@ -44,8 +49,9 @@ int Convert(ConversionEngine* engine, const char16_t* input,
 constexpr size_t kKeptWorkingBytes = size_t{32} << 20;
 
 // The bytes the engine holds for conversions: the lattice storage, the
-// records and the buffers of the texts (the records' own buffers, a few
-// bytes each, are not counted).
+// records, the sentence's phrases and the buffers of the texts (the
+// records' own buffers and the sentence's numbers, a few bytes each, are
+// not counted).
 size_t WorkingBytes(const ConversionEngine& engine);
 
 // Frees all the working memory when WorkingBytes is above

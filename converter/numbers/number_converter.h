@@ -12,7 +12,7 @@
 namespace yomiran {
 
 // Replaces every run of number words (with an optional counter) by one
-// record whose verbatim text is its tag; normalizedText holds the words'
+// record that holds the number; normalizedText holds the words'
 // characters. A run that begins one of digitStrings is a code, read digit
 // by digit. Before that, a counter after 何 takes the sound change of ン
 // (number_nan.h).

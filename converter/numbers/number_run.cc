@@ -124,7 +124,7 @@ bool ConvertRun(NumberWords* words, size_t start, size_t length) {
   first.moraCodes.assign(static_cast<size_t>(moraTotal), kPlaceholderMora);
   // A tag inside an accent phrase whose accent falls on its last mora
   // carries the accent mark itself.
-  if (first.separator == kSeparatorNone && first.accent == moraTotal) first.verbatim += u'\'';
+  first.numberAccented = first.separator == kSeparatorNone && first.accent == moraTotal;
   return true;
 }
 

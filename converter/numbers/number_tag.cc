@@ -3,21 +3,13 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <utility>
 
-#include "converter/accent/mora_classes.h"
 #include "dictionary/token_record.h"
 #include "notation/mora_code_table.h"
 
 namespace yomiran {
 namespace {
-
-constexpr char16_t kNumOpening[] = u"<NUM VAL=\"";
-constexpr char16_t kNumClosing[] = u"\">";
-constexpr char16_t kNumkOpening[] = u"<NUMK VAL=\"";
-constexpr char16_t kClosingQuote[] = u"\"";
-constexpr char16_t kCounterAttribute[] = u" COUNTER=\"";
-constexpr char16_t kModeAttribute[] = u" MODE=\"";
-constexpr char16_t kNumkClosing[] = u">";
 
 // The text a digit or the point stands for in a tag.
 char16_t CharText(const NumberChar& c) {
@@ -104,10 +96,8 @@ bool AppendUnitValue(const NumberWords& words, size_t start, size_t end,
 // and ニン without accent are written in hiragana.
 std::u16string CounterText(const AccentPhraseRecord& counter) {
   int accent = counter.accent;
-  if (accent > 1 && accent <= counter.moraCount() &&
-      IsSpecialMora(counter.moraCodes[accent - 1])) {
-    --accent;
-  }
+  if (accent >= 1 && accent <= counter.moraCount())
+    accent = NucleusOffSpecialMora(accent, counter.moraCodes[accent - 1]);
   std::u16string text;
   for (int k = 0; k < counter.moraCount(); ++k) {
     text += MoraText(UndevoicedCode(counter.moraCodes[k]));
@@ -159,12 +149,12 @@ std::u16string ModeText(const AccentPhraseRecord& counter) {
 }  // namespace
 
 void BuildNumTag(NumberWords* words, size_t start, size_t length) {
-  std::u16string& tag = words->record(start).verbatim;
-  tag += kNumOpening;
+  AccentPhraseRecord& record = words->record(start);
+  record.hasNumber = true;
+  record.number = NumberTag();
   for (size_t k = start; k < start + length; ++k) {
-    if (IsDigitOrPoint(words->Char(k))) tag += CharText(*words->Char(k));
+    if (IsDigitOrPoint(words->Char(k))) record.number.value += CharText(*words->Char(k));
   }
-  tag += kNumClosing;
 }
 
 bool BuildNumkTag(NumberWords* words, size_t start, size_t length, bool hasCounter) {
@@ -175,33 +165,26 @@ bool BuildNumkTag(NumberWords* words, size_t start, size_t length, bool hasCount
     if (c != nullptr && c->IsUnit()) hasUnit = true;
   }
 
-  std::u16string tag = kNumkOpening;
+  NumberTag tag;
+  tag.counted = true;
   if (hasUnit) {
-    if (!AppendUnitValue(*words, start, digitsEnd, &tag)) return false;
+    if (!AppendUnitValue(*words, start, digitsEnd, &tag.value)) return false;
   } else {
     // Commas are dropped; the digits are copied as written.
     for (size_t k = start; k < digitsEnd; ++k) {
-      if (IsDigitOrPoint(words->Char(k))) tag += CharText(*words->Char(k));
+      if (IsDigitOrPoint(words->Char(k))) tag.value += CharText(*words->Char(k));
     }
   }
-  tag += kClosingQuote;
   if (hasCounter) {
-    const AccentPhraseRecord& counter = words->record(digitsEnd);
-    const std::u16string counterText = CounterTextAt(*words, digitsEnd);
-    if (!counterText.empty()) {
-      tag += kCounterAttribute;
-      tag += counterText;
-      tag += kClosingQuote;
-      const std::u16string modeText = ModeText(counter);
-      if (!modeText.empty()) {
-        tag += kModeAttribute;
-        tag += modeText;
-        tag += kClosingQuote;
-      }
+    tag.counter = CounterTextAt(*words, digitsEnd);
+    if (!tag.counter.empty()) {
+      tag.mode = ModeText(words->record(digitsEnd));
+      tag.counterWord = words->Surface(digitsEnd);
     }
   }
-  tag += kNumkClosing;
-  words->record(start).verbatim += tag;
+  AccentPhraseRecord& record = words->record(start);
+  record.hasNumber = true;
+  record.number = std::move(tag);
   return true;
 }
 

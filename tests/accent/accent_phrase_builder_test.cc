@@ -39,7 +39,7 @@ TEST(MakeRecordsTest, MakesOneRecordPerWordBetweenTheBoundaries) {
   EXPECT_EQ(kanji.node->start, 0u);
   EXPECT_EQ(kanji.moraCodes, Codes(u"カンジ"));
   EXPECT_EQ(kanji.accent, 1);
-  EXPECT_TRUE(kanji.verbatim.empty());
+  EXPECT_FALSE(kanji.hasNumber);
   EXPECT_EQ(kanji.separator, kSeparatorNone);
   EXPECT_EQ(kanji.joinKind, 0);
   ASSERT_EQ(kanji.ruleCount, 3);
@@ -75,7 +75,9 @@ TEST(MakeRecordsTest, ReusedRecordsStartAfresh) {
   AccentPhraseRecords spare;
   MakeRecords(first.First(), &records, &spare);
   for (const std::unique_ptr<AccentPhraseRecord>& record : records) {
-    record->verbatim = u"ニジュー";
+    record->hasNumber = true;
+    record->numberAccented = true;
+    record->number.value = u"20";
     record->separator = kSeparatorPhrase;
     record->joinKind = 3;
     record->moraCodes.push_back(1);
@@ -97,7 +99,9 @@ TEST(MakeRecordsTest, ReusedRecordsStartAfresh) {
     const AccentPhraseRecord& want = *expected[i];
     EXPECT_EQ(got.node, want.node) << i;
     EXPECT_EQ(got.moraCodes, want.moraCodes) << i;
-    EXPECT_EQ(got.verbatim, want.verbatim) << i;
+    EXPECT_EQ(got.hasNumber, want.hasNumber) << i;
+    EXPECT_EQ(got.numberAccented, want.numberAccented) << i;
+    EXPECT_EQ(got.number.value, want.number.value) << i;
     EXPECT_EQ(got.ruleCount, want.ruleCount) << i;
     for (int k = 0; k < 3; ++k) {
       EXPECT_EQ(got.ruleCondition[k], want.ruleCondition[k]) << i;

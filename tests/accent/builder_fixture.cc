@@ -3,11 +3,12 @@
 #include <stdexcept>
 
 #include "base/utf8.h"
-#include "converter/core/phonetic_composer.h"
+#include "converter/core/sentence_composer.h"
 #include "dictionary/accent_rule.h"
 #include "dictionary/lexicon_image.h"
 #include "dictionary/pos_table.h"
 #include "notation/mora_code_table.h"
+#include "notation/renderers.h"
 
 namespace yomiran {
 namespace testing {
@@ -170,9 +171,9 @@ AccentPhraseRecords WordChain::Records() {
 }
 
 std::string Phonetic(const AccentPhraseRecords& records) {
-  std::u16string text;
-  ComposePhonetic(records, &text);
-  return Utf8(text);
+  PhoneticSentence sentence;
+  ComposeSentence(records, &sentence);
+  return Utf8(RenderPhonetic(sentence));
 }
 
 }  // namespace testing

@@ -6,11 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "converter/core/phonetic_composer.h"
+#include "converter/core/sentence_composer.h"
 #include "converter/numbers/number_run.h"
 #include "converter/numbers/number_tag.h"
 #include "dictionary/pos_class.h"
 #include "notation/mora_code_table.h"
+#include "notation/renderers.h"
 #include "tests/accent/builder_fixture.h"
 
 namespace yomiran {
@@ -72,9 +73,9 @@ class NumberSentence {
   }
 
   std::u16string Compose() const {
-    std::u16string result;
-    ComposePhonetic(records_, &result);
-    return result;
+    PhoneticSentence sentence;
+    ComposeSentence(records_, &sentence);
+    return RenderPhonetic(sentence);
   }
 
   AccentPhraseRecords& records() { return records_; }
@@ -335,7 +336,7 @@ TEST(ConvertRunTest, TagThatCannotBeBuiltChangesNothing) {
   EXPECT_FALSE(ConvertRun(&words, 0, 6));
   ASSERT_EQ(sentence.records().size(), 6u);
   for (const auto& record : sentence.records()) {
-    EXPECT_TRUE(record->verbatim.empty());
+    EXPECT_FALSE(record->hasNumber);
     EXPECT_EQ(record->moraCodes, std::vector<uint8_t>({kMoraA}));
   }
   EXPECT_EQ(sentence.records()[0]->separator, kSeparatorNone);
@@ -357,16 +358,27 @@ TEST(BuildNumkTagTest, UnitValues) {
     NumberSentence sentence(Digits(c.digits));
     NumberWords words = sentence.Words();
     ASSERT_TRUE(BuildNumkTag(&words, 0, c.digits.size(), false));
-    EXPECT_EQ(sentence.records()[0]->verbatim, c.tag);
+    EXPECT_EQ(NumberTagText(sentence.records()[0]->number), c.tag);
   }
 }
 
-TEST(BuildNumTagTest, AppendsToTheFirstRecord) {
+TEST(BuildNumTagTest, ReplacesTheNumberOfTheFirstRecord) {
   NumberSentence sentence(Digits(u"９８７６５"));
   NumberWords words = sentence.Words();
-  sentence.records()[0]->verbatim.assign(1, u'x');
+  sentence.records()[0]->number.counter = u"ホン";
   BuildNumTag(&words, 0, 5);
-  EXPECT_EQ(sentence.records()[0]->verbatim, u"x<NUM VAL=\"98765\">");
+  EXPECT_TRUE(sentence.records()[0]->hasNumber);
+  EXPECT_EQ(NumberTagText(sentence.records()[0]->number), u"<NUM VAL=\"98765\">");
+  EXPECT_TRUE(sentence.records()[0]->number.counter.empty());
+}
+
+// The counter's word goes with the number, for the reader to tell counters
+// of one reading apart; the tag's text does not carry it.
+TEST(ConvertNumbersTest, NumberKeepsItsCounterWord) {
+  NumberSentence sentence(Sentence(Digits(u"３") + Counter(u"階", u"カイ", 1)));
+  EXPECT_EQ(sentence.Convert(), u"<NUMK VAL=\"3\" COUNTER=\"カ'イ\">。");
+  ASSERT_EQ(sentence.records().size(), 1u);
+  EXPECT_EQ(sentence.records()[0]->number.counterWord, u"階");
 }
 
 }  // namespace
