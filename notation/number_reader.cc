@@ -227,9 +227,11 @@ bool ParseCounter(std::u16string_view text, std::u16string* kana, int* accent) {
   return !kana->empty();
 }
 
-CounterClass ClassOf(std::u16string_view counter, int counterAccent) {
+CounterClass ClassOf(std::u16string_view counter, int counterAccent,
+                     std::u16string_view counterWord) {
   for (const CounterClass& entry : kCounterClasses) {
-    if (entry.counter == counter) return entry;
+    if (entry.counter == counter && (entry.word.empty() || entry.word == counterWord))
+      return entry;
   }
   CounterAccent accent = CounterAccent::kFlat;
   if (counterAccent != 0) {
@@ -252,8 +254,10 @@ char16_t CounterOnset(const OnsetKana& onset, bool geminated, AfterNasal afterNa
   return onset.kana;
 }
 
-// Reads value before the counter, katakana with its nucleus counterAccent.
+// Reads value before the counter, katakana with its nucleus counterAccent,
+// written counterWord in the text (or empty when that is not known).
 bool ReadCounted(std::u16string_view value, std::u16string_view counter, int counterAccent,
+                 std::u16string_view counterWord,
                  SpokenNumber* spoken) {
   for (const CountedReading& entry : kCountedReadings) {
     if (entry.counter == counter && entry.value == value &&
@@ -275,7 +279,7 @@ bool ReadCounted(std::u16string_view value, std::u16string_view counter, int cou
     }
   }
 
-  const CounterClass counterClass = ClassOf(counter, counterAccent);
+  const CounterClass counterClass = ClassOf(counter, counterAccent, counterWord);
   std::u16string counterKana(counter);
   const OnsetKana* onset = FindOnsetKana(counter);
   if (onset != nullptr) {
@@ -311,7 +315,7 @@ bool ReadNumber(const NumberTag& tag, SpokenNumber* spoken) {
     std::u16string counter;
     int counterAccent = 0;
     if (!tag.counted || !ParseCounter(tag.counter, &counter, &counterAccent)) return false;
-    if (!ReadCounted(tag.value, counter, counterAccent, spoken)) return false;
+    if (!ReadCounted(tag.value, counter, counterAccent, tag.counterWord, spoken)) return false;
   } else {
     Numeral numeral;
     if (!ReadValue(tag.value, tag.counted, &numeral)) return false;

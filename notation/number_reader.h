@@ -32,6 +32,10 @@
 //   to トオカカン for 日間). 一日 is read イチニチ, the length of a day: the
 //   date ツイタチ is written as a word before the analysis
 //   (converter/written_forms), which sees the 月 before it.
+//   Counters of one reading that are spoken apart are told apart by the
+//   counter's word, which the converter gives and a tag read from a string
+//   lacks: 階 is voiced after ン (サンガイ, センガイ; ヨンカイ), 回 and a bare
+//   カイ are not (サンカイ).
 //
 // Accent. A numeral alone is accented as its last part is: a digit on its
 // own nucleus (イチ', ニ', サ'ン, ヨ'ン, ゴ', ロク', ナナ', ハチ', キュ'ー,

@@ -79,7 +79,7 @@ const std::array<GeminationRule, 5> kGeminations = {{
     {NumeralPart::kHundreds, 0, kBackAndLabial, u"ク", u"ッ"},
 }};
 
-const std::array<CounterClass, 51> kCounterClasses = {{
+const std::array<CounterClass, 52> kCounterClasses = {{
     // The counter's own nucleus.
     {u"ページ", CounterAccent::kOwn, AfterNasal::kKeep, Gemination::kTensOnly},
     {u"ポンド", CounterAccent::kOwn, AfterNasal::kKeep, Gemination::kTensOnly},  // The numeral's accent.
@@ -120,7 +120,8 @@ const std::array<CounterClass, 51> kCounterClasses = {{
     {u"バイ", CounterAccent::kNumeral, AfterNasal::kKeep},  // 倍
     {u"ドル", CounterAccent::kNumeral, AfterNasal::kKeep},
     {u"キロ", CounterAccent::kNumeral, AfterNasal::kKeep},  // Unaccented.
-    {u"カイ", CounterAccent::kFlat, AfterNasal::kKeep},  // 回, 階
+    {u"カイ", CounterAccent::kFlat, AfterNasal::kVoice, Gemination::kAll, u"階"},
+    {u"カイ", CounterAccent::kFlat, AfterNasal::kKeep},  // 回
     {u"ド", CounterAccent::kFlat, AfterNasal::kKeep},  // 度
     {u"エン", CounterAccent::kFlat, AfterNasal::kKeep},  // 円
     {u"メン", CounterAccent::kFlat, AfterNasal::kKeep},  // 面

@@ -88,14 +88,17 @@ enum class CounterAccent : uint8_t { kNumeral, kFlat, kHead, kOwn };
 // names, or only a ten (イチページ, ロクポンド, but ジュッページ).
 enum class Gemination : uint8_t { kAll, kTensOnly };
 
-// A counter by its reading, without the nucleus mark.
+// A counter by its reading, without the nucleus mark, and by the word that
+// writes it when that word is spoken apart from others of the same reading
+// (階 サンガイ against 回 サンカイ); an entry without a word holds for any.
 struct CounterClass {
   std::u16string_view counter;
   CounterAccent accent;
   AfterNasal afterNasal;
   Gemination gemination = Gemination::kAll;
+  std::u16string_view word = {};
 };
-extern const std::array<CounterClass, 51> kCounterClasses;
+extern const std::array<CounterClass, 52> kCounterClasses;
 
 // The form a last digit takes before a counter: 4 ヨ before 時, 9 ク.
 struct DigitBeforeCounter {

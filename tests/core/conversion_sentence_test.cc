@@ -53,5 +53,25 @@ TEST_F(ConversionSentenceTest, ThePhoneticStringIsTheSentenceRendered) {
   EXPECT_EQ(RenderPhonetic(engine_.sentence), result);
 }
 
+// The tags of 階 and 回 are the same; the counter word in the sentence
+// tells them apart when the number is spoken.
+TEST_F(ConversionSentenceTest, CountersOfOneReadingAreSpokenApart) {
+  const struct {
+    const char16_t* text;
+    const char16_t* spoken;
+  } cases[] = {{u"３階", u"サンガイ"}, {u"３回", u"サンカイ"}};
+  for (const auto& c : cases) {
+    Convert(c.text);
+    ASSERT_EQ(engine_.sentence.phrases.size(), 1u);
+    ASSERT_EQ(engine_.sentence.phrases[0].numbers.size(), 1u);
+    EXPECT_EQ(engine_.sentence.phrases[0].numbers[0].counterWord,
+              std::u16string(c.text).substr(1));
+    std::vector<SpokenPhrase> spoken;
+    std::string error;
+    ASSERT_TRUE(SpeakPhrases(engine_.sentence, &spoken, &error)) << error;
+    EXPECT_EQ(SpokenKana(spoken[0]), c.spoken);
+  }
+}
+
 }  // namespace
 }  // namespace yomiran

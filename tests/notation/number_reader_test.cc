@@ -17,6 +17,7 @@ struct ReadingCase {
   const char16_t* counter;
   const char16_t* kana;
   int accent;
+  const char16_t* counterWord = u"";  // as the converter gives it
 };
 
 void PrintTo(const ReadingCase& c, std::ostream* os) { *os << c.name; }
@@ -33,6 +34,7 @@ TEST_P(NumberReadingTest, SpeaksTheTag) {
   tag.counted = c.counted;
   tag.value = c.value;
   tag.counter = c.counter;
+  tag.counterWord = c.counterWord;
   SpokenNumber spoken;
   ASSERT_TRUE(ReadNumber(tag, &spoken));
   EXPECT_EQ(spoken.kana, c.kana);
@@ -101,6 +103,12 @@ INSTANTIATE_TEST_SUITE_P(DigitStrings, NumberReadingTest, ::testing::Values(
 INSTANTIATE_TEST_SUITE_P(Counters, NumberReadingTest, ::testing::Values(
     // numeral class: the numeral's nucleus, moved off a geminate
     ReadingCase{"OneHon", true, u"1", u"ホ'ン", u"イッポン", 1},
+    // one reading, two counters: 階 voiced after ン, 回 and an unknown word not
+    ReadingCase{"ThreeFloors", true, u"3", u"カ'イ", u"サンガイ", 0, u"階"},
+    ReadingCase{"ThousandFloors", true, u"1000", u"カ'イ", u"センガイ", 0, u"階"},
+    ReadingCase{"FourFloors", true, u"4", u"カ'イ", u"ヨンカイ", 0, u"階"},
+    ReadingCase{"OneFloor", true, u"1", u"カ'イ", u"イッカイ", 0, u"階"},
+    ReadingCase{"ThreeTimes", true, u"3", u"カ'イ", u"サンカイ", 0, u"回"},
     ReadingCase{"ThreeHon", true, u"3", u"ホ'ン", u"サンボン", 1},
     ReadingCase{"FourHon", true, u"4", u"ホ'ン", u"ヨンホン", 1},
     ReadingCase{"ThousandHon", true, u"1000", u"ホン", u"センボン", 1},
