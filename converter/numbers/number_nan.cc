@@ -10,21 +10,22 @@
 namespace yomiran {
 namespace {
 
-// Words whose first mora changes after ン whatever their reading shares
-// with other counters: 階 (サンガイ beside 回 サンカイ) and the numerals 百
-// and 千, which are number words rather than counters.
+// The numerals 百 and 千, whose first mora changes after ン although they
+// are number words rather than counters.
 struct VoicedAfterNan {
   std::u16string_view surface;
   AfterNasal afterNasal;
 };
-constexpr VoicedAfterNan kVoicedAfterNan[] = {
-    {u"階", AfterNasal::kVoice}, {u"百", AfterNasal::kVoice}, {u"千", AfterNasal::kVoice}};
+constexpr VoicedAfterNan kVoicedAfterNan[] = {{u"百", AfterNasal::kVoice},
+                                              {u"千", AfterNasal::kVoice}};
 
-// How the counter with this reading changes after ン: the counter classes
-// of the number reader, by the reading without its accent.
-AfterNasal AfterNasalOf(const std::u16string& reading) {
+// How the counter with this reading, written surface, changes after ン: the
+// counter classes of the number reader, by the reading without its accent
+// and the word where the classes tell words of one reading apart (階, 回).
+AfterNasal AfterNasalOf(const std::u16string& reading, std::u16string_view surface) {
   for (const CounterClass& entry : kCounterClasses) {
-    if (entry.counter == reading) return entry.afterNasal;
+    if (entry.counter == reading && (entry.word.empty() || entry.word == surface))
+      return entry.afterNasal;
   }
   return AfterNasal::kKeep;
 }
@@ -66,7 +67,7 @@ void SoundCountersAfterNan(NumberWords* words) {
     }
     if (!found) {
       if (!words->IsCounter(k + 1)) continue;
-      afterNasal = AfterNasalOf(Reading(next));
+      afterNasal = AfterNasalOf(Reading(next), words->Surface(k + 1));
     }
     if (afterNasal == AfterNasal::kKeep) continue;
     std::u16string first(MoraText(UndevoicedCode(next.moraCodes[0])));
