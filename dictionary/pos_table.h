@@ -65,6 +65,14 @@ class PosTable {
     return body_.Has(kCountOffset, 2) ? ReadU16(body_.data + kCountOffset) : 0;
   }
 
+  // The bytes of the body behind the class bytes, where the phrase model
+  // rides (phrase_model.h); empty when the table is short.
+  ByteView Tail() const {
+    const size_t end = kClassesOffset + count();
+    if (!body_.Has(kCountOffset, 2) || !body_.Has(end, 0)) return ByteView{};
+    return body_.Sub(end, body_.size - end);
+  }
+
   bool InRange(PosRange range, uint16_t id) const {
     if (!body_.Has(kCountOffset, 0)) return false;
     const uint8_t* bounds = body_.data + kRangesOffset + 4 * range;

@@ -2,6 +2,7 @@
 
 #include "converter/accent/accent_combiner.h"
 #include "converter/accent/pause_tables.h"
+#include "converter/accent/phrase_junctions.h"
 #include "dictionary/accent_rule.h"
 #include "dictionary/pos_class.h"
 #include "dictionary/token_record.h"
@@ -130,8 +131,9 @@ uint16_t JoinKindOf(const PhraseBuilderContext& context, const Word& prev, const
   return kJoinNewPhrase;
 }
 
-// First pass: the joinKind of every record.
-void SetJoinKinds(const PhraseBuilderContext& context, AccentPhraseRecords& records) {
+}  // namespace
+
+void SetRuleJoinKinds(const PhraseBuilderContext& context, AccentPhraseRecords& records) {
   records[0]->joinKind = kJoinNewPhrase;
   OpenPhrase phrase;
   phrase.Open(*records[0]);
@@ -153,6 +155,8 @@ void SetJoinKinds(const PhraseBuilderContext& context, AccentPhraseRecords& reco
     prev = cur;
   }
 }
+
+namespace {
 
 // Second pass: a word of two morae or less that opens a phrase right before
 // "、" or "。" opens it behind "+". The first record keeps its kind.
@@ -260,7 +264,8 @@ int ScoreClassOf(const PhraseBuilderContext& context, const AccentPhraseRecord& 
 
 void DecideBoundaries(const PhraseBuilderContext& context, AccentPhraseRecords* records) {
   if (records->size() < 2) return;
-  SetJoinKinds(context, *records);
+  SetRuleJoinKinds(context, *records);
+  ApplyPhraseModel(context, records);
   WeakenShortWordsBeforePunctuation(context, *records);
   SetSeparators(context, *records);
 }

@@ -24,7 +24,12 @@ enum JoinKind : uint16_t {
   kJoinNewPhraseWeak = 3,  // opens a new accent phrase after "+"
 };
 
-// Sets joinKind and separator of every record, folds the punctuation records
+// The first pass of DecideBoundaries: the joinKind of every record as the
+// boundary rules decide it (a list of at least one record).
+void SetRuleJoinKinds(const PhraseBuilderContext& context, AccentPhraseRecords& records);
+
+// Sets joinKind (by the phrase model where the dictionary carries one, else
+// by the rules alone) and separator of every record, folds the punctuation records
 // "、", "。", "？" and "/" into the separator of the record before them
 // (deleting them), and ends the sentence with "。" unless its last record was
 // folded. A punctuation record at the start of the list stays a record.

@@ -5,6 +5,7 @@
 
 #include "converter/accent/accent_phrase_record.h"
 #include "dictionary/lexicon.h"
+#include "dictionary/phrase_model.h"
 #include "dictionary/pos_class.h"
 #include "dictionary/pos_table.h"
 #include "dictionary/token_record.h"
@@ -16,6 +17,9 @@ namespace yomiran {
 struct PhraseBuilderContext {
   Lexicon readingLexicon;
   PosTable posTable;
+  // The model that decides the accent phrase boundaries, empty when the
+  // dictionary carries none (the boundary rules then decide alone).
+  PhraseModel phraseModel;
 
   // The part-of-speech class of a record's token, or kNoPosClass.
   PosClass ClassOf(const AccentPhraseRecord& record) const {

@@ -5,6 +5,7 @@
 #include "converter/accent/accent_combiner.h"
 #include "converter/accent/devoicing.h"
 #include "converter/accent/phrase_boundaries.h"
+#include "converter/accent/phrase_junctions.h"
 #include "converter/accent/phrase_splitter.h"
 #include "converter/accent/reading_supplier.h"
 #include "converter/numbers/number_converter.h"
@@ -14,12 +15,6 @@
 
 namespace yomiran {
 namespace {
-
-bool IsPunctuation(const PhraseBuilderContext& context,
-                   const AccentPhraseRecord& record) {
-  return record.moraCount() > 0 && record.moraCodes[0] <= kLastSymbolCode &&
-         context.ClassOf(record) != kNumberClass;
-}
 
 // A record with every field at its default: the last spare one, whose
 // buffers are kept, or a new one.
@@ -61,7 +56,7 @@ void MergePunctuation(const PhraseBuilderContext& context, AccentPhraseRecords* 
   AccentPhraseRecord* survivor = nullptr;
   for (size_t i = records->size(); i-- > 0;) {
     AccentPhraseRecord& record = *(*records)[i];
-    if (!IsPunctuation(context, record)) {
+    if (!IsPunctuationRecord(context, record)) {
       survivor = nullptr;
       continue;
     }

@@ -57,6 +57,7 @@ int AttachImages(ConversionEngine* engine, ByteView system, ByteView user) {
   if (MapLexicon(mcgd, &builder.readingLexicon) != kLexiconOk)
     return YOMIRAN_ERR_READING_LEXICON;
   builder.posTable = PosTable(posd);
+  builder.phraseModel = PhraseModel::Find(builder.posTable.Tail());
   return YOMIRAN_OK;
 }
 

@@ -9,6 +9,7 @@
 
 #include "dictionary/accent_rule.h"
 #include "dictionary/pos_class.h"
+#include "dictionary/phrase_model.h"
 #include "dictionary/token_record.h"
 #include "notation/mora_code_table.h"
 #include "tests/accent/builder_fixture.h"
@@ -296,6 +297,39 @@ TEST_F(PhraseBoundariesTest, EachJoinRule) {
     SCOPED_TRACE(c.name);
     AccentPhraseRecords records = Records(c.words);
     DecideBoundaries(context_, &records);
+    EXPECT_EQ(JoinKinds(records), c.joinKinds);
+  }
+}
+
+TEST_F(PhraseBoundariesTest, APhraseModelDecidesTheJunctionsAwayFromPunctuation) {
+  // Rules alone: 1 0 1 | 1 0 3 (the dependent verb after an accented head).
+  const std::vector<Word> words = {
+      Word(kCommonNounClass),           Word(kCaseParticleClass), Word(kVerbClass),
+      Punctuation(kCommaClass, u"、"),  Word(kCommonNounClass).Accent(1),
+      Word(kCaseParticleClass),         Word(kDependentVerbClass)};
+  struct Case {
+    const char* name;
+    int32_t bias;
+    int32_t ruleWeight;
+    std::vector<int> joinKinds;
+  };
+  const Case cases[] = {
+      {"no model: the rules", 0, 0, {1, 0, 1, 1, 0, 3}},
+      {"a model that always opens keeps the rules' kind of boundary", 1 << 20, 0,
+       {1, 1, 1, 1, 1, 3}},
+      {"a model that always joins leaves the word after a comma alone", -(1 << 20), 0,
+       {1, 0, 0, 1, 0, 0}},
+      {"the rule weight outweighs a doubtful score", -1000, 2000, {1, 0, 1, 1, 0, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string modelBytes;
+    if (c.bias != 0) AppendPhraseModel(&modelBytes, c.bias, c.ruleWeight, {});
+    testing::BuilderContext context;
+    context.get().phraseModel = PhraseModel::Find(ViewOf(modelBytes));
+    EXPECT_EQ(context.get().phraseModel.present(), c.bias != 0);
+    AccentPhraseRecords records = Records(words);
+    DecideBoundaries(context.get(), &records);
     EXPECT_EQ(JoinKinds(records), c.joinKinds);
   }
 }

@@ -8,6 +8,7 @@
 
 #include "Yomiran.h"
 #include "converter/core/converter.h"
+#include "dictionary/phrase_model.h"
 #include "tests/support/test_dictionary.h"
 
 namespace yomiran {
@@ -307,6 +308,32 @@ TEST(CreationTest, ShortenedFilesFail) {
   int code = 0;
   EXPECT_EQ(Yomiran_Create(folder.path().c_str(), &code), nullptr);
   EXPECT_EQ(code, 325);
+}
+
+TEST(CreationTest, APhraseModelBehindThePosClassesIsAttached) {
+  Sections s = ValidSections();
+  const std::string without = s.System();
+  AppendPhraseModel(&s.posd, 5, 0, {{1, 2}});
+  const std::string with = s.System();
+  struct Case {
+    const char* name;
+    const std::string& image;
+    bool bounded;
+    bool model;
+  };
+  const Case cases[] = {
+      {"a dictionary without model", without, true, false},
+      {"a dictionary with one", with, true, true},
+      {"an image given without size", with, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ConversionEngine engine;
+    const ByteView image{reinterpret_cast<const uint8_t*>(c.image.data()),
+                         c.bounded ? c.image.size() : ByteView::kUnbounded};
+    ASSERT_EQ(AttachImages(&engine, image, ByteView{}), 0);
+    EXPECT_EQ(engine.phraseBuilder.phraseModel.present(), c.model);
+  }
 }
 
 TEST(DictionaryPathTest, JoinsWithOneSeparator) {
