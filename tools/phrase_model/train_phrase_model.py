@@ -155,9 +155,9 @@ def main():
     ap.add_argument('--eval-dir', default=os.path.join(ROOT, '..', 'shared', 'eval'))
     ap.add_argument('--naist-dir', default='/var/lib/mecab/dic/open-jtalk/naist-jdic')
     ap.add_argument('--folds', type=int, default=5)
-    ap.add_argument('--l2', type=float, default=1.0)
+    ap.add_argument('--l2', type=float, default=4.0)
     ap.add_argument('--epochs', type=int, default=8)
-    ap.add_argument('--rule-weight', type=float, default=0.0,
+    ap.add_argument('--rule-weight', type=float, default=0.5,
                     help='how far the score must pass the rules\' decision to overturn it')
     ap.add_argument('--no-cv', action='store_true', help='train and write the weights only')
     ap.add_argument('--out', default=os.path.join(HERE, 'phrase_model.tsv'))
