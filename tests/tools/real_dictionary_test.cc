@@ -5,6 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <string>
+#include <string_view>
+
 #include "Yomiran.h"
 #include "base/utf8.h"
 #include "converter/core/conversion_engine.h"
@@ -237,6 +240,40 @@ TEST_F(RealDictionaryTest, TheSafeOutputSizesOfYomiranHHoldTheLongestResults) {
     EXPECT_LT(phonetic.size() + 1, utf16.size()) << text;
   }
   Yomiran_Release(handle);
+}
+
+// The reading the homograph tables choose where a neighbour decides, and the
+// other reading where it does not.
+TEST_F(RealDictionaryTest, HomographsTakeTheReadingTheirNeighboursAsk) {
+  const struct {
+    const char* text;
+    const char* reading;  // the phonetic string without accent and boundary marks
+  } kCases[] = {
+      {"何の話", "ナンノハナシ"},
+      {"何を食べる", "ナニオタベル"},
+      {"あなた方", "アナタガタ"},
+      {"この方に伺う", "コノカタニウカガウ"},
+      {"この方が早い", "コノホーガハヤイ"},
+      {"知らない方は", "シラナイカタワ"},
+      {"しない方がいい", "シナイホーガイー"},
+      {"他に方法がない", "ホカニホーホーガナイ"},
+      {"東京中を回る", "トーキョージューオマワル"},
+      {"授業中", "ジュギョーチュー"},
+      {"米中", "ベーチュー"},
+  };
+  for (const auto& c : kCases) {
+    std::vector<char> result(256);
+    ASSERT_EQ(Yomiran_Convert_utf8(handle_, c.text, result.data(),
+                                   static_cast<uint32_t>(result.size())),
+              0)
+        << c.text;
+    std::string reading;
+    for (const char* p = result.data(); *p != '\0'; ++p)
+      if (std::string_view("/'+_,").find(*p) == std::string_view::npos) reading += *p;
+    if (reading.size() >= 3 && reading.compare(reading.size() - 3, 3, "。") == 0)
+      reading.resize(reading.size() - 3);
+    EXPECT_EQ(reading, c.reading) << c.text;
+  }
 }
 
 }  // namespace
