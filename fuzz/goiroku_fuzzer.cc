@@ -57,7 +57,7 @@ void ImportList(const std::string& folder, const uint8_t* data, size_t size) {
   unlink(dic.c_str());
   WriteFile(csv, data, size);
   const int code = Goiroku_Import(dic.c_str(), csv.c_str());
-  ExpectOneOf(code, {GOIROKU_OK, 300, 301, 302, 303, 305, 310, 311, 312, 313, 314, 315});
+  ExpectOneOf(code, {GOIROKU_OK, 300, 301, 302, 303, 304, 305, 310, 311, 312, 313, 314, 315});
   if (code != GOIROKU_OK) return;
   const std::string compiled = ReadFile(dic);
   if (Goiroku_Export(dic.c_str(), exported.c_str()) != GOIROKU_OK) std::abort();
