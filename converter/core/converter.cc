@@ -27,6 +27,7 @@ int Converter::ConvertWith(const char16_t* text, DeliverFunction deliver, void* 
     std::u16string& result = engine_->result;
     if (text[0] == 0) {
       result.clear();
+      engine_->sentence.phrases.clear();
       code = YOMIRAN_OK;
     } else {
       code = yomiran::Convert(engine_.get(), text, &result);

@@ -63,6 +63,11 @@ class Converter {
     return ConvertUtf8With(text, Thunk<Deliver>, &deliver);
   }
 
+  // The sentence the string being delivered is rendered from, for the front
+  // ends that render other forms: valid inside deliver and until the next
+  // conversion (empty for an empty text).
+  const PhoneticSentence& sentence() const { return engine_->sentence; }
+
   // The engine, for the tools and tests that reach the internals.
   ConversionEngine& engine() { return *engine_; }
 

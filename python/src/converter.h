@@ -21,11 +21,20 @@ class Converter {
   // fault. Call once, before any conversion.
   int Open(const std::string& folder, const std::string& userPath, FileProblem* problem);
 
-  // Converts UTF-8 text into the phonetic string. The text ends at its
-  // first NUL character. Returns 0 or a conversion code of the library
-  // (phonetic is then empty). One conversion runs at a time: concurrent
-  // calls wait for the lock.
-  int Convert(const std::string& text, std::u16string* phonetic);
+  // Converts UTF-8 text and hands the phonetic string and the sentence it
+  // is rendered from to render, a callable taking (const std::u16string&,
+  // const PhoneticSentence&) and returning a result code; both live until
+  // render returns. The text ends at its first NUL character. Returns a
+  // conversion code of the library or, when the conversion succeeded,
+  // render's. One conversion runs at a time: concurrent calls wait for the
+  // lock.
+  template <typename Render>
+  int Convert(const std::string& text, Render&& render) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return converter_.ConvertUtf8(text, [&](const std::u16string& phonetic) {
+      return render(phonetic, converter_.sentence());
+    });
+  }
 
  private:
   yomiran::Converter converter_;

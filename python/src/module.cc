@@ -14,7 +14,6 @@
 #include "base/file_reader.h"
 #include "base/utf8.h"
 #include "converter/core/result_text.h"
-#include "notation/phonetic_reader.h"
 #include "notation/renderers.h"
 #include "python/src/converter.h"
 
@@ -66,8 +65,8 @@ std::unique_ptr<Converter> OpenConverter(const std::string& folder,
 }
 
 // Converts text and makes one form of the result with the interpreter lock
-// released: render(phonetic, &out, &error) returns false with a message
-// when it cannot (an internal failure, 100).
+// released: render(phonetic, sentence, &out, &error) returns false with a
+// message when it cannot (an internal failure, 100).
 template <typename Output, typename Render>
 Output ConvertTo(Converter& converter, const std::string& text, Render render) {
   RejectNul(text, "the text");
@@ -76,25 +75,24 @@ Output ConvertTo(Converter& converter, const std::string& text, Render render) {
   std::string error;
   {
     py::gil_scoped_release unlocked;
-    std::u16string phonetic;
-    code = converter.Convert(text, &phonetic);
-    if (code == YOMIRAN_OK && !render(phonetic, &out, &error)) code = YOMIRAN_ERR_INTERNAL;
+    code = converter.Convert(text, [&](const std::u16string& phonetic,
+                                       const PhoneticSentence& sentence) {
+      return render(phonetic, sentence, &out, &error) ? YOMIRAN_OK : YOMIRAN_ERR_INTERNAL;
+    });
   }
   if (code != YOMIRAN_OK) RaiseConverterError(code, error);
   return out;
 }
 
-// A render function over the phonetic string read into its parts.
+// A render function over the sentence of the conversion.
 template <typename Output, typename Renderer>
 auto FromSentence(Renderer renderer) {
-  return [renderer](const std::u16string& phonetic, Output* out, std::string* error) {
-    PhoneticSentence sentence;
-    return yomiran::ReadPhonetic(phonetic, &sentence, error) &&
-           renderer(sentence, out, error);
-  };
+  return [renderer](const std::u16string&, const PhoneticSentence& sentence, Output* out,
+                    std::string* error) { return renderer(sentence, out, error); };
 }
 
-bool RenderUtf8(const std::u16string& phonetic, std::string* out, std::string*) {
+bool RenderUtf8(const std::u16string& phonetic, const PhoneticSentence&, std::string* out,
+                std::string*) {
   *out = yomiran::Utf8(phonetic);
   return true;
 }

@@ -79,6 +79,15 @@ def test_numbers_are_spoken(converter):
     assert (number["tag"], number["value"], number["counter"]) == ("NUMK", "3", "サツ")
 
 
+def test_counters_of_one_tag_are_spoken_by_their_word(converter):
+    # 階 and 回 share the tag; the forms are rendered from the conversion,
+    # which keeps the counter's word.
+    assert converter.phonetic("3階に") == converter.phonetic("3回に")
+    assert converter.kana("3階に") == "サンガイニ。"
+    assert converter.kana("3回に") == "サンカイニ。"
+    assert converter.phonetic("3階に", numbers="spoken").startswith("サンガイ")
+
+
 def test_analysis_of_one_phrase(converter):
     assert converter.analyze("雨") == {
         "input": "雨",

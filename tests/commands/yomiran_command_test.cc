@@ -182,6 +182,16 @@ TEST(YomiranCommandNumbersTest, SpokenNumbersTakeThePlaceOfTheirTags) {
   EXPECT_EQ(prosody.out.rfind("^ g o [ n i ] N", 0), 0u) << prosody.out;
 }
 
+// The formats are rendered from the conversion's sentence, which knows the
+// counter's word: 階 and 回 share a tag but are spoken apart.
+TEST(YomiranCommandNumbersTest, CountersOfOneTagAreSpokenByTheirWord) {
+  const Outcome kana = RunCommand(Yomiran(
+      {"--dic", YOMIRAN_SYSTEM_DICTIONARY_DIR, "--format", "kana", "３階に", "３回目"}));
+  if (kana.status == 2) GTEST_SKIP() << "no dictionary in " YOMIRAN_SYSTEM_DICTIONARY_DIR;
+  EXPECT_EQ(kana.status, 0) << kana.err;
+  EXPECT_EQ(kana.out, "サンガイニ。\nサンカイメ。\n");
+}
+
 TEST(YomiranCommandThreadsTest, OutputKeepsTheInputOrder) {
   const CommandFolder folder;
   const char* const texts[] = {"漢字", "猫", "", "猫\xFF", "漢字"};

@@ -1,19 +1,9 @@
 #include "tools/yomiran/converter_pool.h"
 
 #include "Yomiran.h"
-#include "base/utf8.h"
 #include "converter/core/result_text.h"
 
 namespace yomiran {
-
-Conversion ConvertText(Converter& converter, const std::string& text) {
-  Conversion result;
-  result.code = converter.ConvertUtf8(text, [&](const std::u16string& phonetic) {
-    AppendUtf8FromUtf16(phonetic.data(), phonetic.size(), &result.phonetic);
-    return static_cast<int>(YOMIRAN_OK);
-  });
-  return result;
-}
 
 std::string ConverterPool::Open(const std::string& folder,
                                 const std::string& userDictionary, int count) {

@@ -11,12 +11,6 @@
 
 namespace yomiran {
 
-// The result of one text: the phonetic string, or a result code.
-struct Conversion {
-  int code = 0;
-  std::string phonetic;
-};
-
 // The converters are made once and used until the pool goes; instance(i)
 // is used by one thread at a time.
 class ConverterPool {
@@ -35,9 +29,6 @@ class ConverterPool {
   DictionaryImages images_;
   std::vector<std::unique_ptr<Converter>> instances_;
 };
-
-// Converts one UTF-8 text.
-Conversion ConvertText(Converter& converter, const std::string& text);
 
 }  // namespace yomiran
 

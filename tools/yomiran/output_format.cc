@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "base/utf8.h"
-#include "notation/phonetic_reader.h"
 #include "notation/renderers.h"
 
 namespace yomiran {
@@ -47,16 +46,12 @@ bool ParseNumberForm(std::string_view name, NumberForm* form) {
 }
 
 bool FormatConversion(OutputFormat format, NumberForm numbers, std::string_view text,
-                      const std::string& phonetic, std::string* out, std::string* error) {
+                      const std::u16string& phonetic, const PhoneticSentence& sentence,
+                      std::string* out, std::string* error) {
   out->clear();
   if (format == OutputFormat::kPhonetic && numbers == NumberForm::kTags) {
-    *out = phonetic;
+    AppendUtf8FromUtf16(phonetic.data(), phonetic.size(), out);
     return true;
-  }
-  PhoneticSentence sentence;
-  if (!ReadPhoneticUtf8(phonetic, &sentence, error)) {
-    *error = "the phonetic string " + phonetic + " cannot be read: " + *error;
-    return false;
   }
   std::vector<std::string> symbols;
   switch (format) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "notation/phonetic_sentence.h"
+
 namespace yomiran {
 
 enum class OutputFormat { kPhonetic, kKana, kPhonemes, kProsody, kJson };
@@ -21,12 +23,13 @@ bool ParseOutputFormat(std::string_view name, OutputFormat* format);
 // The number form named name ("tags", "spoken"); false for another name.
 bool ParseNumberForm(std::string_view name, NumberForm* form);
 
-// Writes the conversion of text, whose phonetic string is phonetic, in
-// format into *out (one line, without its end; phonemes and prosody
-// symbols separated by spaces). Returns false, with the reason in *error,
-// when the string cannot be read or a number cannot be spoken.
+// Writes the conversion of text in format into *out (one line, without its
+// end; phonemes and prosody symbols separated by spaces): the phonetic
+// string as it is, or a rendering of the sentence it was rendered from.
+// Returns false, with the reason in *error, when a number cannot be spoken.
 bool FormatConversion(OutputFormat format, NumberForm numbers, std::string_view text,
-                      const std::string& phonetic, std::string* out, std::string* error);
+                      const std::u16string& phonetic, const PhoneticSentence& sentence,
+                      std::string* out, std::string* error);
 
 }  // namespace yomiran
 

@@ -92,16 +92,20 @@ LineResult ConvertLine(yomiran::Converter& converter, const Options& options,
                    std::to_string(textStart + (badByte ? invalid : nul) + 1) + ")";
     return result;
   }
-  const yomiran::Conversion conversion = yomiran::ConvertText(converter, text);
-  if (conversion.code != 0) {
-    result.error = "yomiran: " + where + ": " + std::to_string(conversion.code) + ": " +
-                   yomiran::ResultText(conversion.code);
-    return result;
-  }
   std::string formatted;
   std::string error;
-  if (!yomiran::FormatConversion(options.format, options.numbers, text, conversion.phonetic,
-                                 &formatted, &error)) {
+  bool written = false;
+  const int code = converter.ConvertUtf8(text, [&](const std::u16string& phonetic) {
+    written = yomiran::FormatConversion(options.format, options.numbers, text, phonetic,
+                                        converter.sentence(), &formatted, &error);
+    return 0;
+  });
+  if (code != 0) {
+    result.error = "yomiran: " + where + ": " + std::to_string(code) + ": " +
+                   yomiran::ResultText(code);
+    return result;
+  }
+  if (!written) {
     result.error = "yomiran: " + where + ": " + error;
     return result;
   }
