@@ -1,5 +1,5 @@
-// The application object: chooses the settings file beside the executable
-// and runs the main window.
+// The application object: chooses the settings file and the dictionary
+// offered at the first start, and runs the main window.
 #ifndef YOMIRAN_DEMO_YOMIRAN_DEMO_APP_H_
 #define YOMIRAN_DEMO_YOMIRAN_DEMO_APP_H_
 
@@ -15,6 +15,16 @@ namespace demo {
 // base name followed by ".INI" (C:\Tools\YomiranDemo.exe keeps its settings
 // in C:\Tools\YomiranDemo.INI).
 std::u16string SettingsPathOf(std::u16string_view modulePath);
+
+// The settings file the program uses: SettingsPathOf(modulePath) when it can
+// be written, else the file of that name in the user's settings folder (an
+// installed program's folder takes no file).
+std::u16string ChosenSettingsPath(std::u16string_view modulePath);
+
+// The system dictionary installed with the executable at modulePath: the
+// ymdic.bin of the installation's data folder (bin/../share/yomiran) or of
+// the build tree (demo/../dic), the first that exists; empty for none.
+std::u16string InstalledDictionaryOf(std::u16string_view modulePath);
 
 class CYomiranDemoApp {
  public:

@@ -1,9 +1,12 @@
 #include "demo/yomiran_demo_dlg.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Yomiran.h"
+#include "demo/converter_messages.h"
 #include "demo/dlg_usr_dic.h"
 #include "demo/resource_ids.h"
 #include "demo/resources.h"
@@ -32,16 +35,21 @@ bool EndsWith(std::u16string_view text, std::u16string_view end) {
   return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
-std::u16string WithNumber(std::u16string_view text, int number) {
-  std::u16string message(text);
-  for (char digit : std::to_string(number)) message.push_back(static_cast<char16_t>(digit));
-  return message;
-}
+constexpr std::u16string_view kFirstStart =
+    u"YomiranDemo には、漢字かな交じり文を読みに変える辞書（システム辞書 ymdic.bin）が"
+    u"必要です。\n次の画面で ymdic.bin を選んでください。Yomiran をインストールした"
+    u"ときは share/yomiran/ymdic.bin、ビルドしただけのときは build/dic/ymdic.bin です。";
+constexpr std::u16string_view kNoDictionary =
+    u"辞書（ymdic.bin）が選ばれていません。YomiranDemo は ymdic.bin がなければ"
+    u"動きません。\nOK: 終了します　キャンセル: 選び直します";
 
 }  // namespace
 
-CYomiranDemoDlg::CYomiranDemoDlg(const ui::Profile* settings, ui::Dialog* parent)
-    : ui::Dialog(DialogResource(kDialogMain), parent), settings_(settings) {}
+CYomiranDemoDlg::CYomiranDemoDlg(const ui::Profile* settings,
+                                 std::u16string installedDictionary, ui::Dialog* parent)
+    : ui::Dialog(DialogResource(kDialogMain), parent),
+      settings_(settings),
+      installedDictionary_(std::move(installedDictionary)) {}
 
 void CYomiranDemoDlg::OnInitDialog() {
   ui::Dialog::OnInitDialog();
@@ -53,9 +61,13 @@ void CYomiranDemoDlg::OnInitDialog() {
   SetIcon(kIconProgram);
 
   dictionaryPath_ = settings_->GetString(kSettingsSection, kDictionaryPathKey, u"");
+  if (dictionaryPath_.empty()) dictionaryPath_ = installedDictionary_;
   if (dictionaryPath_.empty()) {
-    Browse();
-    if (dictionaryPath_.empty()) ui::ExitProgram(kExitNoDictionary);
+    ui::ShowMessage(this, kFirstStart, ui::MessageButtons::kOk);
+    while (!Browse()) {
+      if (ui::ShowMessage(this, kNoDictionary, ui::MessageButtons::kOkCancel) == ui::kIdOk)
+        ui::ExitProgram(kExitNoDictionary);
+    }
   }
   UpdateData(false);
 }
@@ -95,24 +107,23 @@ void CYomiranDemoDlg::OnSysCommand(int command) {
   about.DoModal();
 }
 
-void CYomiranDemoDlg::Browse() {
-  std::u16string candidate = dictionaryPath_;
+bool CYomiranDemoDlg::Browse() {
   ui::FileDialogOptions options;
   options.open = true;
   options.defaultExtension = u"bin";
   options.fileName = u"ymdic.bin";
   options.flags = ui::kFileMustExist | ui::kHideReadOnly;
   options.filter = u"辞書ファイル（*.bin)|*.bin||";
-  if (std::optional<std::u16string> chosen = ui::ChooseFile(this, options))
-    candidate = std::move(*chosen);
-
-  // Also a cancelled dialog leaves a candidate to check: the stored path.
-  if (!EndsWith(candidate, kSystemDictionaryName))
+  std::optional<std::u16string> chosen = ui::ChooseFile(this, options);
+  if (!chosen) return false;
+  const bool accepted = EndsWith(*chosen, kSystemDictionaryName);
+  if (!accepted)
     ui::ShowMessage(this, u"システム辞書ファイルはymdic.bin以外は指定できません",
                     ui::MessageButtons::kOk);
   else
-    dictionaryPath_ = std::move(candidate);
+    dictionaryPath_ = std::move(*chosen);
   UpdateData(false);
+  return accepted;
 }
 
 void CYomiranDemoDlg::Convert() {
@@ -126,13 +137,13 @@ void CYomiranDemoDlg::Convert() {
   int code = 0;
   ConverterHandle* converter = Yomiran_Create(folder.c_str(), &code);
   if (converter == nullptr) {
-    ui::ShowMessage(this, WithNumber(u"ERR: Yomiran_Create:", code), ui::MessageButtons::kOk);
+    ui::ShowMessage(this, ConverterFailureText(code), ui::MessageButtons::kOk);
   } else {
     std::vector<char16_t> output(OutputUnitsFor(inputText_.size()));
     const int result = Yomiran_Convert_utf16(converter, inputText_.c_str(), output.data(),
                                              static_cast<uint32_t>(output.size()));
     if (result != 0)
-      ui::ShowMessage(this, WithNumber(u"変換エラー:", result), ui::MessageButtons::kOk);
+      ui::ShowMessage(this, ConverterFailureText(result), ui::MessageButtons::kOk);
     else
       outputText_ = output.data();
   }

@@ -16,8 +16,10 @@ namespace demo {
 class CYomiranDemoDlg : public ui::Dialog {
  public:
   // settings keeps the dictionary path between runs; it must outlive the
-  // dialog.
-  CYomiranDemoDlg(const ui::Profile* settings, ui::Dialog* parent);
+  // dialog. installedDictionary (may be empty) is the path used when the
+  // settings hold none.
+  CYomiranDemoDlg(const ui::Profile* settings, std::u16string installedDictionary,
+                  ui::Dialog* parent);
 
   // The members exchanged with the controls.
   const std::u16string& dictionaryPath() const { return dictionaryPath_; }
@@ -25,8 +27,10 @@ class CYomiranDemoDlg : public ui::Dialog {
   const std::u16string& outputText() const { return outputText_; }
 
  protected:
-  // Reads the dictionary path from the settings; without one, asks for it,
-  // and ends the program with status 999 when none is chosen.
+  // Reads the dictionary path from the settings; without one takes the
+  // installed dictionary, and without that explains what to choose, asks
+  // for it, and ends the program with status 999 (after saying why) when
+  // none is chosen.
   void OnInitDialog() override;
   void DoDataExchange(ui::DataExchange* dx) override;
   void OnCommand(int command) override;
@@ -37,11 +41,14 @@ class CYomiranDemoDlg : public ui::Dialog {
   void OnSysCommand(int command) override;
 
  private:
-  void Browse();
+  // Asks for ymdic.bin; false when the dialog was cancelled or another file
+  // chosen (which is said), leaving the path as it was.
+  bool Browse();
   void Convert();
   void OpenUserDictionary();
 
   const ui::Profile* settings_;
+  std::u16string installedDictionary_;
   std::u16string dictionaryPath_;
   std::u16string inputText_;
   std::u16string outputText_;

@@ -10,8 +10,12 @@
 namespace yomiran {
 namespace ui {
 
+// The code of the Delete key in a KeyStroke.
+constexpr int kDeleteKey = 0x7F;
+
 // A key with its modifiers. Letter keys are their upper-case ASCII code
-// ('A'..'Z'), digits theirs; other keys are not used by accelerators here.
+// ('A'..'Z'), digits theirs, the Delete key kDeleteKey; other keys are not
+// used by accelerators here.
 struct KeyStroke {
   int key = 0;
   bool control = false;

@@ -29,6 +29,15 @@ std::u16string ProgramName();
 // The full path of the running program's executable file.
 std::u16string ProgramPath();
 
+// The folder where the user's settings of this program belong (on Linux
+// $XDG_CONFIG_HOME/<name>, by default ~/.config/<name>), created if need be;
+// empty when there is none.
+std::u16string UserSettingsFolder();
+
+// Whether the file at path can be written: an existing file that may be
+// written, or a missing one in a folder that takes new files.
+bool CanWriteFile(std::u16string_view path);
+
 // Ends the program at once with exit status code, from within any handler.
 [[noreturn]] void ExitProgram(int code);
 

@@ -103,6 +103,8 @@ class Dialog {
   virtual void OnSysCommand(int command);
   // A click on a column header of list view listId.
   virtual void OnColumnClick(int listId, int column);
+  // A double click on a row of list view listId, which selects the row.
+  virtual void OnRowDoubleClick(int listId);
   // A right click (or the menu key) in control controlId.
   virtual void OnContextMenu(int controlId, ScreenPoint at);
   // Sees every key pressed in the dialog before the control with the focus.

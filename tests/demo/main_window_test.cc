@@ -47,7 +47,7 @@ class MainWindowTest : public ::testing::Test {
       action(window);
       PressKey(window, kEditInput, Qt::Key_Escape);
     });
-    CYomiranDemoDlg window(&settings_, nullptr);
+    CYomiranDemoDlg window(&settings_, u"", nullptr);
     EXPECT_EQ(window.DoModal(), ui::kIdCancel);
   }
 
@@ -102,7 +102,8 @@ TEST_F(MainWindowTest, EnterBreaksTheInputLineAndIsIgnoredElsewhere) {
   EXPECT_THAT(user_.messages(), IsEmpty());
 }
 
-TEST_F(MainWindowTest, FailedCreationShowsItsCodeAndKeepsTheOutput) {
+// A failure is explained with what to do, its code after the explanation.
+TEST_F(MainWindowTest, FailedCreationIsExplainedAndKeepsTheOutput) {
   DemoFolder damaged;
   damaged.Write("ymdic.bin", "garbage");
   DemoFolder damagedUser;
@@ -112,10 +113,18 @@ TEST_F(MainWindowTest, FailedCreationShowsItsCodeAndKeepsTheOutput) {
     std::string path;  // typed into the path box
     std::optional<std::string> message;
   } cases[] = {
-      {"no ymdic.bin in the folder", folder_.File("missing/ymdic.bin"), "ERR: Yomiran_Create:200"},
-      {"typed path shorter than the file name", "abc", "ERR: Yomiran_Create:200"},
-      {"damaged ymdic.bin", damaged.File("ymdic.bin"), "ERR: Yomiran_Create:210"},
-      {"damaged ym_user.dic", damagedUser.File("ymdic.bin"), "ERR: Yomiran_Create:321"},
+      {"no ymdic.bin in the folder", folder_.File("missing/ymdic.bin"),
+       "システム辞書 ymdic.bin を読み込めません。参照ボタンで ymdic.bin を選び直してください。"
+       "（コード 200）"},
+      {"typed path shorter than the file name", "abc",
+       "システム辞書 ymdic.bin を読み込めません。参照ボタンで ymdic.bin を選び直してください。"
+       "（コード 200）"},
+      {"damaged ymdic.bin", damaged.File("ymdic.bin"),
+       "システム辞書 ymdic.bin が壊れています。配布された ymdic.bin を選び直してください。"
+       "（コード 210）"},
+      {"damaged ym_user.dic", damagedUser.File("ymdic.bin"),
+       "ユーザ辞書 ym_user.dic が壊れています。ユーザ辞書編集で保存し直すか、ym_user.dic を"
+       "取り除いてください。（コード 321）"},
       // The last nine bytes are dropped whatever they are.
       {"typed path of another name", folder_.File("123456789"), std::nullopt},
   };

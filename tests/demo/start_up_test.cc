@@ -1,8 +1,11 @@
-// Start-up: the settings file beside the executable, the first start
-// without a dictionary, and the setting carried from one run to the next.
+// Start-up: the settings file beside the executable or in the user's
+// settings folder, the first start with the installed dictionary or without
+// one, and the setting carried from one run to the next.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "base/utf8.h"
@@ -20,6 +23,7 @@ using ::testing::IsEmpty;
 using testing::DemoFolder;
 using testing::PressKey;
 using testing::ScriptedUser;
+using testing::Click;
 using testing::TextOf;
 
 TEST(SettingsPathTest, IsTheExecutablesPathWithTheExtensionINI) {
@@ -47,22 +51,102 @@ class StartUpTest : public ::testing::Test {
 // The program ends with status 999; POSIX systems pass on its low 8 bits.
 constexpr int kExitStatusNoDictionary = 999 & 0xFF;
 
+// The first start explains what to choose; cancelled, the program says
+// that it needs a dictionary before it ends.
 TEST_F(StartUpTest, FirstStartWithoutSettingsEndsWith999WhenBrowseIsCancelled) {
   EXPECT_EXIT(
       {
         ScriptedUser user;
         user.ChooseFile(std::nullopt);
+        user.AnswerMessages({ui::kIdOk, ui::kIdOk});
         CYomiranDemoApp(Program()).InitInstance();
       },
       ::testing::ExitedWithCode(kExitStatusNoDictionary),
-      "message: システム辞書ファイルはymdic.bin以外は指定できません");
+      "message: YomiranDemo には.*ymdic.bin.*を選んでください.*\n"
+      "message: 辞書（ymdic.bin）が選ばれていません。YomiranDemo は ymdic.bin がなければ動きません");
   EXPECT_FALSE(folder_.Exists("YomiranDemo.INI"));
+}
+
+TEST_F(StartUpTest, CancelOfTheQuestionBrowsesAgain) {
+  const std::string path = folder_.File("ymdic.bin");
+  ScriptedUser user;
+  user.ChooseFile(std::nullopt);
+  user.ChooseFile(Utf16(path));
+  user.AnswerMessages({ui::kIdOk, ui::kIdCancel});
+  user.OnDialog(kDialogMain, [&path](ui::Dialog* window) {
+    EXPECT_EQ(TextOf(window, kEditDictionaryPath), path);
+    PressKey(window, kEditInput, Qt::Key_Escape);
+  });
+  CYomiranDemoApp(Program()).InitInstance();
+  EXPECT_EQ(user.fileDialogs().size(), 2u);
+  EXPECT_EQ(user.messages().size(), 2u);
+}
+
+// An installed program, or one in the build tree, starts with the
+// dictionary installed or built beside it, without asking.
+TEST_F(StartUpTest, FirstStartTakesTheInstalledDictionary) {
+  const struct {
+    const char* program;
+    const char* dictionary;
+  } cases[] = {
+      {"installed/bin/YomiranDemo", "installed/share/yomiran/ymdic.bin"},
+      {"build/demo/YomiranDemo", "build/dic/ymdic.bin"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.program);
+    const std::filesystem::path dictionary = folder_.File(c.dictionary);
+    std::filesystem::create_directories(dictionary.parent_path());
+    std::filesystem::create_directories(std::filesystem::path(folder_.File(c.program)).parent_path());
+    std::filesystem::copy_file(folder_.File("ymdic.bin"), dictionary);
+    EXPECT_EQ(std::filesystem::path(Utf8(InstalledDictionaryOf(folder_.File16(c.program))))
+                  .lexically_normal(),
+              dictionary.lexically_normal());
+    ScriptedUser user;
+    user.OnDialog(kDialogMain, [](ui::Dialog* window) {
+      window->Edit(kEditInput).SetText(u"漢字");
+      Click(window, kButtonConvert);
+      EXPECT_EQ(TextOf(window, kEditOutput), "カンジ");
+      PressKey(window, kEditInput, Qt::Key_Escape);
+    });
+    CYomiranDemoApp(folder_.File16(c.program)).InitInstance();
+    EXPECT_TRUE(user.fileDialogs().empty());
+    EXPECT_THAT(user.messages(), IsEmpty());
+  }
+  EXPECT_EQ(InstalledDictionaryOf(folder_.File16("elsewhere/YomiranDemo")), u"");
+}
+
+// A program whose folder takes no file keeps its settings in the user's
+// settings folder.
+TEST_F(StartUpTest, SettingsGoToTheUsersFolderWhenTheProgramsTakesNoFile) {
+  const std::string config = folder_.File("config");
+  const char* before = std::getenv("XDG_CONFIG_HOME");
+  const std::string saved = before == nullptr ? "" : before;
+  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  const std::u16string program = folder_.File16("read-only/YomiranDemo");
+  EXPECT_EQ(Utf8(ChosenSettingsPath(program)), config + "/YomiranDemo/YomiranDemo.INI");
+  EXPECT_EQ(ChosenSettingsPath(Program()), folder_.File16("YomiranDemo.INI"));
+  const std::string path = folder_.File("ymdic.bin");
+  {
+    ScriptedUser user;
+    user.AnswerMessages({ui::kIdOk});
+    user.ChooseFile(Utf16(path));
+    user.OnDialog(kDialogMain, [](ui::Dialog* window) {
+      PressKey(window, kEditInput, Qt::Key_Escape);
+    });
+    CYomiranDemoApp(program).InitInstance();
+  }
+  EXPECT_EQ(folder_.Read("config/YomiranDemo/YomiranDemo.INI"), "[set]\npathsysdic=" + path + "\n");
+  if (before == nullptr)
+    unsetenv("XDG_CONFIG_HOME");
+  else
+    setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
 }
 
 TEST_F(StartUpTest, PathChosenInOneRunIsShownInTheNext) {
   const std::string path = folder_.File("ymdic.bin");
   {
     ScriptedUser user;
+    user.AnswerMessages({ui::kIdOk});  // what to choose
     user.ChooseFile(Utf16(path));
     user.OnDialog(kDialogMain, [&path](ui::Dialog* window) {
       EXPECT_EQ(TextOf(window, kEditDictionaryPath), path);
@@ -71,7 +155,7 @@ TEST_F(StartUpTest, PathChosenInOneRunIsShownInTheNext) {
     CYomiranDemoApp program(Program());
     EXPECT_FALSE(program.InitInstance());
     EXPECT_EQ(program.settings().path(), folder_.File("YomiranDemo.INI"));
-    EXPECT_THAT(user.messages(), IsEmpty());
+    EXPECT_EQ(user.messages().size(), 1u);
   }
   EXPECT_EQ(folder_.Read("YomiranDemo.INI"), "[set]\npathsysdic=" + path + "\n");
   {

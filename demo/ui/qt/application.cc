@@ -1,7 +1,10 @@
 #include "demo/ui/application.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFont>
+#include <QStandardPaths>
 #include <cstdlib>
 
 #include "demo/ui/qt/native_dialog.h"
@@ -40,6 +43,19 @@ Application::~Application() = default;
 std::u16string ProgramName() { return FromQString(QApplication::applicationName()); }
 
 std::u16string ProgramPath() { return FromQString(QApplication::applicationFilePath()); }
+
+std::u16string UserSettingsFolder() {
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+  if (folder.isEmpty() || !QDir().mkpath(folder)) return {};
+  return FromQString(folder);
+}
+
+bool CanWriteFile(std::u16string_view path) {
+  const QFileInfo file(ToQString(path));
+  if (file.exists()) return file.isFile() && file.isWritable();
+  const QFileInfo folder(file.absolutePath());
+  return folder.isDir() && folder.isWritable();
+}
 
 void ExitProgram(int code) { std::exit(code); }
 

@@ -76,6 +76,8 @@ void Dialog::OnSysCommand(int) {}
 
 void Dialog::OnColumnClick(int, int) {}
 
+void Dialog::OnRowDoubleClick(int) {}
+
 void Dialog::OnContextMenu(int, ScreenPoint) {}
 
 bool Dialog::PreTranslateKey(const KeyStroke&) { return false; }

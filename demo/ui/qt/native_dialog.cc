@@ -31,14 +31,14 @@ constexpr int kMargin = 7;
 // The height in dialog units from which a label wraps its text.
 constexpr int kTwoLines = 16;
 
-// Letter and digit keys; Qt's codes for them are their ASCII codes.
+// Letter and digit keys, whose Qt codes are their ASCII codes, and Delete.
 std::optional<KeyStroke> KeyStrokeOf(const QKeyEvent& event) {
   const int key = event.key();
   const bool letter = key >= Qt::Key_A && key <= Qt::Key_Z;
   const bool digit = key >= Qt::Key_0 && key <= Qt::Key_9;
-  if (!letter && !digit) return std::nullopt;
+  if (!letter && !digit && key != Qt::Key_Delete) return std::nullopt;
   KeyStroke stroke;
-  stroke.key = key;
+  stroke.key = key == Qt::Key_Delete ? kDeleteKey : key;
   stroke.control = event.modifiers().testFlag(Qt::ControlModifier);
   stroke.shift = event.modifiers().testFlag(Qt::ShiftModifier);
   stroke.alt = event.modifiers().testFlag(Qt::AltModifier);
@@ -171,6 +171,8 @@ QWidget* NativeDialog::MakeControl(const ControlTemplate& control) {
       auto* list = static_cast<QTreeWidget*>(MakeListView(control));
       connect(list->header(), &QHeaderView::sectionClicked, this,
               [this, id](int column) { owner_->OnColumnClick(id, column); });
+      connect(list, &QTreeWidget::itemDoubleClicked, this,
+              [this, id] { owner_->OnRowDoubleClick(id); });
       connect(list, &QWidget::customContextMenuRequested, this, [this, id, list](const QPoint& at) {
         const QPoint global = list->viewport()->mapToGlobal(at);
         owner_->OnContextMenu(id, ScreenPoint{global.x(), global.y()});
