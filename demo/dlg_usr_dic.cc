@@ -1,11 +1,16 @@
 #include "demo/dlg_usr_dic.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <random>
+#include <string>
 #include <system_error>
+#include <tuple>
 #include <utility>
 
 #include "Goiroku.h"
+#include "base/utf8.h"
 #include "demo/dlg_usr_dic_edit.h"
 #include "demo/goiroku_error.h"
 #include "demo/resource_ids.h"
@@ -15,6 +20,7 @@
 #include "demo/ui/narrow_path.h"
 #include "demo/ui/path_parts.h"
 #include "demo/ui/popup_menu.h"
+#include "wordlist/goiroku_messages.h"
 #include "wordlist/part_of_speech.h"
 #include "wordlist/word_list_reader.h"
 #include "wordlist/word_list_writer.h"
@@ -61,6 +67,109 @@ void ShowMessage(const ui::Dialog* owner, std::u16string_view text) {
   ui::ShowMessage(owner, text, ui::MessageButtons::kOk);
 }
 
+std::u16string Number(size_t number) { return Utf16(std::to_string(number)); }
+
+// The library's text of a code, without the colon in front of 300-315.
+std::u16string CodeText(int code) {
+  std::u16string text = Utf16(MessageText(code));
+  if (!text.empty() && text.front() == u':') text.erase(0, 1);
+  return text;
+}
+
+// A word list of the editor's own in the folder for temporary files,
+// removed with the object.
+class ScratchList {
+ public:
+  ScratchList() {
+    std::error_code error;
+    std::random_device random;
+    path_ = (std::filesystem::temp_directory_path(error) /
+             ("YomiranDemo-" + std::to_string(random()) + "-" + std::to_string(random()) +
+              ".csv"))
+                .string();
+  }
+  ~ScratchList() {
+    std::error_code error;
+    std::filesystem::remove(path_, error);
+  }
+  ScratchList(const ScratchList&) = delete;
+  ScratchList& operator=(const ScratchList&) = delete;
+
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// A line of a word list that is no word, or whose word fails the check.
+struct RefusedLine {
+  size_t line;
+  int code;
+};
+
+// Reads the word list at path: its words that pass the check into entries,
+// every other line into refused, in line order. Returns the reader's code.
+int ReadCheckedWords(const std::string& path, std::vector<WordEntry>* entries,
+                     std::vector<RefusedLine>* refused) {
+  WordList list;
+  const int code = ReadWordList(path.c_str(), &list);
+  for (const WordListProblem& problem : list.problems)
+    refused->push_back({problem.line, problem.code});
+  for (size_t i = 0; i < list.entries.size(); ++i) {
+    const WordEntry& entry = list.entries[i];
+    const int check = Goiroku_Check(Utf8(entry.surface).c_str(), Utf8(entry.reading).c_str(),
+                                    entry.pos);
+    if (check == GOIROKU_OK || check == GOIROKU_ERR_POS_NUMBER) {
+      // A number outside 0..27 is shown as it is and saved as 0.
+      entries->push_back(entry);
+    } else {
+      refused->push_back({list.entryLines[i], check});
+    }
+  }
+  std::sort(refused->begin(), refused->end(),
+            [](const RefusedLine& a, const RefusedLine& b) { return a.line < b.line; });
+  return code;
+}
+
+// The lines refused, at most kShownLines of them, for a message.
+std::u16string RefusedText(std::u16string_view file, const std::vector<RefusedLine>& refused) {
+  constexpr size_t kShownLines = 10;
+  std::u16string text = std::u16string(file) + u" の次の行は取り込めませんでした:";
+  for (size_t i = 0; i < refused.size() && i < kShownLines; ++i)
+    text += u"\n" + Number(refused[i].line) + u"行目: " + CodeText(refused[i].code);
+  if (refused.size() > kShownLines)
+    text += u"\nほか " + Number(refused.size() - kShownLines) + u" 行";
+  return text;
+}
+
+// Whether two lists hold the same words, in whatever order.
+bool SameWords(std::vector<WordEntry> a, std::vector<WordEntry> b) {
+  const auto before = [](const WordEntry& x, const WordEntry& y) {
+    return std::tie(x.surface, x.reading, x.pos) < std::tie(y.surface, y.reading, y.pos);
+  };
+  std::sort(a.begin(), a.end(), before);
+  std::sort(b.begin(), b.end(), before);
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](const WordEntry& x, const WordEntry& y) {
+                      return x.surface == y.surface && x.reading == y.reading && x.pos == y.pos;
+                    });
+}
+
+// Copies the file at path to "<name>.edited.csv" beside it ("<name>.edited2.csv"
+// and so on when that exists). Returns the new file's name, empty on failure.
+std::string KeepBeside(const std::string& path) {
+  const std::filesystem::path original(path);
+  const std::string stem = original.stem().string();
+  for (int number = 1; number < 1000; ++number) {
+    const std::string name =
+        stem + ".edited" + (number == 1 ? "" : std::to_string(number)) + ".csv";
+    std::error_code error;
+    if (std::filesystem::copy_file(original, original.parent_path() / name, error)) return name;
+    if (error != std::errc::file_exists) return {};
+  }
+  return {};
+}
+
 }  // namespace
 
 CDlgUsrDic::CDlgUsrDic(std::u16string systemDictionaryPath, ui::Dialog* parent)
@@ -76,19 +185,79 @@ void CDlgUsrDic::OnInitDialog() {
   userDictionaryPath_ = folder + "ym_user.dic";
   wordListPath_ = folder + "ym_user.csv";
 
+  FillList({});
   if (!FileExists(userDictionaryPath_)) {
+    // A word list without its dictionary: its words, compiled by Save.
+    if (FileExists(wordListPath_) && LoadWordList(wordListPath_)) {
+      modified_ = true;
+      ShowMessage(this, u"ym_user.csv の単語を読み込みました。保存するとユーザ辞書"
+                        u"(ym_user.dic)を作成します");
+      return;
+    }
     ShowMessage(this, u"ユーザ辞書(ym_user.dic)を新規作成します");
-    FillList({});
     return;
   }
-  if (Goiroku_Export(userDictionaryPath_.c_str(), wordListPath_.c_str()) != 0)
+  // The dictionary is exported to a list of the editor's own: ym_user.csv
+  // may hold words the user wrote by hand since the last save.
+  const ScratchList exported;
+  if (Goiroku_Export(userDictionaryPath_.c_str(), exported.path().c_str()) != 0) {
     ShowMessage(this, GoirokuLastError());
-  // Also after a failed export: an older word list may be there.
-  WordList list;
-  if (ReadWordList(wordListPath_.c_str(), &list) != 0 || !list.problems.empty())
+    // An older word list may be there.
+    if (FileExists(wordListPath_))
+      LoadWordList(wordListPath_);
+    else
+      ShowMessage(this, u"CSVファイルの読み込みエラー");
+    return;
+  }
+  WordList dictionary;
+  ReadWordList(exported.path().c_str(), &dictionary);
+  if (FileExists(wordListPath_)) {
+    WordList list;
+    ReadWordList(wordListPath_.c_str(), &list);
+    if (!list.problems.empty() || !SameWords(list.entries, dictionary.entries)) {
+      OfferChangedWordList(dictionary.entries);
+      return;
+    }
+  }
+  FillList(dictionary.entries);
+}
+
+void CDlgUsrDic::OfferChangedWordList(const std::vector<WordEntry>& dictionary) {
+  const int answer = ui::ShowMessage(
+      this,
+      u"ym_user.csv の単語がユーザ辞書(ym_user.dic)と違います（保存の後で書き換えられて"
+      u"います）。\nはい: ym_user.csv の単語を開きます（保存で辞書に取り込みます）\n"
+      u"いいえ: 辞書の単語を開きます（ym_user.csv は別の名前で残します）",
+      ui::MessageButtons::kYesNo);
+  if (answer == ui::kIdYes) {
+    LoadWordList(wordListPath_);
+    modified_ = true;
+    return;
+  }
+  const std::string kept = KeepBeside(wordListPath_);
+  if (kept.empty()) {
+    // Nothing may overwrite the list that could not be kept.
+    ShowMessage(this, u"ym_user.csv を別の名前で残せなかったので、ym_user.csv の単語を開きます");
+    LoadWordList(wordListPath_);
+    modified_ = true;
+    return;
+  }
+  ShowMessage(this, u"ym_user.csv は " + Utf16(kept) + u" として残しました");
+  FillList(dictionary);
+}
+
+bool CDlgUsrDic::LoadWordList(const std::string& path) {
+  std::vector<WordEntry> entries;
+  std::vector<RefusedLine> refused;
+  if (ReadCheckedWords(path, &entries, &refused) != 0) {
     ShowMessage(this, u"CSVファイルの読み込みエラー");
-  else
-    FillList(list.entries);
+    return false;
+  }
+  const std::u16string name = Utf16(std::filesystem::path(path).filename().string());
+  if (!refused.empty()) ShowMessage(this, RefusedText(name, refused));
+  if (entries.empty() && !refused.empty()) return false;
+  FillList(entries);
+  return true;
 }
 
 void CDlgUsrDic::OnCommand(int command) {
@@ -156,6 +325,10 @@ void CDlgUsrDic::Sort(int column) {
 
 void CDlgUsrDic::OnColumnClick(int listId, int column) {
   if (listId == kListWords) Sort(column);
+}
+
+void CDlgUsrDic::OnRowDoubleClick(int listId) {
+  if (listId == kListWords) EditRow();
 }
 
 void CDlgUsrDic::Add() {
@@ -227,13 +400,7 @@ void CDlgUsrDic::Import() {
   const std::optional<std::u16string> path = ui::ChooseFile(this, options);
   if (!path) return;
 
-  WordList list;
-  if (ReadWordList(ui::NarrowPath(*path).c_str(), &list) != 0 || !list.problems.empty()) {
-    ShowMessage(this, u"CSVファイルの読み込みエラー");
-    return;
-  }
-  FillList(list.entries);
-  modified_ = true;
+  if (LoadWordList(ui::NarrowPath(*path))) modified_ = true;
 }
 
 void CDlgUsrDic::Export() {
@@ -253,14 +420,21 @@ void CDlgUsrDic::Export() {
 
 void CDlgUsrDic::OnOK() {
   if (modified_) {
-    if (WriteWordList(wordListPath_.c_str(), CollectRows()) != 0) {
+    // The rows are compiled from a list of the editor's own; ym_user.csv is
+    // written only once the dictionary is saved, as the dictionary's export.
+    const std::vector<WordEntry> rows = CollectRows();
+    const ScratchList list;
+    if (WriteWordList(list.path().c_str(), rows) != 0) {
       ShowMessage(this, u"CSVファイルの書き込みエラー");
       return;
     }
-    if (Goiroku_Import(userDictionaryPath_.c_str(), wordListPath_.c_str()) != 0) {
+    if (Goiroku_Import(userDictionaryPath_.c_str(), list.path().c_str()) != 0) {
       ShowMessage(this, GoirokuLastError());
       return;
     }
+    if (Goiroku_Export(userDictionaryPath_.c_str(), wordListPath_.c_str()) != 0)
+      ShowMessage(this, u"ユーザ辞書(ym_user.dic)は保存しましたが、ym_user.csv に書き込めません"
+                        u"でした: " + GoirokuLastError());
   }
   EndDialog(ui::kIdOk);
 }

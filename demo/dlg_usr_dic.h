@@ -1,9 +1,14 @@
 // The user-dictionary editor. It lists the words of ym_user.dic, which lives
-// beside the system dictionary, and lets the user add, edit, delete and sort
-// them, import and export word lists, and save. The editor never reads the
-// compiled dictionary itself: at opening the user-dictionary library exports
-// it to ym_user.csv, which the editor reads; Save writes ym_user.csv and has
-// the library compile it into ym_user.dic.
+// beside the system dictionary, and lets the user add, edit (also by a
+// double click), delete (also with the Delete key) and sort them, import and
+// export word lists, and save. The editor never reads the compiled
+// dictionary itself: at opening the user-dictionary library exports it to a
+// temporary list, which the editor reads. ym_user.csv beside it is the
+// dictionary's export as the editor last saved it; when it holds other
+// words (edited by hand), the editor asks which to open and keeps the other
+// list beside under its own name. Save has the library compile the rows
+// from a temporary list and, once that succeeded, export the dictionary to
+// ym_user.csv.
 #ifndef YOMIRAN_DEMO_DLG_USR_DIC_H_
 #define YOMIRAN_DEMO_DLG_USR_DIC_H_
 
@@ -35,18 +40,24 @@ class CDlgUsrDic : public ui::Dialog {
  protected:
   void OnInitDialog() override;
   void OnCommand(int command) override;
-  // Save: when modified, writes the word list and compiles it. A failure is
-  // shown and keeps the editor open with the rows, so that nothing edited
-  // is lost.
+  // Save: when modified, compiles the rows. A failure is shown and keeps
+  // the editor open with the rows, so that nothing edited is lost.
   void OnOK() override;
   // Asks before discarding modifications.
   void OnCancel() override;
   void OnColumnClick(int listId, int column) override;
+  void OnRowDoubleClick(int listId) override;
   void OnContextMenu(int controlId, ui::ScreenPoint at) override;
   bool PreTranslateKey(const ui::KeyStroke& key) override;
 
  private:
   void FillList(const std::vector<WordEntry>& entries);
+  // Fills the list with the words of the word list at path that pass the
+  // check, after showing the lines refused. False, with the list as it was,
+  // when the file cannot be read or holds no word that passes.
+  bool LoadWordList(const std::string& path);
+  // ym_user.csv differs from the dictionary's words: asks which to open.
+  void OfferChangedWordList(const std::vector<WordEntry>& dictionary);
   std::vector<WordEntry> CollectRows() const;
   void Sort(int column);
   void Add();

@@ -65,7 +65,7 @@ DialogTemplate UserDictionaryDialog() {
           Control(kButtonExport, ControlKind::kButton, u"Export...", 304, 94, 50, 14),
           Control(ui::kIdOk, ControlKind::kDefaultButton, u"Save", 304, 118, 50, 14),
           Control(ui::kIdCancel, ControlKind::kButton, u"Cancel", 304, 137, 50, 14),
-          Label(u"ショートカット Add: Ctrl+A  Edit: Ctrl+E Del: Ctrl+X", 7, 155, 347, 8),
+          Label(u"ショートカット Add: Ctrl+A  Edit: Ctrl+E (ダブルクリック)  Del: Ctrl+X, Delete", 7, 155, 347, 8),
       }};
 }
 
@@ -91,7 +91,7 @@ ui::MenuTemplate WordListMenu() {
                                          {
                                              {kCommandAdd, u"追加(&A)\tCtrl+A"},
                                              {kCommandEdit, u"編集(&E)\tCtrl+E"},
-                                             {kCommandDelete, u"削除(&D)\tCtrl+D"},
+                                             {kCommandDelete, u"削除(&D)\tCtrl+X"},
                                          }}}};
 }
 
@@ -129,6 +129,7 @@ ui::AcceleratorTable AcceleratorResource(int id) {
       {control('A'), kCommandAdd},
       {control('E'), kCommandEdit},
       {control('X'), kCommandDelete},
+      {ui::KeyStroke{ui::kDeleteKey, false, false, false}, kCommandDelete},
   });
 }
 

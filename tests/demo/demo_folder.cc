@@ -48,6 +48,8 @@ void DemoFolder::CompileUserDictionary(const std::string& wordList) const {
   Write("ym_user.csv", wordList);
   EXPECT_EQ(Goiroku_Import(File("ym_user.dic").c_str(), File("ym_user.csv").c_str()), 0)
       << Goiroku_GetLastError();
+  EXPECT_EQ(Goiroku_Export(File("ym_user.dic").c_str(), File("ym_user.csv").c_str()), 0)
+      << Goiroku_GetLastError();
 }
 
 std::string DemoFolder::UserDictionaryWords() const {

@@ -29,8 +29,9 @@ class DemoFolder {
   bool Exists(const std::string& name) const;
   void Remove(const std::string& name) const;
 
-  // Compiles word-list text into ym_user.dic (ym_user.csv is left as the
-  // text); fails the test when the library refuses it.
+  // Compiles word-list text into ym_user.dic and exports it to ym_user.csv,
+  // as the editor leaves the two after saving; fails the test when the
+  // library refuses it.
   void CompileUserDictionary(const std::string& wordList) const;
   // The words of ym_user.dic, one "surface,reading,number" line each,
   // sorted.

@@ -98,7 +98,7 @@ TEST_F(EditorTest, FailuresAtOpeningAreShownAndTheWordListIsStillRead) {
       {"broken dictionary, older list", "古,フル,0\n", {"ym_user.dic が壊れている"},
        {Row{"古", "フル", "名詞"}}, 3},
       {"broken dictionary, no list", nullptr,
-       {"ym_user.dic が壊れている", "CSVファイルの読み込みエラー"}, {}, 0},
+       {"ym_user.dic が壊れている", "CSVファイルの読み込みエラー"}, {}, 3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -113,6 +113,63 @@ TEST_F(EditorTest, FailuresAtOpeningAreShownAndTheWordListIsStillRead) {
     });
     EXPECT_EQ(user_.messages(), c.messages);
   }
+}
+
+// A word list written by hand since the last save is never lost: the editor
+// asks which list to open, and keeps the other one.
+TEST_F(EditorTest, HandEditedWordListIsOfferedOrKept) {
+  constexpr const char* kChanged =
+      "ym_user.csv の単語がユーザ辞書(ym_user.dic)と違います（保存の後で書き換えられて"
+      "います）。\nはい: ym_user.csv の単語を開きます（保存で辞書に取り込みます）\n"
+      "いいえ: 辞書の単語を開きます（ym_user.csv は別の名前で残します）";
+  const std::string handEdited = "橋,ハシ,0\n箸,ハ'シ,1\n端,ハシ',5\n雨,ア'メ,0\n";
+  folder_.CompileUserDictionary(kThreeWords);
+  folder_.Write("ym_user.csv", handEdited);
+
+  // No, twice: the dictionary's words; the list kept under a new name each time.
+  user_.AnswerMessages({ui::kIdNo, ui::kIdOk});
+  Run([](ui::Dialog* editor) {
+    EXPECT_EQ(editor->List(kListWords).RowCount(), 3);
+    EXPECT_FALSE(dynamic_cast<CDlgUsrDic*>(editor)->modified());
+    Click(editor, ui::kIdCancel);
+  });
+  user_.AnswerMessages({ui::kIdNo, ui::kIdOk});
+  Run([](ui::Dialog* editor) { Click(editor, ui::kIdCancel); });
+  EXPECT_THAT(user_.messages(),
+              ElementsAre(kChanged, "ym_user.csv は ym_user.edited.csv として残しました", kChanged,
+                          "ym_user.csv は ym_user.edited2.csv として残しました"));
+  EXPECT_EQ(folder_.Read("ym_user.edited.csv"), handEdited);
+  EXPECT_EQ(folder_.Read("ym_user.edited2.csv"), handEdited);
+  EXPECT_EQ(folder_.Read("ym_user.csv"), handEdited);
+
+  // Yes: the list's words, which Save compiles.
+  user_.ClearMessages();
+  user_.AnswerMessages({ui::kIdYes});
+  Run([](ui::Dialog* editor) {
+    EXPECT_EQ(editor->List(kListWords).RowCount(), 4);
+    EXPECT_TRUE(dynamic_cast<CDlgUsrDic*>(editor)->modified());
+    Click(editor, ui::kIdOk);
+  });
+  EXPECT_THAT(user_.messages(), ElementsAre(kChanged));
+  EXPECT_EQ(folder_.UserDictionaryWords(), "橋,ハシ,0\n端,ハシ',5\n箸,ハ'シ,1\n雨,ア'メ,0\n");
+
+  // Saved, the list is the dictionary's export again: no question.
+  user_.ClearMessages();
+  Run([](ui::Dialog* editor) { Click(editor, ui::kIdCancel); });
+  EXPECT_THAT(user_.messages(), IsEmpty());
+}
+
+TEST_F(EditorTest, WordListWithoutDictionaryIsOpenedAndSaved) {
+  folder_.Write("ym_user.csv", "雨,あ'め,0\n");
+  Run([](ui::Dialog* editor) {
+    EXPECT_THAT(Rows(editor, kListWords), ElementsAre(Row{"雨", "あ'め", "名詞"}));
+    Click(editor, ui::kIdOk);
+  });
+  EXPECT_THAT(user_.messages(),
+              ElementsAre("ym_user.csv の単語を読み込みました。保存するとユーザ辞書"
+                          "(ym_user.dic)を作成します"));
+  EXPECT_EQ(folder_.UserDictionaryWords(), "雨,ア'メ,0\n");
+  EXPECT_EQ(folder_.Read("ym_user.csv"), "雨,ア'メ,0\n");
 }
 
 TEST_F(EditorTest, SortDirectionAlternatesOverAllColumns) {
@@ -177,6 +234,23 @@ TEST_F(EditorTest, AddInsertsAtTheFirstSelectedRowOrAtTheTop) {
   EXPECT_THAT(user_.messages(), ElementsAre(kDiscard));
 }
 
+TEST_F(EditorTest, DoubleClickEditsTheRow) {
+  folder_.CompileUserDictionary(kThreeWords);
+  user_.OnDialog(kDialogWordEntry, [](ui::Dialog* entry) {
+    EXPECT_EQ(Utf8(entry->WindowText()), "Edit");
+    EXPECT_EQ(testing::TextOf(entry, kEditSurface), "端");
+    entry->Edit(kEditReading).SetText(u"ハ'シ");
+    Click(entry, ui::kIdOk);
+  });
+  Run([this](ui::Dialog* editor) {
+    OpenSorted(editor);
+    testing::DoubleClickRow(editor, kListWords, 1);
+    EXPECT_EQ(Rows(editor, kListWords)[1], (Row{"端", "ハ'シ", "固有名詞"}));
+    Click(editor, ui::kIdOk);
+  });
+  EXPECT_EQ(folder_.UserDictionaryWords(), "橋,ハシ,0\n端,ハ'シ,5\n箸,ハ'シ,1\n");
+}
+
 TEST_F(EditorTest, EditAndDeleteActOnTheFirstSelectedRow) {
   folder_.CompileUserDictionary(kThreeWords);
   user_.OnDialog(kDialogWordEntry, [](ui::Dialog* entry) {
@@ -221,7 +295,7 @@ TEST_F(EditorTest, ShortcutsAndTheContextMenu) {
     SelectRows(editor, kListWords, {0});
     PressKey(editor, kListWords, Qt::Key_A, Qt::ControlModifier);
     PressKey(editor, kListWords, Qt::Key_E, Qt::ControlModifier);
-    PressKey(editor, kListWords, Qt::Key_D, Qt::ControlModifier);  // only a label
+    PressKey(editor, kListWords, Qt::Key_D, Qt::ControlModifier);  // no shortcut
     EXPECT_EQ(editor->List(kListWords).RowCount(), 3);
     EXPECT_FALSE(dynamic_cast<CDlgUsrDic*>(editor)->modified());
     PressKey(editor, kListWords, Qt::Key_X, Qt::ControlModifier);
@@ -229,6 +303,9 @@ TEST_F(EditorTest, ShortcutsAndTheContextMenu) {
     SelectRows(editor, kListWords, {0});
     testing::RightClick(editor, kListWords);
     EXPECT_EQ(Rows(editor, kListWords).front().front(), "箸");
+    SelectRows(editor, kListWords, {0});
+    PressKey(editor, kListWords, Qt::Key_Delete);
+    EXPECT_EQ(editor->List(kListWords).RowCount(), 0);
     user_.AnswerMessages({ui::kIdOk});
     Click(editor, ui::kIdCancel);
   });
@@ -237,7 +314,7 @@ TEST_F(EditorTest, ShortcutsAndTheContextMenu) {
   ASSERT_EQ(items.size(), 3u);
   EXPECT_EQ(Utf8(items[0].text), "追加(&A)\tCtrl+A");
   EXPECT_EQ(Utf8(items[1].text), "編集(&E)\tCtrl+E");
-  EXPECT_EQ(Utf8(items[2].text), "削除(&D)\tCtrl+D");
+  EXPECT_EQ(Utf8(items[2].text), "削除(&D)\tCtrl+X");  // the shortcut it names
   EXPECT_EQ(items[2].command, kCommandDelete);
 }
 
@@ -254,7 +331,7 @@ TEST_F(EditorTest, SaveWithoutChangeWritesNothing) {
   EXPECT_EQ(folder_.Read("ym_user.dic"), dictionary);
 }
 
-TEST_F(EditorTest, SaveWritesTheRowsInDisplayOrderAndCompilesThem) {
+TEST_F(EditorTest, SaveCompilesTheRowsAndExportsThemToTheWordList) {
   folder_.CompileUserDictionary(kThreeWords);
   const std::string imported = folder_.File("import.csv");
   folder_.Write("import.csv", "国,クニ,-1\n川,カワ,27\n");
@@ -268,37 +345,40 @@ TEST_F(EditorTest, SaveWritesTheRowsInDisplayOrderAndCompilesThem) {
               Click(editor, ui::kIdOk);
             }),
             ui::kIdOk);
-  // The row whose part of speech is no name is saved with number 0.
-  EXPECT_EQ(folder_.Read("ym_user.csv"), "国,クニ,0\n川,カワ,27\n");
+  // The row whose part of speech is no name is saved with number 0; the word
+  // list beside the dictionary is its export.
   EXPECT_EQ(folder_.UserDictionaryWords(), "国,クニ,0\n川,カワ,27\n");
+  EXPECT_EQ(folder_.Read("ym_user.csv"), "川,カワ,27\n国,クニ,0\n");
 }
 
 TEST_F(EditorTest, FailedSaveShowsWhyAndKeepsTheEditorOpen) {
   folder_.CompileUserDictionary(kThreeWords);
-  const std::string dictionary = folder_.Read("ym_user.dic");
-  folder_.Write("import.csv", "橋,ハシ,0\n川,kawa,0\n");
+  const std::string words = folder_.Read("ym_user.csv");
+  folder_.Write("import.csv", "橋,ハシ,0\n");
   user_.AnswerMessages({ui::kIdYes});
   user_.ChooseFile(folder_.File16("import.csv"));
-  EXPECT_EQ(Run([](ui::Dialog* editor) {
+  EXPECT_EQ(Run([this, &words](ui::Dialog* editor) {
               Click(editor, kButtonImport);
+              // The dictionary cannot be replaced: a folder stands in its place.
+              folder_.Remove("ym_user.dic");
+              std::filesystem::create_directory(folder_.File("ym_user.dic"));
               Click(editor, ui::kIdOk);
-              // The rows are still there to be corrected.
+              // The rows are still there, and the word list as it was.
               EXPECT_TRUE(editor->running());
-              EXPECT_EQ(editor->List(kListWords).RowCount(), 2);
-              SelectRows(editor, kListWords, {1});
-              Click(editor, kCommandDelete);
+              EXPECT_EQ(editor->List(kListWords).RowCount(), 1);
+              EXPECT_EQ(folder_.Read("ym_user.csv"), words);
+              folder_.Remove("ym_user.dic");
               Click(editor, ui::kIdOk);
             }),
             ui::kIdOk);
-  EXPECT_THAT(user_.messages(),
-              ElementsAre("ユーザ辞書内容をすべて置き換えますが、よろしいですか？",
-                          "1:読みに定義外の文字が指定されている"));
-  EXPECT_NE(folder_.Read("ym_user.dic"), dictionary);
+  ASSERT_EQ(user_.messages().size(), 2u);
+  EXPECT_NE(user_.messages()[1].find("ym_user.dic"), std::string::npos) << user_.messages()[1];
   EXPECT_EQ(folder_.UserDictionaryWords(), "橋,ハシ,0\n");
+  EXPECT_EQ(folder_.Read("ym_user.csv"), "橋,ハシ,0\n");
 }
 
-TEST_F(EditorTest, UnwritableWordListFailsSaveAndExport) {
-  // A folder where the word list should be: it cannot be written.
+TEST_F(EditorTest, UnwritableWordListFailsExportAndIsNamedAfterSave) {
+  // A folder where the word list should be: it cannot be read or written.
   std::filesystem::create_directory(folder_.File("ym_user.csv"));
   folder_.Write("ym_user.csv/keep", "");
   user_.OnDialog(kDialogWordEntry, [](ui::Dialog* entry) {
@@ -312,13 +392,38 @@ TEST_F(EditorTest, UnwritableWordListFailsSaveAndExport) {
               Click(editor, kCommandAdd);
               Click(editor, kButtonExport);
               Click(editor, ui::kIdOk);
-              EXPECT_TRUE(editor->running());
-              Click(editor, ui::kIdCancel);
             }),
-            ui::kIdCancel);
-  EXPECT_THAT(user_.messages(), ElementsAre(kNewDictionary, "CSVファイルの書き込みエラー",
-                                            "CSVファイルの書き込みエラー", kDiscard));
-  EXPECT_FALSE(folder_.Exists("ym_user.dic"));
+            ui::kIdOk);
+  EXPECT_THAT(user_.messages(),
+              ElementsAre("CSVファイルの読み込みエラー", kNewDictionary,
+                          "CSVファイルの書き込みエラー",
+                          "ユーザ辞書(ym_user.dic)は保存しましたが、ym_user.csv に書き込めませんでした: "
+                          "ym_user.csv がOpen(w)できない"));
+  EXPECT_EQ(folder_.UserDictionaryWords(), "橋,ハシ,5\n");
+  EXPECT_TRUE(folder_.Exists("ym_user.csv/keep"));
+}
+
+// Import shows the lines it refused and takes the others; the word list
+// beside the dictionary is written only once the dictionary is saved.
+TEST_F(EditorTest, ImportShowsWhatItRefused) {
+  folder_.CompileUserDictionary(kThreeWords);
+  const std::string words = folder_.Read("ym_user.csv");
+  folder_.Write("import.csv", "# 川の名前\n川,kawa,0\n橋,ハシ,0\n川,カワ\n国,クニ,名詞\n");
+  user_.AnswerMessages({ui::kIdYes});
+  user_.ChooseFile(folder_.File16("import.csv"));
+  Run([this, &words](ui::Dialog* editor) {
+    Click(editor, kButtonImport);
+    EXPECT_THAT(Rows(editor, kListWords), ElementsAre(Row{"橋", "ハシ", "名詞"}));
+    EXPECT_EQ(folder_.Read("ym_user.csv"), words);
+    Click(editor, ui::kIdOk);
+  });
+  EXPECT_THAT(user_.messages(),
+              ElementsAre("ユーザ辞書内容をすべて置き換えますが、よろしいですか？",
+                          "import.csv の次の行は取り込めませんでした:\n"
+                          "2行目: 読みに定義外の文字が指定されている\n"
+                          "4行目: 読みの後に ',' が無い\n"
+                          "5行目: 品詞コードの不正"));
+  EXPECT_EQ(folder_.UserDictionaryWords(), "橋,ハシ,0\n");
 }
 
 TEST_F(EditorTest, ImportReplacesTheRowsAndCancelThenAsks) {
@@ -343,8 +448,10 @@ TEST_F(EditorTest, ImportReplacesTheRowsAndCancelThenAsks) {
             }),
             ui::kIdCancel);
   const std::string question = "ユーザ辞書内容をすべて置き換えますが、よろしいですか？";
-  EXPECT_THAT(user_.messages(), ElementsAre(question, question, "CSVファイルの読み込みエラー",
-                                            question, kDiscard, kDiscard));
+  EXPECT_THAT(user_.messages(),
+              ElementsAre(question, question,
+                          "bad.csv の次の行は取り込めませんでした:\n1行目: 表記の後に ',' が無い",
+                          question, kDiscard, kDiscard));
   EXPECT_EQ(folder_.Read("ym_user.dic"), dictionary);
   const ui::FileDialogOptions& options = user_.fileDialogs().front();
   EXPECT_TRUE(options.open);

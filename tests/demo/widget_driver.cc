@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -61,6 +62,20 @@ void RightClick(const ui::Dialog* dialog, int id) {
   const QPoint at(5, 5);
   QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
   QApplication::sendEvent(list->viewport(), &event);
+}
+
+void DoubleClickRow(const ui::Dialog* dialog, int id, int row) {
+  auto* list = qobject_cast<QTreeWidget*>(WidgetOf(dialog, id));
+  ASSERT_NE(list, nullptr);
+  const QPoint at = list->visualItemRect(list->topLevelItem(row)).center();
+  const QPointF global = list->viewport()->mapToGlobal(QPointF(at));
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                            QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, QPointF(at), global, Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &event);
+  }
 }
 
 void RightClickBackground(const ui::Dialog* dialog) {

@@ -28,6 +28,8 @@ void PressKey(const ui::Dialog* dialog, int id, Qt::Key key,
 void ClickHeader(const ui::Dialog* dialog, int id, int column);
 // A right click in list view id.
 void RightClick(const ui::Dialog* dialog, int id);
+// A double click on row of list view id.
+void DoubleClickRow(const ui::Dialog* dialog, int id, int row);
 // A right click on the dialog's background.
 void RightClickBackground(const ui::Dialog* dialog);
 // Makes rows the selection of list view id.
