@@ -50,14 +50,6 @@ TEST(KanaReaderTest, RefusesWhatIsNoKana) {
   }
 }
 
-TEST(KanaReaderTest, HiraganaFormsOfKatakanaSpellings) {
-  EXPECT_EQ(HiraganaOf(u"キャー"), u"きゃー");
-  EXPECT_EQ(HiraganaOf(u"ヴ"), u"ゔ");
-  EXPECT_EQ(HiraganaOf(u"キ゜"), u"き゜");
-  EXPECT_EQ(HiraganaOf(u"ヷ"), u"");
-  EXPECT_EQ(HiraganaOf(u"ㇰ"), u"");
-}
-
 }  // namespace
 }  // namespace dicbuild
 }  // namespace yomiran

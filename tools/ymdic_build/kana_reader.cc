@@ -70,19 +70,5 @@ bool KanaReader::Read(std::u16string_view text, std::vector<uint8_t>* codes) con
   return true;
 }
 
-std::u16string HiraganaOf(std::u16string_view katakana) {
-  std::u16string hiragana;
-  for (char16_t c : katakana) {
-    if (c >= u'ァ' && c <= u'ヶ') {
-      hiragana.push_back(static_cast<char16_t>(c - 0x60));
-    } else if (c == u'ー' || c == u'゜') {
-      hiragana.push_back(c);
-    } else {
-      return {};
-    }
-  }
-  return hiragana;
-}
-
 }  // namespace dicbuild
 }  // namespace yomiran

@@ -38,10 +38,6 @@ class KanaReader {
   uint8_t devoiced_[256] = {};  // 0 where a code has no devoiced form
 };
 
-// The hiragana form of a katakana spelling (ァ-ヶ shifted, ー and ゜ kept),
-// or an empty text when it holds a character without one.
-std::u16string HiraganaOf(std::u16string_view katakana);
-
 }  // namespace dicbuild
 }  // namespace yomiran
 

@@ -5,6 +5,7 @@
 
 #include "converter/analysis/char_category.h"
 #include "converter/analysis/normalizer.h"
+#include "notation/hiragana.h"
 #include "tools/ymdic_build/feature_fields.h"
 
 namespace yomiran {

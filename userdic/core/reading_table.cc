@@ -6,14 +6,12 @@
 #include <map>
 
 #include "Goiroku.h"
+#include "notation/hiragana.h"
 #include "notation/kana_respellings.h"
 #include "notation/mora_code_table.h"
 
 namespace yomiran {
 namespace {
-
-// Katakana letters are 0x60 above their hiragana.
-constexpr char16_t kKatakanaToHiragana = 0x60;
 
 bool IsKatakanaLetter(char16_t unit) { return unit >= u'ァ' && unit <= u'ヶ'; }
 
@@ -22,11 +20,6 @@ bool IsAttached(char16_t unit) {
   return std::u16string_view(u"ァィゥェォャュョヮ゜").find(unit) != std::u16string_view::npos;
 }
 
-std::u16string HiraganaOf(std::u16string_view katakana) {
-  std::u16string text(katakana);
-  for (char16_t& unit : text) unit -= kKatakanaToHiragana;
-  return text;
-}
 
 // The spellings beyond the mora-code table and the hiragana forms.
 struct Spelling {
