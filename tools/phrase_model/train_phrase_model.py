@@ -83,15 +83,16 @@ def examples_of(ids, junctions, gold, system, scorer):
     return examples
 
 
-def train(examples, l2, epochs):
+def train(examples, l2, epochs, min_count):
     """Weights {key: float} and bias of a logistic regression, by AdaGrad over
-    the examples in their order. The L2 penalty l2 * w^2 / 2 of a key is
-    spread over the examples that hold it, so rare keys are held as firmly
-    as common ones."""
+    the examples in their order. Keys held by fewer than min_count examples
+    get no weight. The L2 penalty l2 * w^2 / 2 of a key is spread over the
+    examples that hold it, so rare keys are held as firmly as common ones."""
     counts = {}
     for keys, _ in examples:
         for k in keys:
             counts[k] = counts.get(k, 0) + 1
+    examples = [([k for k in keys if counts[k] >= min_count], label) for keys, label in examples]
     weights = {}
     squares = {}
     bias = 0.0
@@ -157,6 +158,8 @@ def main():
     ap.add_argument('--folds', type=int, default=5)
     ap.add_argument('--l2', type=float, default=4.0)
     ap.add_argument('--epochs', type=int, default=8)
+    ap.add_argument('--min-count', type=int, default=4,
+                    help='keys held by fewer training junctions get no weight')
     ap.add_argument('--rule-weight', type=float, default=0.5,
                     help='how far the score must pass the rules\' decision to overturn it')
     ap.add_argument('--no-cv', action='store_true', help='train and write the weights only')
@@ -184,7 +187,7 @@ def main():
                 held = set(ids[fold * len(ids) // k:(fold + 1) * len(ids) // k])
                 train_ids = [i for i in ids if i not in held]
                 weights, bias = train(examples_of(train_ids, junctions, gold, system, scorer),
-                                      args.l2, args.epochs)
+                                      args.l2, args.epochs, args.min_count)
                 path = os.path.join(work, 'fold%d.tsv' % fold)
                 write_weights(path, weights, bias, args.rule_weight, [])
                 folder = os.path.join(work, 'fold%d' % fold)
@@ -206,11 +209,11 @@ def main():
                     ' '.join('%.4f' % a for a in after)))
 
         examples = examples_of(ids, junctions, gold, system, scorer)
-        weights, bias = train(examples, args.l2, args.epochs)
+        weights, bias = train(examples, args.l2, args.epochs, args.min_count)
         write_weights(args.out, weights, bias, args.rule_weight, [
-            'Trained on %d junctions of %s, l2 %g, %d epochs, rule weight %g.' % (
+            'Trained on %d junctions of %s, l2 %g, %d epochs, rule weight %g, min count %d.' % (
                 len(examples), os.path.basename(args.gold), args.l2, args.epochs,
-                args.rule_weight)])
+                args.rule_weight, args.min_count)])
         print('wrote %s (%d junctions)' % (args.out, len(examples)))
 
 
