@@ -1,0 +1,140 @@
+#include "speech/synthesizer.h"
+
+#include <HTS_engine.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "base/byte_writer.h"
+#include "base/file_reader.h"
+#include "speech/label_check.h"
+#include "speech/voice_check.h"
+
+namespace yomiran {
+
+const char kDefaultVoicePath[] =
+    "/usr/share/hts-voice/nitech-jp-atr503-m001/nitech_jp_atr503_m001.htsvoice";
+
+struct Synthesizer::Engine {
+  Engine() { HTS_Engine_initialize(&hts); }
+  ~Engine() { HTS_Engine_clear(&hts); }
+  HTS_Engine hts;
+  bool loaded = false;
+};
+
+Synthesizer::Synthesizer() : engine_(std::make_unique<Engine>()) {}
+
+Synthesizer::~Synthesizer() = default;
+
+bool Synthesizer::LoadVoice(const std::string& path, std::string* error) {
+  engine_ = std::make_unique<Engine>();
+  std::string file;
+  if (ReadWholeFile(path, &file) != FileReadResult::kRead) {
+    *error = path + ": the voice cannot be read";
+    return false;
+  }
+  std::string why;
+  if (!CheckVoiceFile(file, &why)) {
+    *error = path + ": not a voice HTS Engine can load: " + why;
+    return false;
+  }
+  char* voices[] = {const_cast<char*>(path.c_str())};
+  if (HTS_Engine_load(&engine_->hts, voices, 1) != TRUE) {
+    engine_ = std::make_unique<Engine>();
+    *error = path + ": HTS Engine cannot load the voice";
+    return false;
+  }
+  engine_->loaded = true;
+  return true;
+}
+
+bool Synthesizer::Synthesize(const std::vector<std::string>& labels, Speech* speech,
+                             std::string* error) {
+  *speech = Speech();
+  if (!engine_->loaded) {
+    *error = "no voice is loaded";
+    return false;
+  }
+  if (labels.empty()) {
+    *error = "no labels";
+    return false;
+  }
+  for (size_t i = 0; i < labels.size(); ++i) {
+    std::string why;
+    if (!CheckFullContextLabel(labels[i], &why)) {
+      *error = "label " + std::to_string(i + 1) + ": " + why;
+      return false;
+    }
+  }
+  std::vector<std::string> copies = labels;
+  std::vector<char*> lines;
+  for (std::string& label : copies) lines.push_back(&label[0]);
+  HTS_Engine* hts = &engine_->hts;
+  const bool ok = HTS_Engine_synthesize_from_strings(hts, lines.data(), lines.size()) == TRUE;
+  if (!ok) {
+    HTS_Engine_refresh(hts);
+    *error = "HTS Engine could not synthesize the labels";
+    return false;
+  }
+
+  speech->sampleRate = static_cast<int>(HTS_Engine_get_sampling_frequency(hts));
+  speech->framePeriod = static_cast<int>(HTS_Engine_get_fperiod(hts));
+  const size_t count = HTS_Engine_get_nsamples(hts);
+  speech->samples.resize(count);
+  for (size_t i = 0; i < count; ++i) {
+    const double value = std::clamp(HTS_Engine_get_generated_speech(hts, i), -32768.0, 32767.0);
+    speech->samples[i] = static_cast<int16_t>(std::lround(value));
+  }
+  // The second stream is the log F0; unvoiced frames hold a huge negative.
+  const size_t frames = HTS_Engine_get_total_frame(hts);
+  speech->f0.resize(frames);
+  for (size_t i = 0; i < frames; ++i) {
+    const double lf0 = HTS_Engine_get_generated_parameter(hts, 1, i, 0);
+    speech->f0[i] = lf0 > -1e9 ? std::exp(lf0) : 0.0;
+  }
+  // Each label's states run one after the other.
+  const size_t states = HTS_Engine_get_nstate(hts);
+  const double secondsPerFrame =
+      static_cast<double>(speech->framePeriod) / static_cast<double>(speech->sampleRate);
+  size_t frame = 0;
+  for (size_t i = 0; i < labels.size(); ++i) {
+    size_t length = 0;
+    for (size_t s = 0; s < states; ++s) length += HTS_Engine_get_state_duration(hts, i * states + s);
+    const std::string& label = labels[i];
+    const size_t from = label.find('-') + 1;
+    const std::string phoneme = label.substr(from, label.find('+', from) - from);
+    speech->phonemes.push_back(PhonemeTiming{phoneme, frame * secondsPerFrame,
+                                             (frame + length) * secondsPerFrame});
+    frame += length;
+  }
+  HTS_Engine_refresh(hts);
+  return true;
+}
+
+std::string ChooseVoicePath(const std::string& path) {
+  if (!path.empty()) return path;
+  const char* environment = std::getenv("YOMIRAN_VOICE");
+  if (environment != nullptr && environment[0] != '\0') return environment;
+  return kDefaultVoicePath;
+}
+
+std::string WaveFile(const Speech& speech) {
+  const uint32_t dataBytes = static_cast<uint32_t>(speech.samples.size() * 2);
+  std::string out = "RIFF";
+  AppendU32(&out, 36 + dataBytes);
+  out += "WAVEfmt ";
+  AppendU32(&out, 16);
+  AppendU16(&out, 1);  // PCM
+  AppendU16(&out, 1);  // mono
+  AppendU32(&out, static_cast<uint32_t>(speech.sampleRate));
+  AppendU32(&out, static_cast<uint32_t>(speech.sampleRate) * 2);
+  AppendU16(&out, 2);   // bytes a frame
+  AppendU16(&out, 16);  // bits a sample
+  out += "data";
+  AppendU32(&out, dataBytes);
+  for (int16_t sample : speech.samples) AppendU16(&out, static_cast<uint16_t>(sample));
+  return out;
+}
+
+}  // namespace yomiran
