@@ -74,6 +74,7 @@ bool LoadBenchInputs(int argc, char** argv, BenchInputs* inputs) {
     return false;
   }
   inputs->sentences.clear();
+  inputs->distinctSentences = distinct.size();
   while (inputs->sentences.size() < kMinimumSentences)
     inputs->sentences.insert(inputs->sentences.end(), distinct.begin(), distinct.end());
   inputs->sentenceChars = 0;

@@ -21,8 +21,10 @@ struct BenchInputs {
   int rounds = 15;
 
   // Column 2 of the sentence file, repeated to kMinimumSentences or more,
-  // and the characters (code points) they hold.
+  // and the characters (code points) they hold. The first
+  // distinctSentences of them are the file's, once each.
   std::vector<std::string> sentences;
+  size_t distinctSentences = 0;
   size_t sentenceChars = 0;
   // Every distinct sentence once, joined without line breaks.
   std::string longLine;

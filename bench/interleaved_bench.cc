@@ -14,22 +14,17 @@
 // The ratios are medians of each round's own ratio, the passes timed side
 // by side; *_q1 and *_q3 bound the middle half of those ratios.
 #include <benchmark/benchmark.h>
-#include <mecab.h>
 
 #include <algorithm>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "Yomiran.h"
 #include "bench/bench_inputs.h"
+#include "bench/contenders.h"
 #include "bench/cpu_clock.h"
 
 namespace yomiran {
 namespace {
-
-// A pass over all the sentences; false when one of them fails.
-using Pass = std::function<bool()>;
 
 // The q-quantile (0 <= q <= 1) of values (at least one), interpolated
 // between the two nearest ranks: q = 0.5 is the median.
@@ -46,75 +41,32 @@ double Median(const std::vector<double>& values) { return Quantile(values, 0.5);
 
 void BM_Interleaved_Vs_Mecab(benchmark::State& state) {
   const BenchInputs& inputs = Inputs();
-  int code = 0;
-  ConverterHandle* handle = Yomiran_Create_Ptr(SystemImage().data(), nullptr, &code);
-  mecab_t* mecab = mecab_new2(MecabArguments(inputs).c_str());
-  if (handle == nullptr || mecab == nullptr) {
-    state.SkipWithError(handle == nullptr ? "Yomiran_Create_Ptr failed"
-                                          : "MeCab cannot open its dictionary");
-    if (handle != nullptr) Yomiran_Release(handle);
-    if (mecab != nullptr) mecab_destroy(mecab);
+  Contenders contenders(inputs);
+  if (contenders.creationError() != nullptr) {
+    state.SkipWithError(contenders.creationError());
     return;
   }
-  std::vector<char> output(64 * inputs.longLine.size() + 4096);
-
-  const Pass passes[] = {
-      [&] {
-        for (const std::string& sentence : inputs.sentences) {
-          if (Yomiran_Convert_utf8(handle, sentence.c_str(), output.data(),
-                                   static_cast<uint32_t>(output.size())) != YOMIRAN_OK)
-            return false;
-        }
-        return true;
-      },
-      [&] {
-        for (const std::string& sentence : inputs.sentences) {
-          const char* result = mecab_sparse_tostr2(mecab, sentence.data(), sentence.size());
-          if (result == nullptr) return false;
-          benchmark::DoNotOptimize(result);
-        }
-        return true;
-      },
-      [&] {
-        for (const std::string& sentence : inputs.sentences) {
-          const mecab_node_t* node = mecab_sparse_tonode2(mecab, sentence.data(), sentence.size());
-          if (node == nullptr) return false;
-          size_t nodes = 0;
-          for (; node != nullptr; node = node->next) ++nodes;
-          benchmark::DoNotOptimize(nodes);
-        }
-        return true;
-      },
+  const auto pass = [&](size_t c) {
+    const char* failure = contenders.Pass(static_cast<Contender>(c), inputs.sentences);
+    if (failure != nullptr) state.SkipWithError(failure);
+    return failure == nullptr;
   };
-  constexpr size_t kYomiran = 0, kMecabText = 1, kMecabNodes = 2, kContenders = 3;
-  const char* const kFailures[kContenders] = {"Yomiran_Convert_utf8 failed",
-                                               "mecab_sparse_tostr2 failed",
-                                               "mecab_sparse_tonode2 failed"};
 
   std::vector<double> seconds[kContenders];
   for (auto _ : state) {
     // An untimed pass each first: the pages of both dictionaries are read
     // in and the working memory has grown to its size.
-    for (size_t c = 0; c < kContenders; ++c) {
-      if (!passes[c]()) {
-        state.SkipWithError(kFailures[c]);
-        break;
-      }
-    }
+    bool warm = true;
+    for (size_t c = 0; c < kContenders && warm; ++c) warm = pass(c);
     for (int round = 0; round < inputs.rounds && !state.error_occurred(); ++round) {
       for (size_t turn = 0; turn < kContenders; ++turn) {
         const size_t c = round % 2 == 0 ? turn : kContenders - 1 - turn;
         const double start = ThreadCpuSeconds();
-        if (!passes[c]()) {
-          state.SkipWithError(kFailures[c]);
-          break;
-        }
+        if (!pass(c)) break;
         seconds[c].push_back(ThreadCpuSeconds() - start);
       }
     }
   }
-  Yomiran_Release(handle);
-  mecab_destroy(mecab);
   if (state.error_occurred()) return;
 
   std::vector<double> textRatios, nodeRatios;
