@@ -22,6 +22,8 @@ namespace yomiran {
 constexpr int16_t kOutsideMatrixCost = INT16_MAX;
 
 struct ConnectionMatrix {
+  // The cells follow the section's header, so the two bytes before them
+  // can be read too (the wide predecessor search reads cells in pairs).
   const uint8_t* cells = nullptr;
   int16_t columns = 0;
   int16_t rows = 0;

@@ -10,32 +10,6 @@ namespace yomiran {
 
 const uint8_t kBoundaryToken[7] = {0x00, 0x00, 0x00, 0x00, 0x60, 0x80, 0x80};
 
-namespace {
-
-// The first of the predecessors (at least one) with the lowest path cost
-// plus connection cost from its left id, and that sum. Which predecessor is
-// cheaper follows no pattern a branch predictor could learn, so the loop
-// selects without branching (conditional moves): with a branch, a quarter of
-// the whole analysis went to mispredictions.
-template <typename ConnectionFromLeft>
-const Analyzer::Predecessor* Cheapest(const std::vector<Analyzer::Predecessor>& predecessors,
-                                      ConnectionFromLeft connection, int64_t* cost) {
-  const Analyzer::Predecessor* const first = predecessors.data();
-  const size_t count = predecessors.size();
-  int64_t bestCost = first->pathCost + connection(first->leftId);
-  size_t best = 0;
-  for (size_t i = 1; i < count; ++i) {
-    const int64_t sum = first[i].pathCost + connection(first[i].leftId);
-    const bool lower = sum < bestCost;
-    bestCost = lower ? sum : bestCost;
-    best = lower ? i : best;
-  }
-  *cost = bestCost;
-  return first + best;
-}
-
-}  // namespace
-
 Analyzer::Analyzer() = default;
 Analyzer::~Analyzer() = default;
 
@@ -70,7 +44,7 @@ void Analyzer::ReleaseLattice() {
   nodes_.FreeBlocks();
   std::vector<LatticeNode*>().swap(endLists_);
   std::vector<WordMatch>().swap(matches_);
-  std::vector<Predecessor>().swap(predecessors_);
+  predecessors_.Release();
 }
 
 LatticeNode* Analyzer::CollectCandidates(CategoryRuns* text, size_t position) {
@@ -107,41 +81,22 @@ LatticeNode* Analyzer::CollectCandidates(CategoryRuns* text, size_t position) {
 
 bool Analyzer::ConnectNodes(size_t position, LatticeNode* list) {
   if (list == nullptr) return true;
-  // The predecessors in end-list order, with their left ids and path costs
-  // side by side, since every candidate scans them all. Candidates cover at
-  // least one code unit (only the sentence end, which comes alone, covers
-  // none), so none of them joins this end list while it is scanned.
-  predecessors_.clear();
-  bool leftsInMatrix = true;
-  for (LatticeNode* before = endLists_[position]; before != nullptr; before = before->endNext) {
-    const uint16_t left = TokenRecord(before->token).posId();
-    leftsInMatrix = leftsInMatrix && left < matrix.columns;
-    predecessors_.push_back(Predecessor{before->pathCost, before, left});
-  }
+  // The predecessors in end-list order. Candidates cover at least one code
+  // unit (only the sentence end, which comes alone, covers none), so none
+  // of them joins this end list while it is scanned.
+  predecessors_.Fill(endLists_[position], matrix);
   if (predecessors_.empty()) return false;
 
   for (LatticeNode* node = list; node != nullptr;) {
     // Filing the node among those that end where it ends takes its link.
     LatticeNode* const following = node->beginNext;
     const TokenRecord token(node->token);
-    const uint16_t right = token.posId();
     // The first predecessor with the lowest path cost plus connection cost;
     // the node's own word cost is the same for all of them. Path costs are
     // summed in 64 bits: a long text can take them beyond the 32-bit range,
     // and they never come near the 64-bit one.
-    const Predecessor* best;
     int64_t bestCost;
-    if (leftsInMatrix && right < matrix.rows) {
-      const uint8_t* row = matrix.Row(right);
-      best = Cheapest(predecessors_,
-                      [row](uint16_t left) { return ConnectionMatrix::RowCost(row, left); },
-                      &bestCost);
-    } else {
-      best = Cheapest(predecessors_,
-                      [this, right](uint16_t left) { return matrix.ConnectionCost(left, right); },
-                      &bestCost);
-    }
-    node->prev = best->node;
+    node->prev = predecessors_.Cheapest(matrix, token.posId(), &bestCost);
     node->next = nullptr;
     node->pathCost = bestCost + token.wordCost();
     LatticeNode*& ending = endLists_[position + node->length];

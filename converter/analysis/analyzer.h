@@ -16,6 +16,7 @@
 #include "converter/analysis/category_runs.h"
 #include "converter/analysis/lattice_node.h"
 #include "converter/analysis/node_pool.h"
+#include "converter/analysis/predecessors.h"
 #include "dictionary/connection_matrix.h"
 #include "dictionary/lexicon.h"
 #include "dictionary/unknown_word_table.h"
@@ -74,14 +75,6 @@ class Analyzer {
   // The number of nodes the last analysis made.
   size_t NodeCount() const { return nodes_.size(); }
 
-  // A node that ends at the position being connected, with what the
-  // search for the cheapest predecessor reads of it side by side.
-  struct Predecessor {
-    int64_t pathCost;
-    LatticeNode* node;
-    uint16_t leftId;
-  };
-
   // The bytes the lattice storage holds: node blocks and per-position lists,
   // kept from one analysis to the next.
   size_t LatticeBytes() const {
@@ -95,7 +88,7 @@ class Analyzer {
   std::vector<LatticeNode*> endLists_;
   std::vector<WordMatch> matches_;  // the lexicon lookup at one position
   // The nodes that end at the position being connected, in end-list order.
-  std::vector<Predecessor> predecessors_;
+  Predecessors predecessors_;
 };
 
 }  // namespace yomiran
