@@ -15,6 +15,10 @@
 #include "dictionary/lexicon_image.h"
 #include "tests/support/test_dictionary.h"
 #include "wordlist/part_of_speech.h"
+#if defined(YOMIRAN_SPEECH)
+#include "speech/synthesizer.h"
+#include "tests/speech/speech_labels.h"
+#endif
 
 namespace {
 
@@ -175,6 +179,32 @@ void GoirokuCheckSeeds(const std::string& folder) {
   }
 }
 
+#if defined(YOMIRAN_SPEECH)
+// The installed voice, when there is one, and its header alone.
+void VoiceSeeds(const std::string& folder) {
+  const std::string voice = ReadFile(yomiran::kDefaultVoicePath);
+  if (voice == "<missing>") return;
+  Write(folder + "/voice", voice);
+  Write(folder + "/header", voice.substr(0, voice.find("[DATA]") + 7));
+}
+
+// Utterances of the tests' labels, one label a line.
+void LabelSeeds(const std::string& folder) {
+  using yomiran::testing::TestPhrase;
+  const std::vector<std::vector<TestPhrase>> utterances = {
+      {{{{"h", "a"}, {"sh", "i"}, {"g", "a"}}, 1}},
+      {{{{"a"}, {"m", "e"}}, 1, true}, {{{"k", "a"}, {"z", "e"}}, 0}},
+  };
+  int number = 0;
+  for (const auto& utterance : utterances) {
+    std::string text;
+    for (const std::string& label : yomiran::testing::UtteranceLabels(utterance))
+      text += label + "\n";
+    Write(folder + "/labels" + std::to_string(++number), text);
+  }
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -196,6 +226,12 @@ int main(int argc, char** argv) {
     GoirokuCheckSeeds(folder);
   } else if (target == "trie_image") {
     TrieImageSeeds(folder);
+#if defined(YOMIRAN_SPEECH)
+  } else if (target == "voice") {
+    VoiceSeeds(folder);
+  } else if (target == "labels") {
+    LabelSeeds(folder);
+#endif
   } else {
     std::fprintf(stderr, "make_seeds: unknown target %s\n", target.c_str());
     return 2;
