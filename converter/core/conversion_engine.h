@@ -25,18 +25,22 @@ struct ConversionEngine {
   PhoneticSentence sentence;
   // The texts of a conversion, kept with their capacity for the next: the
   // input in UTF-16 (for inputs in other encodings), its normalized form,
-  // the spoken text the analysis reads, the phonetic string and its bytes
-  // in the output encoding.
+  // the spoken text the analysis reads, the stretch of it analysed at a
+  // time when it is long (converter/core/text_stretches.h), the phonetic
+  // string and its bytes in the output encoding.
   std::u16string input;
   std::u16string normalized;
   SpokenText spoken;
+  SpokenText stretch;
   std::u16string result;
   std::string outputBytes;
 };
 
 // Runs one conversion of the zero-terminated input into engine->sentence
 // and its phonetic string into result (emptied first; it may be
-// engine->result, and input may be engine->input's).
+// engine->result, and input may be engine->input's). A text longer than
+// kMaxStretchUnits is analysed in stretches cut at safe points, so that the
+// lattice and the records stay small however long the text is.
 // Returns 0, 105 when the analysis finds no path, or 100 when the trie
 // library fails during the analysis.
 int Convert(ConversionEngine* engine, const char16_t* input,

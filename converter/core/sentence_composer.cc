@@ -1,7 +1,6 @@
 #include "converter/core/sentence_composer.h"
 
 #include "notation/mora_code_table.h"
-#include "notation/phonetic_sentence_builder.h"
 
 namespace yomiran {
 namespace {
@@ -38,6 +37,11 @@ void AddCodes(const AccentPhraseRecord& record, int64_t remaining,
 
 void ComposeSentence(const AccentPhraseRecords& records, PhoneticSentence* sentence) {
   PhoneticSentenceBuilder builder(sentence);
+  AddToSentence(records, &builder);
+  builder.Finish();
+}
+
+void AddToSentence(const AccentPhraseRecords& records, PhoneticSentenceBuilder* builder) {
   // The accent counts down over the morae of a phrase; a record after
   // separator 0 continues the phrase of the record before it.
   int64_t remaining = 0;
@@ -45,16 +49,15 @@ void ComposeSentence(const AccentPhraseRecords& records, PhoneticSentence* sente
   for (const std::unique_ptr<AccentPhraseRecord>& record : records) {
     if (previousSeparator != kSeparatorNone) remaining = record->accent;
     if (record->hasNumber) {
-      builder.AddNumber(NumberTag(record->number));
-      if (record->numberAccented) builder.AddAccent();
+      builder->AddNumber(NumberTag(record->number));
+      if (record->numberAccented) builder->AddAccent();
     } else {
-      AddCodes(*record, remaining, &builder);
+      AddCodes(*record, remaining, builder);
     }
-    if (const char16_t mark = SeparatorMark(record->separator)) builder.AddMark(mark);
+    if (const char16_t mark = SeparatorMark(record->separator)) builder->AddMark(mark);
     remaining -= record->moraCount();
     previousSeparator = record->separator;
   }
-  builder.Finish();
 }
 
 }  // namespace yomiran

@@ -5,6 +5,7 @@
 
 #include "converter/accent/accent_phrase_record.h"
 #include "notation/phonetic_sentence.h"
+#include "notation/phonetic_sentence_builder.h"
 
 namespace yomiran {
 
@@ -18,6 +19,10 @@ namespace yomiran {
 // second, and the separator kSeparatorSemicolon, which no phrase mark
 // stands for, are left out.
 void ComposeSentence(const AccentPhraseRecords& records, PhoneticSentence* sentence);
+
+// The same for records that are one stretch of a longer text: their pieces
+// go to builder after those of the stretches before them.
+void AddToSentence(const AccentPhraseRecords& records, PhoneticSentenceBuilder* builder);
 
 }  // namespace yomiran
 

@@ -11,6 +11,7 @@
 #include "Yomiran.h"
 #include "base/utf8.h"
 #include "converter/core/dictionary_loader.h"
+#include "converter/core/text_stretches.h"
 #include "tests/support/test_dictionary.h"
 
 namespace yomiran {
@@ -36,12 +37,17 @@ class ConversionMemoryTest : public ::testing::Test {
     return result;
   }
 
-  // A text whose conversion needs well beyond kKeptWorkingBytes.
-  static std::u16string LongText() {
+  // A text of count words 漢字.
+  static std::u16string Words(int count) {
     std::u16string text;
-    for (int i = 0; i < 250000; ++i) text += u"漢字";
+    for (int i = 0; i < count; ++i) text += u"漢字";
     return text;
   }
+
+  // A text whose conversion needs well beyond kKeptWorkingBytes: analysed
+  // stretch by stretch, it takes little more than its normalized and
+  // spoken forms, 4 bytes a unit.
+  static std::u16string LongText() { return Words(5000000); }
 
   std::string image_;
   ConversionEngine engine_;
@@ -74,10 +80,35 @@ TEST_F(ConversionMemoryTest, ALongConversionGivesAllItsMemoryBack) {
   EXPECT_EQ(WorkingBytes(engine_), kept);
 }
 
+// A long text is analysed stretch by stretch: the lattice and the records
+// are those of one stretch, however long the text, and the result is what
+// the stretches give one after another.
+TEST_F(ConversionMemoryTest, ALongTextIsAnalysedInStretches) {
+  const std::u16string text = Words(100000);
+  const std::u16string result = Convert(text);
+  EXPECT_LE(engine_.records.size(), kMaxStretchUnits);
+  EXPECT_LE(engine_.analyzer.LatticeBytes(), size_t{400} * kMaxStretchUnits * 4);
+  // Every stretch converts as a text of its own, and each but the last
+  // ends with a phrase boundary in place of the sentence mark.
+  std::u16string expected;
+  for (size_t begin = 0; begin < text.size();) {
+    const size_t end = StretchEnd(text, begin);
+    std::u16string stretch = Convert(text.substr(begin, end - begin));
+    if (end < text.size()) {
+      ASSERT_EQ(stretch.back(), u'。');
+      stretch.back() = u'/';
+    }
+    expected += stretch;
+    begin = end;
+  }
+  EXPECT_TRUE(result == expected) << "lengths " << result.size() << ", " << expected.size();
+  EXPECT_GT(text.size() / kMaxStretchUnits, 40u);
+}
+
 // Through the exported functions the long result arrives whole, and the
 // instance keeps nothing of the conversion.
 TEST_F(ConversionMemoryTest, ExportedFunctionsGiveTheMemoryOfALongConversionBack) {
-  const std::u16string text = LongText();
+  const std::u16string text = Words(250000);
   const std::u16string expected = Convert(text);
   std::string expectedBytes;
   AppendUtf8FromUtf16(expected.data(), expected.size(), &expectedBytes);
