@@ -260,6 +260,10 @@ TEST_F(RealDictionaryTest, HomographsTakeTheReadingTheirNeighboursAsk) {
       {"東京中を回る", "トーキョージューオマワル"},
       {"授業中", "ジュギョーチュー"},
       {"米中", "ベーチュー"},
+      {"そんな風に", "ソンナフーニ"},
+      {"この風で", "コノカゼデ"},
+      {"度を越す", "ドオコス"},
+      {"会う度に", "アウタビニ"},
   };
   for (const auto& c : kCases) {
     std::vector<char> result(256);
