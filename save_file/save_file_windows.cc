@@ -239,8 +239,14 @@ SaveResult WriteInPlace(FileHandle* file, const std::string& path, std::string_v
   room.AllocationSize.QuadPart = static_cast<LONGLONG>(bytes.size());
   LARGE_INTEGER size;
   if (::GetFileSizeEx(file->get(), &size) && size.QuadPart < room.AllocationSize.QuadPart &&
-      !::SetFileInformationByHandle(file->get(), FileAllocationInfo, &room, sizeof room))
-    return Fail(SaveResult::kWriteFailed, path, ::GetLastError(), error);
+      !::SetFileInformationByHandle(file->get(), FileAllocationInfo, &room, sizeof room)) {
+    // A file system that reserves nothing so is written all the same, the
+    // old contents kept for writing back.
+    const DWORD code = ::GetLastError();
+    if (code != ERROR_INVALID_PARAMETER && code != ERROR_NOT_SUPPORTED &&
+        code != ERROR_INVALID_FUNCTION && code != ERROR_CALL_NOT_IMPLEMENTED)
+      return Fail(SaveResult::kWriteFailed, path, code, error);
+  }
   if (Overwrite(file->get(), bytes)) {
     if (file->Close()) return SaveResult::kSaved;
     return Fail(SaveResult::kWriteFailed, path, ::GetLastError(), error);
