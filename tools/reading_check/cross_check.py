@@ -2,7 +2,7 @@
 """Lists the NAIST-jdic words whose reading two other dictionaries disagree with.
 
 For every surface of two characters or more with a kanji, among the content
-words (nouns, adverbs), the reading NAIST-jdic gives it first (its cheapest
+words (nouns, adverbs; not the surfaces of inflected words), the reading NAIST-jdic gives it first (its cheapest
 record) is compared with the readings of UniDic (lex_3_1.csv) and SKK
 (SKK-JISYO.L, as UTF-8). A surface is listed when neither UniDic nor SKK has
 NAIST-jdic's reading at all while both have another one, UniDic's cheapest:
@@ -23,6 +23,11 @@ make the agreed reading the cheapest, each prefixed by its table's name: an
 added_words row (surface, reading as pronounced, accent, like, like_pos,
 why) where NAIST-jdic lacks the reading, and a homograph_costs row
 (surface, reading, pos, cost, why) that puts it below NAIST-jdic's first.
+It also writes a homograph_costs row that adds 2000 to every record whose
+reading neither UniDic nor SKK has for a surface both know, where
+NAIST-jdic has another reading one of them has (解る ホドケル beside ワカル)
+and no dev gold reads the surface so. Verbs and adjectives take part in
+their base forms, whose kanji stem SKK reads in its okuri-ari entries.
 
 Usage: cross_check.py [--rows] NAIST_WORDS UNIDIC_LEX SKK_UTF8 DEV_TSV > out.tsv
 NAIST_WORDS is the output of ymdic-source-words; DEV_TSV the yardstick's
@@ -35,6 +40,7 @@ import re
 import sys
 
 CONTENT_POS = ("名詞,一般", "名詞,サ変接続", "名詞,形容動詞語幹", "名詞,副詞可能", "副詞,一般")
+INFLECTED = ("動詞", "形容詞")
 KANJI = re.compile(r"[\u3400-\u9fff\uf900-\ufaff々]")
 KATAKANA_OFFSET = ord("ア") - ord("あ")
 
@@ -82,9 +88,11 @@ def read_naist(path):
             fields = feature.split(",")
             if len(fields) < 9 or not candidates(surface):
                 continue
-            if ",".join(fields[:2]) in CONTENT_POS and fields[7] != "*":
-                words[surface].append(
-                    Record(int(cost), fields[7], fields[8], ",".join(fields[:4]), order))
+            content = ",".join(fields[:2]) in CONTENT_POS
+            inflected = fields[0] in INFLECTED and fields[1] == "自立" and fields[5] == "基本形"
+            if (content or inflected) and fields[7] != "*":
+                pos = ",".join(fields[:4] if content else fields[:6])
+                words[surface].append(Record(int(cost), fields[7], fields[8], pos, order))
     return words
 
 
@@ -105,24 +113,63 @@ def read_unidic(path, surfaces):
     return readings
 
 
-def read_skk(path, surfaces):
-    """surface -> set of kana readings (okuri-nasi entries only)."""
+def okurigana_letter(kana):
+    """The letter by which SKK keys a kana that follows a kanji stem (る r,
+    い i, っ t)."""
+    c = chr(ord(kana) - KATAKANA_OFFSET) if "ァ" <= kana <= "ヶ" else kana
+    for letter, row in OKURIGANA_ROWS:
+        if c in row:
+            return letter
+    return None
+
+
+OKURIGANA_ROWS = [
+    ("a", "あぁ"), ("i", "いぃ"), ("u", "うぅ"), ("e", "えぇ"), ("o", "おぉ"),
+    ("k", "かきくけこ"), ("g", "がぎぐげご"), ("s", "さしすせそ"), ("z", "ざじずぜぞ"),
+    ("t", "たちつてとっ"), ("d", "だぢづでど"), ("n", "なにぬねのん"), ("h", "はひふへほ"),
+    ("b", "ばびぶべぼ"), ("p", "ぱぴぷぺぽ"), ("m", "まみむめも"), ("y", "やゆよゃゅょ"),
+    ("r", "らりるれろ"), ("w", "わを"),
+]
+
+
+def read_skk(path, surfaces, inflected=()):
+    """surface -> set of kana readings. An okuri-nasi entry reads its words
+    whole; an okuri-ari entry ("わかr /解/") reads the kanji stem of an
+    inflected word (of inflected) whose kana ending starts with that letter
+    (解る ワカル)."""
     readings = collections.defaultdict(set)
+    stems = collections.defaultdict(set)  # (stem, letter) -> stem readings
+    for surface in inflected:
+        m = re.fullmatch(r"(.*?[^ぁ-ゖ])([ぁ-ゖ]+)", surface)
+        if m and okurigana_letter(m.group(2)[0]):
+            stems[(m.group(1), okurigana_letter(m.group(2)[0]))]
     okuriNasi = False
     with open(path, encoding="utf-8", errors="replace") as f:
         for line in f:
             if line.startswith(";; okuri-nasi"):
                 okuriNasi = True
-            if not okuriNasi or line.startswith(";"):
+            if line.startswith(";"):
                 continue
             key, _, rest = line.rstrip("\n").partition(" /")
+            letter = ""
+            if not okuriNasi and key and "a" <= key[-1] <= "z":
+                key, letter = key[:-1], key[-1]
             reading = katakana(key)
             if not re.fullmatch(r"[ァ-ヶー]+", reading):
                 continue
             for candidate in rest.split("/"):
                 word = candidate.split(";")[0]
-                if word in surfaces:
+                if not letter and word in surfaces:
                     readings[word].add(reading)
+                elif letter and (word, letter) in stems:
+                    stems[(word, letter)].add(reading)
+    for surface in inflected:
+        m = re.fullmatch(r"(.*?[^ぁ-ゖ])([ぁ-ゖ]+)", surface)
+        if not m:
+            continue
+        ending = katakana(m.group(2))
+        for stem in stems.get((m.group(1), okurigana_letter(m.group(2)[0]) or ""), ()):
+            readings[surface].add(stem + ending)
     return readings
 
 
@@ -139,6 +186,8 @@ def read_dev(path):
 def disagreements(naist, unidic, skk, dev):
     """The listed surfaces, each as a dict of the report's columns."""
     for surface in sorted(naist):
+        if any(r.pos.count(",") == 5 for r in naist[surface]):
+            continue  # an inflected word: its noun records are unknown() material
         records = naist[surface]
         first = min(records, key=lambda r: (r.cost, r.order))
         uni, sk = unidic.get(surface), skk.get(surface)
@@ -165,6 +214,32 @@ def disagreements(naist, unidic, skk, dev):
         }
 
 
+def dev_reads(dev, surface, reading):
+    """The number of dev sentences with surface whose gold holds reading."""
+    return sum(1 for text, gold in dev if surface in text and spoken(reading) in gold)
+
+
+def unknown(naist, unidic, skk, dev):
+    """The records whose reading neither UniDic nor SKK knows for a surface
+    both know, where NAIST-jdic has a reading of it that one of them knows
+    (解る ホドケル beside ワカル): (record, surface, the known readings)."""
+    for surface in sorted(naist):
+        uni, sk = unidic.get(surface), skk.get(surface)
+        if not uni or not sk:
+            continue
+        known = set(uni) | {spoken(u[2]) for u in uni.values()} | sk
+        records = naist[surface]
+        if not any(r.reading in known for r in records):
+            continue
+        for record in records:
+            if record.reading in known or spoken(record.reading) in known:
+                continue
+            if dev_reads(dev, surface, record.reading):
+                continue
+            yield record, surface, sorted(set(uni) | sk)
+
+
+UNKNOWN_PENALTY = 2000
 POS_MARGIN = 1000
 COLUMNS = ["surface", "naist", "agreed", "naist_has", "dev", "dev_gold", "accent", "pos"]
 WHY = ("UniDic 3.1.1 and SKK-JISYO.L both read %s %s; NAIST-jdic's %s is in neither "
@@ -202,7 +277,8 @@ def main(argv):
     naist = read_naist(argv[1])
     surfaces = set(naist)
     unidic = read_unidic(argv[2], surfaces)
-    skk = read_skk(argv[3], surfaces)
+    inflected = {w for w, records in naist.items() if any(r.pos.count(",") == 5 for r in records)}
+    skk = read_skk(argv[3], surfaces, inflected)
     dev = read_dev(argv[4])
     out = csv.writer(sys.stdout, delimiter="\t", lineterminator="\n")
     if not rows:
@@ -215,6 +291,12 @@ def main(argv):
             if added is not None:
                 out.writerow(["added_words"] + added)
             out.writerow(["homograph_costs"] + cost)
+    if rows:
+        for record, surface, readings in unknown(naist, unidic, skk, dev):
+            why = "neither UniDic 3.1.1 nor SKK-JISYO.L reads %s %s; they read it %s " \
+                  "(tools/reading_check)" % (surface, record.reading, ", ".join(readings))
+            out.writerow(["homograph_costs", surface, record.pronunciation, record.pos,
+                          str(UNKNOWN_PENALTY), why])
     return 0
 
 

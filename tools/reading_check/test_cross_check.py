@@ -18,9 +18,13 @@ NAIST = [
     ("日本", 3606, "名詞,一般,*,*,*,*,日本,ニッポン,ニッポン,3/4,C1"),
     # The others agree, but the dev text reads it NAIST-jdic's way.
     ("白馬", 6000, "名詞,一般,*,*,*,*,白馬,ハクバ,ハクバ,1/3,C1"),
-    # One character, and a verb: not compared.
+    # One character: not compared.
     ("骨", 4000, "名詞,一般,*,*,*,*,骨,ホネ,ホネ,2/2,C1"),
-    ("生きる", 4000, "動詞,自立,*,*,一段,基本形,生きる,イキル,イキル,2/3,*"),
+    # A verb's base form with a reading neither other source has; SKK reads
+    # its stem in an okuri-ari entry. Its other forms are not compared.
+    ("解る", 7083, "動詞,自立,*,*,五段・ラ行,基本形,解る,ワカル,ワカル,2/3,*"),
+    ("解る", 7087, "動詞,自立,*,*,一段,基本形,解る,ホドケル,ホドケル,3/4,*"),
+    ("解っ", 7000, "動詞,自立,*,*,五段・ラ行,連用タ接続,解る,ワカッ,ワカッ,2/3,*"),
 ]
 
 
@@ -38,11 +42,13 @@ UNIDIC = [
     unidic_row("日本", 3000, "ニホン", "ニホン", "2"),
     unidic_row("白馬", 3000, "ハクマ", "ハクマ", "1"),
     unidic_row("骨", 3000, "コツ", "コツ", "1"),
+    unidic_row("解る", 3000, "ワカル", "ワカル", "2"),
 ]
 
 SKK = [
     ";; okuri-ari entries.",
     "いk /生/",
+    "わかr /分/解;(理解) 仕組が解る/",
     ";; okuri-nasi entries.",
     "こつずい /骨髄/",
     "たびたび /度々/",
@@ -94,8 +100,13 @@ def test_rows_fix_what_dev_does_not_contradict(files):
         # A reading NAIST-jdic lacks: a copy of its record, then one below it.
         ["added_words", "骨髄", "コツズイ", "0", "骨髄", "名詞,一般,*,*"],
         ["homograph_costs", "骨髄", "コツズイ", "名詞,一般,*,*", "-1"],
+        # Readings neither other source has, beside one they have, cost more.
+        ["homograph_costs", "度々", "ドド", "名詞,副詞可能,*,*", "2000"],
+        ["homograph_costs", "解る", "ホドケル", "動詞,自立,*,*,一段,基本形", "2000"],
     ]
-    assert all(row[-1].startswith("UniDic 3.1.1 and SKK-JISYO.L both read") for row in rows)
+    assert all(row[-1].startswith("UniDic 3.1.1 and SKK-JISYO.L both read") for row in rows[:3])
+    assert rows[4][-1] == ("neither UniDic 3.1.1 nor SKK-JISYO.L reads 解る ホドケル; "
+                           "they read it ワカル (tools/reading_check)")
 
 
 def test_wrong_usage_says_how(files):
