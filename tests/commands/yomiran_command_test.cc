@@ -205,7 +205,8 @@ TEST(YomiranCommandThreadsTest, OutputKeepsTheInputOrder) {
     if (i % 5 == 3)
       errors += "yomiran: line " + std::to_string(i + 1) + ": not valid UTF-8 (byte 4)\n";
   }
-  for (const char* threads : {"1", "3", "8"}) {
+  // 256: more threads than any machine's processors.
+  for (const char* threads : {"1", "3", "8", "256"}) {
     const Outcome outcome = RunCommand(Yomiran({"--dic", folder.path(), "-j", threads}), input);
     EXPECT_EQ(outcome.status, 1) << threads;
     // Compared whole, without printing 500 lines.

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iostream>
 #include <string>
+#include <thread>
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -113,6 +114,18 @@ LineResult ConvertLine(yomiran::Converter& converter, const Options& options,
   return result;
 }
 
+// Whether standard input holds nothing more than what was read: nothing in
+// its buffer, and nothing waiting in the file or pipe behind it as far as
+// the system tells.
+bool InputIdle() { return std::cin.rdbuf()->in_avail() <= 0; }
+
+// The threads that convert: as many as asked for, but no more than the
+// processors, since more only take turns and hand lines back and forth.
+int ConvertingThreads(int asked) {
+  const unsigned processors = std::thread::hardware_concurrency();
+  return processors == 0 ? asked : std::min(asked, static_cast<int>(processors));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -135,36 +148,59 @@ int main(int argc, char** argv) {
   }
 
   const std::string folder = DictionaryFolder(options, argv[0]);
+  const int threads = ConvertingThreads(options.threads);
   yomiran::ConverterPool pool;
-  const std::string failure = pool.Open(folder, options.userDictionary, options.threads);
+  const std::string failure = pool.Open(folder, options.userDictionary, threads);
   if (!failure.empty()) {
     std::fprintf(stderr, "yomiran: %s\n", failure.c_str());
     return 2;
   }
+  // The output is written in large blocks, and flushed whenever the input
+  // has nothing more waiting.
+  std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
 
   const bool fromArguments = !options.texts.empty();
-  bool allConverted = true;  // written by the pipeline under its lock
-  {
-    yomiran::LinePipeline pipeline(
-        static_cast<size_t>(options.threads), 64 * static_cast<size_t>(options.threads),
-        [&](size_t worker, size_t number, const std::string& line) {
-          const std::string where = (fromArguments ? "text " : "line ") + std::to_string(number);
-          return ConvertLine(pool.instance(worker), options, where, line);
-        },
-        [&](const LineResult& result) {
-          if (!result.error.empty()) {
-            allConverted = false;
-            std::fprintf(stderr, "%s\n", result.error.c_str());
-          }
-          std::fwrite(result.output.data(), 1, result.output.size(), stdout);
-          std::fputc('\n', stdout);
-        },
-        [] { std::fflush(stdout); });
+  bool allConverted = true;  // written by one thread at a time
+  const auto where = [&](size_t number) {
+    return (fromArguments ? "text " : "line ") + std::to_string(number);
+  };
+  const auto write = [&](const LineResult& result) {
+    if (!result.error.empty()) {
+      allConverted = false;
+      // The lines before it come first, where both streams go to one place.
+      std::fflush(stdout);
+      std::fprintf(stderr, "%s\n", result.error.c_str());
+    }
+    std::fwrite(result.output.data(), 1, result.output.size(), stdout);
+    std::fputc('\n', stdout);
+  };
+  if (threads == 1) {
+    // One thread converts each line as it is read.
+    size_t number = 0;
+    const auto convert = [&](std::string line) {
+      write(ConvertLine(pool.instance(0), options, where(++number), std::move(line)));
+    };
     if (fromArguments) {
-      for (const std::string& text : options.texts) pipeline.Push(text);
+      for (const std::string& text : options.texts) convert(text);
     } else {
       std::string line;
-      while (std::getline(std::cin, line)) pipeline.Push(std::move(line));
+      while (std::getline(std::cin, line)) {
+        convert(std::move(line));
+        if (InputIdle()) std::fflush(stdout);
+      }
+    }
+  } else {
+    yomiran::LinePipeline pipeline(
+        static_cast<size_t>(threads), 64 * static_cast<size_t>(threads),
+        [&](size_t worker, size_t number, const std::string& line) {
+          return ConvertLine(pool.instance(worker), options, where(number), line);
+        },
+        write, [] { std::fflush(stdout); });
+    if (fromArguments) {
+      for (const std::string& text : options.texts) pipeline.Push(text, false);
+    } else {
+      std::string line;
+      while (std::getline(std::cin, line)) pipeline.Push(std::move(line), InputIdle());
     }
     pipeline.Finish();
   }
