@@ -8,6 +8,7 @@
 #include "base/utf8.h"
 #include "dictionary/accent_rule.h"
 #include "dictionary/token_record.h"
+#include "notation/mora_code_table.h"
 #include "tests/support/test_dictionary.h"
 #include "tools/ymdic_build/added_words.h"
 #include "tools/ymdic_build/chain_rule.h"
@@ -46,7 +47,9 @@ TEST(WordRulesTest, EachActionTakesTheFirstRowThatMatches) {
       "名詞,非自立,副詞可能\tid_class\t名詞,接尾,副詞可能,*\tadverbial\n"
       "動詞,*,*,*,*,基本形,*,*,イウ\treading\tユウ\tいう\n"
       "*,接尾,助数詞,*,*,*,*,*,ニン|ニチ\taccent\t0\tcounters\n"
-      "名詞,非自立,*,*,*,*,こと\tjoin\tflat_phrase\truns on\n");
+      "名詞,非自立,*,*,*,*,こと\tjoin\tflat_phrase\truns on\n"
+      "記号,句点\tmark\tperiod\tfull stop\n"
+      "名詞,数,*,*,*,*,．|・\tmark\tsilent\tinside a number\n");
   const std::vector<std::string> no = Feature("名詞", "非自立", "一般", "*", "*", "の", "ノ");
   const std::vector<std::string> mono = Feature("名詞", "非自立", "一般", "*", "*", "もの", "モノ");
   const std::vector<std::string> koto = Feature("名詞", "非自立", "一般", "*", "*", "こと", "コト");
@@ -77,6 +80,10 @@ TEST(WordRulesTest, EachActionTakesTheFirstRowThatMatches) {
 
   EXPECT_EQ(rules.JoinMark(koto, kSuruFormMark), kJoinsFlatPhraseMark);
   EXPECT_EQ(rules.JoinMark(mono, kSuruFormMark), kSuruFormMark);
+
+  EXPECT_EQ(rules.MarkCode(Feature("記号", "句点", "*", "*", "*", "。", "。")), kPeriodCode);
+  EXPECT_EQ(rules.MarkCode(Feature("名詞", "数", "*", "*", "*", "・", "・")), kSilentCode);
+  EXPECT_EQ(rules.MarkCode(Feature("記号", "一般", "*", "*", "*", "・", "・")), 0);
 }
 
 TEST(WordRulesTest, AccentRuleValuesSetAddOrReplaceAttributes) {
@@ -137,6 +144,7 @@ TEST(WordRulesTest, RowsThatSayNothingKnownNameTheLine) {
       {"名詞\taccent\t32\tx", "line 2: accent \"32\" is no number from 0 to 31"},
       {"名詞\taccent\t-1\tx", "line 2: accent \"-1\""},
       {"名詞\tjoin\ttight\tx", "line 2: unknown join \"tight\""},
+      {"記号\tmark\tdash\tx", "line 2: unknown mark \"dash\""},
       {"名詞\taccent_rule\tFlat\tx", "line 2: no condition:rule in \"Flat\""},
       {"名詞\taccent_rule\tsometimes:Flat\tx", "line 2: no condition:rule"},
       {"名詞\taccent_rule\talways:Loud\tx", "line 2: unknown rule \"Loud\""},

@@ -5,7 +5,6 @@
 #include "base/utf8.h"
 #include "converter/analysis/normalizer.h"
 #include "converter/numbers/number_char_table.h"
-#include "notation/mora_code_table.h"
 #include "tools/ymdic_build/feature_fields.h"
 #include "tools/ymdic_build/long_vowels.h"
 
@@ -20,25 +19,6 @@ constexpr size_t kMaxCodes = 31;
 // A katakana letter (not ・ or the iteration marks, which symbols use as
 // their pronunciation).
 bool IsKatakanaLetter(char16_t c) { return c >= u'ァ' && c <= u'ヺ'; }
-
-// The code of a punctuation word without kana, or 0 for none.
-uint8_t PunctuationCode(const std::u16string& surface, const std::vector<std::string>& fields) {
-  if (fields[kPos] == "記号") {
-    if (fields[kPos1] == "句点") return kPeriodCode;
-    if (fields[kPos1] == "読点") return kCommaCode;
-    if (fields[kPos1] == "空白") return kSlashCode;
-    if (surface == u"？") return kQuestionCode;
-    if (surface == u"！") return kPeriodCode;
-    // Between the words of a foreign name or of a list, read as a pause.
-    if (surface == u"・") return kCommaCode;
-  } else if (fields[kPos] == "名詞" && fields[kPos1] == "数") {
-    // Separators inside numbers: kNumberClass keeps them out of the punctuation
-    // merge; they need a code so that the number is not split.
-    if (surface == u"、" || surface == u"，") return kCommaCode;
-    if (surface == u"．" || surface == u"・") return kSilentCode;
-  }
-  return 0;
-}
 
 // The accent of the first part of "n/m[:n/m...]"; 0 for "*" or no number.
 int FirstAccent(const std::string& field) {
@@ -102,7 +82,7 @@ bool WordMapper::Map(const std::u16string& text, const MecabToken& token,
       *reason = DropReason::kUnreadablePronunciation;
       return false;
     }
-    if (const uint8_t code = PunctuationCode(text, fields); code != 0) {
+    if (const uint8_t code = rules_->MarkCode(fields); code != 0) {
       out.moraCodes.push_back(code);
       ++counts_.punctuationCodes;
     }

@@ -9,11 +9,10 @@
 //            another class
 //   cost     the source cost
 //   codes    the pronunciation (or the reading a word rule gives) read by
-//            KanaReader, long vowels written as spoken (MarkLongVowels);
-//            punctuation without kana gets the code of its mark (。 ． ！ 8,
-//            、 ， and the word-separating ・ 7, ？ 9, the space 4; as number
-//            words 、 ， 7 and ． ・ the silent 5); other symbols get none
-//            and are read by fragments or dropped later
+//            KanaReader, long vowels written as spoken (MarkLongVowels); a
+//            word without kana gets the code a mark row gives it
+//            (punctuation); other symbols get none and are read by fragments
+//            or dropped later
 //   accent   the first part's accent, at most the number of codes, or the
 //            accent a word rule gives; verb forms take the accent of their
 //            base form (VerbAccents), dependent nouns in kanji that of their

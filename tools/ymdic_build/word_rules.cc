@@ -6,6 +6,7 @@
 #include "base/utf8.h"
 #include "dictionary/accent_rule.h"
 #include "dictionary/token_record.h"
+#include "notation/mora_code_table.h"
 
 namespace yomiran {
 namespace dicbuild {
@@ -23,6 +24,20 @@ bool ParseAttribute(std::string_view text, int* condition, std::string_view* rul
   if (colon == std::string_view::npos) return false;
   *rule = text.substr(colon + 1);
   return RuleConditionNamed(text.substr(0, colon), condition);
+}
+
+// The code of a mark by its name, 0 for none.
+uint8_t MarkNamed(const std::string& name) {
+  static const struct {
+    const char* name;
+    uint8_t code;
+  } kMarks[] = {
+      {"period", kPeriodCode}, {"comma", kCommaCode},   {"space", kSlashCode},
+      {"question", kQuestionCode}, {"silent", kSilentCode},
+  };
+  for (const auto& mark : kMarks)
+    if (name == mark.name) return mark.code;
+  return 0;
 }
 
 }  // namespace
@@ -45,6 +60,10 @@ Status WordRules::Set(const std::vector<RuleRow>& rows, const KanaReader& reader
       std::vector<uint8_t> codes;
       if (!reader.Read(row.reading, &codes) || codes.empty())
         return LineError(line, "unreadable reading \"" + value + "\"");
+    } else if (action == "mark") {
+      row.action = Action::kMark;
+      row.number = MarkNamed(value);
+      if (row.number == 0) return LineError(line, "unknown mark \"" + value + "\"");
     } else if (action == "accent") {
       row.action = Action::kAccent;
       if (value.empty() || value.size() > 2 ||
@@ -125,6 +144,11 @@ PosClass WordRules::WordClass(const std::vector<std::string>& fields) const {
 const std::u16string* WordRules::Reading(const std::vector<std::string>& fields) const {
   const Row* row = First(Action::kReading, fields);
   return row == nullptr ? nullptr : &row->reading;
+}
+
+uint8_t WordRules::MarkCode(const std::vector<std::string>& fields) const {
+  const Row* row = First(Action::kMark, fields);
+  return row == nullptr ? 0 : static_cast<uint8_t>(row->number);
 }
 
 bool WordRules::Accent(const std::vector<std::string>& fields, int* accent) const {

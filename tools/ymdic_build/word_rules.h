@@ -10,12 +10,15 @@
 //                  their own that connects as theirs does (ContextIds::
 //                  ClassVariant)
 //     reading      the pronunciation read instead of the source's (katakana)
+//     mark         the code of a word without kana (punctuation): period
+//                  (。), comma (、), space (/), question (？) or silent (a
+//                  separator inside a number)
 //     accent       the word's own accent (the nucleus in morae, 0 flat)
 //     accent_rule  the word's accent-rule bytes, as the value says (below)
 //     join         how the word joins the accent phrase before it:
 //                  flat_phrase (kJoinsFlatPhraseMark)
 //   value    a class by its pos-id.def name ("名詞,接尾,特殊,*",
-//            PosClassNamed), a reading, an accent, a join, or for
+//            PosClassNamed), a reading, a mark, an accent, a join, or for
 //            accent_rule an attribute COND:RULE (a condition and a rule by
 //            their names in accent_rule.h) written as
 //              COND:RULE        the word's attributes become this one
@@ -50,7 +53,7 @@ inline constexpr char kWordRulesHeader[] = "feature\taction\tvalue\twhy";
 class WordRules {
  public:
   // Takes the rows of word_rules.tsv; an unknown action, class, rule,
-  // condition or join, an unreadable pattern, reading or accent, or a rule
+  // condition, mark or join, an unreadable pattern, reading or accent, or a rule
   // that cannot have its condition is an error naming the line. Readings
   // must be readable by reader.
   Status Set(const std::vector<RuleRow>& rows, const KanaReader& reader);
@@ -67,6 +70,10 @@ class WordRules {
   // null.
   const std::u16string* Reading(const std::vector<std::string>& fields) const;
 
+  // The code of the mark of a word without kana, or 0 when no mark row
+  // gives it one.
+  uint8_t MarkCode(const std::vector<std::string>& fields) const;
+
   // The word's accent in *accent when a row gives it one; false otherwise.
   bool Accent(const std::vector<std::string>& fields, int* accent) const;
 
@@ -77,12 +84,12 @@ class WordRules {
   uint8_t JoinMark(const std::vector<std::string>& fields, uint8_t joinMark) const;
 
  private:
-  enum class Action { kIdClass, kClass, kReading, kAccent, kAccentRule, kJoin };
+  enum class Action { kIdClass, kClass, kReading, kMark, kAccent, kAccentRule, kJoin };
   enum class RuleChange { kSet, kPrepend, kIfNone, kReplace };
   struct Row {
     FeaturePattern pattern;
     Action action;
-    int number = 0;             // a class, an accent or a join mark
+    int number = 0;             // a class, a mark's code, an accent or a join mark
     std::u16string reading;
     RuleChange change = RuleChange::kSet;
     int condition = 0;          // for kReplace, -1 for any but always
