@@ -264,6 +264,7 @@ TEST_F(RealDictionaryTest, HomographsTakeTheReadingTheirNeighboursAsk) {
       {"この風で", "コノカゼデ"},
       {"度を越す", "ドオコス"},
       {"会う度に", "アウタビニ"},
+      {"彼は強そうだ", "カレワツヨソーダ"},
   };
   for (const auto& c : kCases) {
     std::vector<char> result(256);
