@@ -94,21 +94,26 @@ FileReadResult ReadOpen(int fd, const ReadLimits& limits, Buffer* bytes) {
   return ReadRest(fd, limits.maxBytes, bytes);
 }
 
+// Opens path for reading; -1 with *result set when it does not open. Only
+// a regular file is waited on: a FIFO refused for not being one must not
+// hold the caller up first.
+int OpenFile(const std::string& path, bool regularOnly, FileReadResult* result) {
+  const int fd = ::open(path.c_str(), kOpenFlags | (regularOnly ? kNoWait : 0));
+  if (fd >= 0) return fd;
+  // A path without a file, or one that does not open.
+  struct stat status;
+  const int error = errno;
+  *result = stat(path.c_str(), &status) != 0 ? FileReadResult::kNoFile : FileReadResult::kNotOpened;
+  errno = error;
+  return -1;
+}
+
 template <typename Buffer>
 FileReadResult ReadInto(const std::string& path, const ReadLimits& limits, Buffer* bytes) {
   Resize(bytes, 0);
-  // Opening without waiting for a writer: a FIFO refused for not being a
-  // regular file must not hold the caller up first.
-  const int fd = ::open(path.c_str(), kOpenFlags | (limits.regularOnly ? kNoWait : 0));
-  if (fd < 0) {
-    // A path without a file, or one that does not open.
-    struct stat status;
-    const int error = errno;
-    const FileReadResult result =
-        stat(path.c_str(), &status) != 0 ? FileReadResult::kNoFile : FileReadResult::kNotOpened;
-    errno = error;
-    return Fail(result, bytes);
-  }
+  FileReadResult opened = FileReadResult::kRead;
+  const int fd = OpenFile(path, limits.regularOnly, &opened);
+  if (fd < 0) return Fail(opened, bytes);
   const FileReadResult result = ReadOpen(fd, limits, bytes);
   // The error of a failed read outlives the closing.
   const int error = errno;
@@ -127,6 +132,28 @@ FileReadResult ReadWholeFile(const std::string& path, std::string* bytes,
 FileReadResult ReadWholeFile(const std::string& path, ImageBuffer* bytes,
                              const ReadLimits& limits) {
   return ReadInto(path, limits, bytes);
+}
+
+std::FILE* OpenRegularFile(const std::string& path, FileReadResult* result) {
+  const int fd = OpenFile(path, true, result);
+  if (fd < 0) return nullptr;
+  struct stat status;
+  if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(fd);
+    *result = FileReadResult::kNotRegular;
+    return nullptr;
+  }
+#if !defined(_WIN32)
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+#endif
+  std::FILE* file = ::fdopen(fd, "rb");
+  if (file == nullptr) {
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    *result = FileReadResult::kNotOpened;
+  }
+  return file;
 }
 
 const char* ReadFailureCause(FileReadResult result, int error) {

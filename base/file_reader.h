@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "base/image_buffer.h"
@@ -43,6 +44,12 @@ FileReadResult ReadWholeFile(const std::string& path, std::string* bytes,
 // before the read fills them.
 FileReadResult ReadWholeFile(const std::string& path, ImageBuffer* bytes,
                              const ReadLimits& limits = {});
+
+// Opens the regular file at path for reading in binary mode, as a
+// dictionary file is read a piece at a time: a FIFO is not waited on. Null,
+// with *result kNoFile, kNotOpened (errno tells why) or kNotRegular, when it
+// cannot be had.
+std::FILE* OpenRegularFile(const std::string& path, FileReadResult* result);
 
 // What went wrong with a read, for a person (error: the errno the failed
 // read left, which kNotOpened and kShortRead are told by).

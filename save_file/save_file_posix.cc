@@ -76,6 +76,8 @@ const std::string* SourceOpenAs(int fd, const std::vector<std::string>& sources)
 }
 
 SaveResult FailAsSource(const std::string& path, const std::string& source, std::string* text) {
+  // No call of the system failed.
+  errno = 0;
   if (text != nullptr) *text = path + ": the file being read (" + source + ")";
   return SaveResult::kSameAsSource;
 }

@@ -1,6 +1,8 @@
 // The goiroku command: its usage, the library's messages with the file they
 // concern and every wrong line of a word list, and wrong command lines.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <utility>
@@ -81,6 +83,40 @@ INSTANTIATE_TEST_SUITE_P(
                     "goiroku: check: 名詞: expected a number\n"},
         GoirokuCase{"Version", {"--version"}, "", 0, "", "goiroku " YOMIRAN_VERSION "\n"}),
     [](const ::testing::TestParamInfo<GoirokuCase>& info) { return info.param.name; });
+
+TEST(GoirokuFilesTest, NoDictionaryFileIsWaitedOnAndNoFileItReadsIsWrittenOver) {
+  const CommandFolder folder;
+  folder.Write("ym_user.csv", "雨,ア'メ,0\n");
+  ASSERT_EQ(RunCommand(Goiroku(folder.Expand(kImport))).status, 0);
+  const std::string dictionary = testing::ReadFile(folder.File("ym_user.dic"));
+  // FIFOs that no one ever writes: a command that opened one to read would
+  // wait for ever.
+  for (const char* name : {"user", "system"})
+    ASSERT_EQ(mkdir(folder.File(name).c_str(), 0755), 0);
+  ASSERT_EQ(symlink("../ymdic.bin", folder.File("user/ymdic.bin").c_str()), 0);
+  ASSERT_EQ(mkfifo(folder.File("user/ym_user.dic").c_str(), 0644), 0);
+  ASSERT_EQ(mkfifo(folder.File("system/ymdic.bin").c_str(), 0644), 0);
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::string err;
+  } cases[] = {
+      {"a FIFO as ym_user.dic", {"export", "{dir}/user/ym_user.dic", "{dir}/out.csv"},
+       "{dir}/user/ym_user.dic: not a regular file\n"
+       "goiroku: {dir}/user/ym_user.dic: 401: ym_user.dic ファイルが読めない\n"},
+      {"a FIFO as ymdic.bin", {"import", "{dir}/system/ym_user.dic", "{dir}/ym_user.csv"},
+       "{dir}/system/ymdic.bin: not a regular file\n"
+       "goiroku: {dir}/system/ymdic.bin: 201: システム辞書(ymdic.bin)が無いかOpen出来ない\n"},
+      {"export over its dictionary", {"export", "{dir}/ym_user.dic", "{dir}/ym_user.dic"},
+       "goiroku: {dir}/ym_user.dic: 500: ym_user.csv がOpen(w)できない\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome outcome = RunCommand(Goiroku(folder.Expand(c.arguments)));
+    EXPECT_EQ(outcome.status, 1) << c.name;
+    EXPECT_EQ(outcome.err, folder.Expand(c.err)) << c.name;
+  }
+  EXPECT_EQ(testing::ReadFile(folder.File("ym_user.dic")), dictionary);
+}
 
 TEST(GoirokuHelpTest, ShowsTheWordListFormatOnStandardOutput) {
   const Outcome help = RunCommand(Goiroku({"--help"}));

@@ -126,6 +126,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "is missing or misplaced\n"},
         CommandCase{"NoUserDictionary", {"--dic", "{dir}", "--user-dic", "{dir}/none.dic"}, "",
                     2, "", "yomiran: {dir}/none.dic: No such file or directory\n"},
+        // Neither read until memory runs out nor waited on as a FIFO would be.
+        CommandCase{"UserDictionaryNoFile", {"--dic", "{dir}", "--user-dic", "/dev/zero"}, "",
+                    2, "", "yomiran: /dev/zero: not a regular file\n"},
         CommandCase{"DamagedUserDictionary",
                     {"--dic", "{dir}", "--user-dic", "{dir}/elsewhere/cut.dic", "漢字"}, "", 2, "",
                     "yomiran: {dir}/elsewhere/cut.dic: 322: the user dictionary is damaged\n"}),

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "Goiroku.h"
+#include "base/file_reader.h"
 #include "base/utf8.h"
 #include "wordlist/goiroku_messages.h"
 #include "wordlist/part_of_speech.h"
@@ -96,11 +97,13 @@ void Report(const std::string& where, int code, int systemError = 0) {
   std::fprintf(stderr, "%s\n", line.c_str());
 }
 
-// The reason a file cannot be opened for reading, 0 when it can.
+// The reason a file cannot be opened for reading, 0 when it can or is no
+// regular file (which the library has said, and which is not waited on).
 int OpenError(const std::string& path) {
   errno = 0;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return errno;
+  yomiran::FileReadResult result = yomiran::FileReadResult::kRead;
+  std::FILE* file = yomiran::OpenRegularFile(path, &result);
+  if (file == nullptr) return result == yomiran::FileReadResult::kNotRegular ? 0 : errno;
   std::fclose(file);
   return 0;
 }

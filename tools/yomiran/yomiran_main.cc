@@ -14,6 +14,7 @@
 #include <unistd.h>
 #endif
 
+#include "base/file_reader.h"
 #include "base/utf8.h"
 #include "converter/core/result_text.h"
 #include "tools/yomiran/command_line.h"
@@ -45,8 +46,10 @@ std::string ProgramFolder(const char* argv0) {
   return end == std::string::npos ? "." : path.substr(0, end);
 }
 
+// Whether path is a regular file that opens (a FIFO is not waited on).
 bool Exists(const std::string& path) {
-  FILE* file = std::fopen(path.c_str(), "rb");
+  yomiran::FileReadResult result;
+  FILE* file = yomiran::OpenRegularFile(path, &result);
   if (file == nullptr) return false;
   std::fclose(file);
   return true;

@@ -8,6 +8,7 @@
 
 #include "Goiroku.h"
 #include "base/byte_view.h"
+#include "base/file_reader.h"
 #include "dictionary/frame.h"
 #include "dictionary/pos_table.h"
 #include "dictionary/system_dictionary.h"
@@ -73,8 +74,13 @@ int MapClasses(const PosTable& table, PosMap* map) {
 }  // namespace
 
 int LoadPosMap(const std::string& systemPath, PosMap* map) {
-  const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(systemPath.c_str(), "rb"));
-  if (file == nullptr) return GOIROKU_ERR_SYSTEM_DIC_OPEN;
+  FileReadResult opened = FileReadResult::kRead;
+  const std::unique_ptr<std::FILE, FileCloser> file(OpenRegularFile(systemPath, &opened));
+  if (file == nullptr) {
+    if (opened == FileReadResult::kNotRegular)
+      std::fprintf(stderr, "%s: %s\n", systemPath.c_str(), ReadFailureCause(opened, 0));
+    return GOIROKU_ERR_SYSTEM_DIC_OPEN;
+  }
   uint32_t length = 0;
   if (!ReadSectionHeader(file.get(), kUnknownWordSection, &length) ||
       !SkipBody(file.get(), length) || !ReadSectionHeader(file.get(), kPosSection, &length))

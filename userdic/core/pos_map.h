@@ -19,7 +19,8 @@ using PosMap = std::array<int32_t, kPartOfSpeechCount>;
 // every number to the lowest id from 1 on whose class is the number's class.
 // Id 0, the sentence boundary, is never chosen, and neither is an id of 32768
 // or more, which a token record cannot hold. Returns 0, or the Goiroku code
-// 201 (cannot open), 211 (sections missing, cut short, or a table shorter than
+// 201 (cannot open, or no regular file: a FIFO is not waited on, and a line
+// "path: not a regular file" goes to the standard error stream), 211 (sections missing, cut short, or a table shorter than
 // its class count) or 212 (a number finds no id).
 int LoadPosMap(const std::string& systemPath, PosMap* map);
 
