@@ -86,7 +86,9 @@ enum {
   /* "ym_user.dic以外のユーザ辞書のファイル名が指定された": dicPath is null,
    * empty or does not end in "ym_user.dic" (case matters). */
   GOIROKU_ERR_DIC_PATH = 100,
-  /* "システム辞書(ymdic.bin)が無いかOpen出来ない". */
+  /* "システム辞書(ymdic.bin)が無いかOpen出来ない": missing, unreadable, or
+   * no regular file (a FIFO is not waited on; a line "PATH: not a regular
+   * file" goes to standard error). */
   GOIROKU_ERR_SYSTEM_DIC_OPEN = 201,
   /* "ymdic.bin ファイルのロードエラー": ymdic.bin does not begin with its
    * "UNKD" and "POSD" sections, or its part-of-speech table is cut short. */
@@ -118,10 +120,14 @@ enum {
    * no whole number in the int32 range, or has a fourth column after it. */
   GOIROKU_ERR_POS_NUMBER = 314,
   GOIROKU_ERR_SURFACE_TOO_LONG = 315,  /* ":表記が長すぎる(32文字未満)" */
-  /* "ym_user.dic ファイルが読めない": missing or unreadable (Export). */
+  /* "ym_user.dic ファイルが読めない": missing or unreadable, no regular file
+   * (a FIFO, a link to a device) or larger than 1 GiB (Export); the last
+   * two, and a file that does not open, write a line "PATH: REASON" to
+   * standard error. */
   GOIROKU_ERR_USER_DIC_READ = 401,
   /* "ym_user.dic が壊れている": a section, the trie, a key's offset or a
-   * record is malformed or lies outside the file (Export). */
+   * record is malformed or lies outside the file, or the file is empty
+   * (Export). */
   GOIROKU_ERR_USER_DIC_BROKEN = 402,
   /* "ym_user.dic に保存できない(データが多すぎる？）": the dictionary could
    * not be built, or reserving room for it, writing, flushing or renaming
