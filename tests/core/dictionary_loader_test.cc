@@ -167,6 +167,9 @@ TEST(CreationTest, MissingSystemDictionaryIs200WithoutMessage) {
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
+#if !defined(_WIN32)
+// FIFOs and /dev/zero are POSIX files.
+
 // What stands under a dictionary's name in the folder instead of a file.
 enum class Stand { kFolder, kFifo, kZeroDevice, kTooLarge, kEmpty };
 
@@ -236,6 +239,7 @@ TEST(CreationTest, ADictionaryNameOnSomethingElseThanADictionaryFileGivesACode) 
         << c.name;
   }
 }
+#endif
 
 TEST(CreationTest, AbsentUserDictionaryLeavesCreationSuccessful) {
   EXPECT_EQ(CreateFromFolder(ValidSections(), false), 0);

@@ -73,6 +73,8 @@ TYPED_TEST(FileReaderTest, FailuresLeaveNothingBehind) {
   }
 }
 
+#if !defined(_WIN32)
+// FIFOs and /dev/zero are POSIX files.
 TYPED_TEST(FileReaderTest, LimitsTakeOnlyRegularFilesUpToTheirSize) {
   TempFolder folder;
   folder.Write("four", "1234");
@@ -106,6 +108,7 @@ TYPED_TEST(FileReaderTest, LimitsTakeOnlyRegularFilesUpToTheirSize) {
     EXPECT_EQ(Bytes(read), c.result == FileReadResult::kRead ? "1234" : "") << c.path;
   }
 }
+#endif
 
 }  // namespace
 }  // namespace yomiran

@@ -197,6 +197,8 @@ TEST_F(RealDictionaryTest, KanaAreCandidatesAndFragmentsRead) {
   EXPECT_EQ(std::vector<uint8_t>(codes, codes + count), (std::vector<uint8_t>{15, 55}));  // カギ
 }
 
+#if !defined(_WIN32)
+// The folder links to the build's ymdic.bin.
 TEST_F(RealDictionaryTest, TheSafeOutputSizesOfYomiranHHoldTheLongestResults) {
   // The longest reading a word may have (31 morae of the longest mora
   // text) on a one-letter user word, which each byte "W" of the input finds.
@@ -241,6 +243,7 @@ TEST_F(RealDictionaryTest, TheSafeOutputSizesOfYomiranHHoldTheLongestResults) {
   }
   Yomiran_Release(handle);
 }
+#endif
 
 // The reading the homograph tables choose where a neighbour decides, and the
 // other reading where it does not.

@@ -239,6 +239,8 @@ TEST(GoirokuApiTest, ExportOfAMissingOrBrokenDictionaryKeepsTheList) {
   EXPECT_EQ(dir.List(), "old list\n");
 }
 
+#if !defined(_WIN32)
+// FIFOs and /dev/zero are POSIX files.
 TEST(GoirokuApiTest, ExportOfSomethingElseThanADictionaryFileGivesACode) {
   // Neither waits for a FIFO's writer nor reads /dev/zero on and on; an
   // empty file is as damaged as the converter finds it (321).
@@ -267,6 +269,7 @@ TEST(GoirokuApiTest, ExportOfSomethingElseThanADictionaryFileGivesACode) {
     EXPECT_EQ(dir.List(), "old list\n") << c.name;
   }
 }
+#endif
 
 TEST(GoirokuApiTest, BrokenPosTableStopsBothWays) {
   DictionaryFolder dir;
