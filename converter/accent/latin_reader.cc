@@ -1,7 +1,9 @@
 #include "converter/accent/latin_reader.h"
 
 #include "converter/accent/latin_sound_tables.h"
+#include "converter/accent/latin_word_readings.h"
 #include "converter/accent/sound_string.h"
+#include "notation/mora_spelling.h"
 
 namespace yomiran {
 namespace {
@@ -32,9 +34,20 @@ std::vector<uint8_t> ReadLatinWord(std::u16string_view surface) {
     if (unit >= kFullwidthA && unit <= kFullwidthZ)
       letters += static_cast<char>('A' + (unit - kFullwidthA));
   }
+  std::vector<uint8_t> codes;
+  std::u16string_view reading = LatinWordReading(letters);
+  if (!reading.empty()) {
+    // A word of the table: its reading as written there.
+    while (!reading.empty()) {
+      const MoraMatch mora = MatchMora(reading);
+      if (mora.length == 0) break;  // the table's readings are all morae
+      codes.push_back(mora.code);
+      reading.remove_prefix(mora.length);
+    }
+    return codes;
+  }
   const std::string sound = MakeSoundString(letters);
 
-  std::vector<uint8_t> codes;
   size_t pos = 0;
   while (pos < sound.size()) {
     const SoundMora* entry = LongestSoundAt(sound, pos);

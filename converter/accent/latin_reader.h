@@ -9,8 +9,10 @@
 
 namespace yomiran {
 
-// The mora codes of an English-like reading of the full-width capitals in
-// surface (other code units are ignored); empty when nothing is readable.
+// The mora codes of the reading of the full-width capitals in surface
+// (other code units are ignored): the usual reading of a word of
+// latin_word_readings.h, else an English-like reading by the sound rules;
+// empty when nothing is readable.
 std::vector<uint8_t> ReadLatinWord(std::u16string_view surface);
 
 }  // namespace yomiran

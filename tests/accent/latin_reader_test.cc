@@ -58,6 +58,17 @@ INSTANTIATE_TEST_SUITE_P(
                       WordCase{"ABCD", "#ABCD#", u"アブクド"}),
     LettersOf);
 
+// Words of the table of usual readings are read by it, not by the rules.
+INSTANTIATE_TEST_SUITE_P(
+    UsualReadings, LatinWordTest,
+    ::testing::Values(WordCase{"PYTHON", "#PITHON#", u"パイソン"},
+                      WordCase{"GITHUB", "#GITHUB#", u"ギットハブ"},
+                      WordCase{"CHATGPT", "#CHATGPT#", u"チャットジーピーティー"},
+                      WordCase{"ATCODER", "#A*CODA-#", u"アットコーダー"},
+                      WordCase{"BLUETOOTH", "#BLUTU-TH#", u"ブルートゥース"},
+                      WordCase{"NASA", "#NASA#", u"ナサ"}),
+    LettersOf);
+
 INSTANTIATE_TEST_SUITE_P(
     DoubledConsonants, LatinWordTest,
     ::testing::Values(WordCase{"DINNER", "#DINA-#", u"ディナー"},
