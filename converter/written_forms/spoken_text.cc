@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "converter/written_forms/latin_forms.h"
 #include "converter/written_forms/number_forms.h"
 #include "converter/written_forms/spoken_writer.h"
 #include "converter/written_forms/symbol_table.h"
@@ -75,6 +76,10 @@ void SpellOutWrittenForms(std::u16string_view text, SpokenText* spoken) {
         i += used;
         continue;
       }
+    }
+    if (const size_t used = SpellLatinForm(text, i, &out)) {
+      i += used;
+      continue;
     }
     if (const size_t used = SpellNumberPrefix(text, i, &out)) {
       i += used;

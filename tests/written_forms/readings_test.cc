@@ -143,6 +143,27 @@ TEST_F(ReadingsTest, SignsCurrenciesUnitsAndCounters) {
   });
 }
 
+TEST_F(ReadingsTest, LatinWordsAndAddresses) {
+  ExpectAll({
+      {"www.google.comを見る", "ダブリューダブリューダブリュードットグーグルドットコムオミル"},
+      {"info@example.comに送る", "インフォアットエグザンプルドットコムニオクル"},
+      {"https://example.com", "エイチティーティーピーエスコロンスラッシュスラッシュエグザンプルドットコム"},
+      {"Node.jsで書く", "ノードジェーエスデカク"},
+      {"p.12を見て", "ページジューニオミテ"},
+      {"Ver.2.0が出た", "バージョンニテンゼロガデタ"},
+      {"Wi-Fiが使える", "ワイファイガツカエル"},
+      {"ChatGPTに聞く", "チャットジーピーティーニキク"},
+      {"Pythonで書く", "パイソンデカク"},
+      {"AtCoderに出る", "アットコーダーニデル"},
+      {"GitHubに上げる", "ギットハブニアゲル"},
+      {"C#で書く", "シーシャープデカク"},
+      {"e.g.これ", "タトエバコレ"},
+      {"4Kテレビ", "ヨンケーテレビ"},
+      {"5Gの電波", "ファイブジーノデンパ"},
+      {"1stステージ", "ファーストステージ"},
+  });
+}
+
 TEST_F(ReadingsTest, LongVowels) {
   ExpectAll({
       {"すごーーーい！", "スゴーイ"},

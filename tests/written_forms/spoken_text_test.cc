@@ -217,6 +217,51 @@ TEST(SpokenTextTest, CodesVersionsAndAddresses) {
   EXPECT_TRUE(spoken.digitStrings.empty());
 }
 
+// Latin words: an address read part by part, its marks by name, its
+// words left in letters for the analysis; a word of the table by its
+// reading; anything else as it was.
+TEST(SpokenTextTest, LatinWordsAndAddresses) {
+  ExpectAll({
+      // Addresses: a point is ドット, never a sentence end; a short part or
+      // one without a vowel is spelled; digits are a digit string.
+      {u"www.google.com", u8"ダブリューダブリューダブリュードットＧＯＯＧＬＥドットコム"},
+      {u"info@example.com", u8"インフォアットＥＸＡＭＰＬＥドットコム"},
+      {u"https://example.com/", u8"エイチティーティーピーエスコロンスラッシュスラッシュ"
+                                u8"ＥＸＡＭＰＬＥドットコムスラッシュ"},
+      {u"http://abc.co.jp/a-b_c", u8"エイチティーティーピーコロンスラッシュスラッシュＡＢＣドット"
+                                  u8"シーオードットジェーピースラッシュエーハイフンビーアンダーバーシー"},
+      {u"user01@mail.jp", u8"ＵＳＥＲ01アットＭＡＩＬドットジェーピー"},
+      {u"index.html", u8"ＩＮＤＥＸドットエイチティーエムエル"},
+      {u"Python.org", u8"ＰＹＴＨＯＮドットオルグ"},
+      {u"bcd.dev。", u8"ビーシーディードットデブ。"},
+      // The sentence mark after an address stays one.
+      {u"www.google.com.", u8"ダブリューダブリューダブリュードットＧＯＯＧＬＥドットコム．"},
+      // Not addresses: no scheme, www, ＠ or known ending.
+      {u"foo.bar", u8"ＦＯＯ．ＢＡＲ"},
+      {u"U.S.A.", u8"Ｕ．Ｓ．Ａ．"},
+      {u"a@b", u8"ａアットｂ"},
+      // Abbreviations: before a number, and with their points.
+      {u"p.12", u8"ページ12"},
+      {u"p. 12", u8"ページ12"},
+      {u"No.1", u8"ナンバー1"},
+      {u"Ver.2", u8"バージョン2"},
+      {u"map.", u8"ＭＡＰ．"},
+      {u"p.", u8"ｐ．"},
+      {u"e.g.これ", u8"たとえばこれ"},
+      {u"Dr.Who", u8"ドクターＷＨＯ"},
+      // Words with marks, whatever their case; a letter after one makes
+      // another word, a digit does not. Words of letters alone are left to
+      // the analysis, where the dictionaries come first.
+      {u"Wi-Fi", u8"ワイファイ"},
+      {u"WI-FI2", u8"ワイファイ2"},
+      {u"Wi-Fight", u8"Ｗｉ－ＦＩＧＨＴ"},
+      {u"C#で", u8"シーシャープで"},
+      {u"C++", u8"シープラスプラス"},
+      {u"Node.js", u8"ノードジェーエス"},
+      {u"Python", u8"ＰＹＴＨＯＮ"},
+  });
+}
+
 TEST(SpokenTextTest, LongVowelsAndRepeatedLetters) {
   ExpectAll({
       {u"すごーーーい！", u8"すごーい！"},
