@@ -81,11 +81,6 @@ constexpr std::u16string_view kLetterNames[] = {
     u"ブイ",   u"ダブリュー", u"エックス", u"ワイ", u"ゼット",
 };
 
-// The text's form of a table character: ASCII widened, the rest as it is.
-char16_t TextForm(char16_t c) {
-  return c >= u'!' && c <= u'~' ? static_cast<char16_t>(c + 0xFEE0) : c;
-}
-
 // Whether text holds written at i, letters in any case.
 bool Holds(std::u16string_view text, size_t i, std::u16string_view written) {
   if (text.size() - i < written.size()) return false;

@@ -83,11 +83,6 @@ constexpr Currency kCurrencies[] = {
 };
 
 
-// The text's form of a table character: ASCII widened, the rest as it is.
-char16_t TextForm(char16_t c) {
-  return c >= u'!' && c <= u'~' ? static_cast<char16_t>(c + 0xFEE0) : c;
-}
-
 // The length of the run of letters at i.
 size_t LetterRun(std::u16string_view text, size_t i) {
   size_t end = i;

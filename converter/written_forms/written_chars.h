@@ -18,6 +18,12 @@ inline char16_t UpperLetter(char16_t c) {
   return c >= u'\uFF41' && c <= u'\uFF5A' ? static_cast<char16_t>(c - 0x20) : c;
 }
 
+// The text's form of a character of a table written in ASCII: ASCII
+// widened, the rest as it is.
+inline char16_t TextForm(char16_t c) {
+  return c >= u'!' && c <= u'~' ? static_cast<char16_t>(c + 0xFEE0) : c;
+}
+
 // Hyphens and minus signs: － (the widened ASCII hyphen), ‐, ‑, ‒, –, −.
 inline bool IsDash(char16_t c) {
   return c == u'\uFF0D' || (c >= u'\u2010' && c <= u'\u2013') || c == u'\u2212';
