@@ -22,15 +22,30 @@ int FindSystemSections(ByteView image, SystemSectionBodies* bodies) {
   return kSystemSectionCount;
 }
 
+bool FindWordFeatureSection(ByteView image, const SystemSectionBodies& bodies, ByteView* body) {
+  const ByteView words = bodies[kWordSection];
+  if (image.size == ByteView::kUnbounded || words.data == nullptr) return false;
+  const size_t lexiconStart = static_cast<size_t>(words.data - image.data);
+  const uint32_t lexiconLength = DecodeFrameHeader(words.data - kFrameHeaderSize).bodyLength;
+  if (lexiconLength > image.size - lexiconStart) return false;
+  const size_t next = lexiconStart + lexiconLength;
+  Frame frame;
+  if (!ReadFrame(image.Sub(next, image.size - next), &frame) || !frame.Is(kWordFeatureMagic))
+    return false;
+  *body = frame.body;
+  return true;
+}
+
 std::string AssembleSystemDictionary(const std::string& unkd, const std::string& posd,
                                      const std::string& mcgd, const std::string& mtxd,
-                                     const std::string& mstd) {
+                                     const std::string& mstd, const std::string& wftd) {
   const std::string* bodies[kSystemSectionCount] = {&unkd, &posd, &mcgd, &mtxd, &mstd};
   std::string out;
   out.reserve(unkd.size() + posd.size() + mcgd.size() + mtxd.size() + mstd.size() +
               kSystemSectionCount * kFrameHeaderSize);
   for (int i = 0; i < kSystemSectionCount; ++i)
     AppendFrame(&out, kSystemSectionMagics[i], *bodies[i]);
+  if (!wftd.empty()) AppendFrame(&out, kWordFeatureMagic, wftd);
   return out;
 }
 

@@ -1,6 +1,7 @@
 // The container of ymdic.bin: five frames in a fixed order, with no header
-// before the first. The word lexicon comes last; its length field is not
-// read, and its body runs to the end of the image.
+// before the first, and an optional sixth. The word lexicon's length field
+// is not read by the conversion, and its body runs to the end of the image;
+// the word-feature frame after it is found through that length.
 #ifndef YOMIRAN_DICTIONARY_SYSTEM_DICTIONARY_H_
 #define YOMIRAN_DICTIONARY_SYSTEM_DICTIONARY_H_
 
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "base/byte_view.h"
+#include "dictionary/frame.h"
 
 namespace yomiran {
 
@@ -34,10 +36,23 @@ using SystemSectionBodies = std::array<ByteView, kSystemSectionCount>;
 // lexicon's body is unbounded too.
 int FindSystemSections(ByteView image, SystemSectionBodies* bodies);
 
-// ymdic.bin: the five bodies framed in their order.
+// The section that may follow the word lexicon: the word-feature table
+// (word_feature_table.h). Readers that know only the five sections take it
+// for bytes after the lexicon, which they do not read.
+inline constexpr const char* kWordFeatureMagic = "WFTD";
+
+// Finds the word-feature body after the word lexicon of image, whose
+// bodies FindSystemSections found: the frame that follows the lexicon's
+// frame (whose length is trusted here alone), when it lies inside the image
+// and carries the magic. Returns false when there is none, and always for
+// an unbounded image, where nothing says where the lexicon ends.
+bool FindWordFeatureSection(ByteView image, const SystemSectionBodies& bodies, ByteView* body);
+
+// ymdic.bin: the five bodies framed in their order, and the word-feature
+// body after them unless it is empty.
 std::string AssembleSystemDictionary(const std::string& unkd, const std::string& posd,
                                      const std::string& mcgd, const std::string& mtxd,
-                                     const std::string& mstd);
+                                     const std::string& mstd, const std::string& wftd = {});
 
 }  // namespace yomiran
 

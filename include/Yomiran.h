@@ -130,6 +130,9 @@ enum {
   YOMIRAN_ERR_UNKNOWN_TABLE = 240,
   /* The MCGD body is not a valid lexicon image (any lexicon code). */
   YOMIRAN_ERR_READING_LEXICON = 242,
+  /* (files only) The word-feature section after the word lexicon is
+   * damaged. A dictionary without that section loads. */
+  YOMIRAN_ERR_WORD_FEATURES = 243,
   /* ym_user.dic is present but not a valid lexicon image: 320 + lexicon
    * code, as for the system lexicon. */
   YOMIRAN_ERR_USER_LEXICON_HDR = 321,

@@ -9,6 +9,7 @@
 #include "converter/analysis/analyzer.h"
 #include "converter/core/accent_phrase_builder.h"
 #include "converter/written_forms/spoken_text.h"
+#include "dictionary/word_feature_table.h"
 #include "notation/phonetic_sentence.h"
 
 namespace yomiran {
@@ -16,6 +17,9 @@ namespace yomiran {
 struct ConversionEngine {
   Analyzer analyzer;
   PhraseBuilderContext phraseBuilder;
+  // The part-of-speech names of the system dictionary; empty when it has
+  // none.
+  WordFeatureTable wordFeatures;
   // The records of the last conversion and the spare ones, kept so that the
   // next conversion reuses them and their buffers.
   AccentPhraseRecords records;

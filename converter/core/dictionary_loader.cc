@@ -58,6 +58,9 @@ int AttachImages(ConversionEngine* engine, ByteView system, ByteView user) {
     return YOMIRAN_ERR_READING_LEXICON;
   builder.posTable = PosTable(posd);
   builder.phraseModel = PhraseModel::Find(builder.posTable.Tail());
+  ByteView wftd;
+  if (FindWordFeatureSection(system, sections, &wftd) && !engine->wordFeatures.Attach(wftd))
+    return YOMIRAN_ERR_WORD_FEATURES;
   return YOMIRAN_OK;
 }
 

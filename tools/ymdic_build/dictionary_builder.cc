@@ -12,6 +12,7 @@
 #include "dictionary/lexicon_index_builder.h"
 #include "dictionary/system_dictionary.h"
 #include "dictionary/unknown_word_table.h"
+#include "dictionary/word_feature_table.h"
 #include "tools/ymdic_build/added_words.h"
 #include "tools/ymdic_build/context_ids.h"
 #include "tools/ymdic_build/feature_fields.h"
@@ -117,6 +118,17 @@ long GroupAndDeduplicate(std::vector<MappedWord>* words) {
   const long dropped = static_cast<long>(words->size() - kept.size());
   words->swap(kept);
   return dropped;
+}
+
+// The names an id carries in the word-feature table: the part of speech
+// with its three subclasses, the conjugation type and form.
+std::string FeatureText(const std::vector<std::string>& fields) {
+  std::string text;
+  for (size_t i = 0; i < 6 && i < fields.size(); ++i) {
+    if (i > 0) text += ',';
+    text += fields[i];
+  }
+  return text;
 }
 
 }  // namespace
@@ -277,8 +289,13 @@ Status BuildSystemDictionary(const std::string& sourceFolder, const WordRuleTabl
   const std::string posd = ids.EncodePosSection();
   const auto idCount = static_cast<int16_t>(ids.size());
   const std::string mtxd = EncodeConnectionMatrix(idCount, idCount, ids.MatrixCells(source.matrix));
+  std::vector<std::string> features;
+  for (size_t id = 0; id < ids.size(); ++id)
+    features.push_back(FeatureText(ids.Fields(static_cast<uint16_t>(id))));
+  const std::string wftd = EncodeWordFeatureTable(features);
   summary->sectionBytes = {unkd.size(), posd.size(), mcgd.size(), mtxd.size(), mstd.size()};
-  *image = AssembleSystemDictionary(unkd, posd, mcgd, mtxd, mstd);
+  summary->featureBytes = wftd.size();
+  *image = AssembleSystemDictionary(unkd, posd, mcgd, mtxd, mstd, wftd);
   summary->totalBytes = image->size();
   return CheckImageLoads(*image);
 }
@@ -330,6 +347,7 @@ void BuildSummary::Print(std::FILE* out) const {
   std::fprintf(out, "sections       ");
   for (int i = 0; i < kSystemSectionCount; ++i)
     std::fprintf(out, " %s %zu", kSystemSectionMagics[i], sectionBytes[i]);
+  std::fprintf(out, " %s %zu", kWordFeatureMagic, featureBytes);
   std::fprintf(out, "\ntotal           %zu bytes\n", totalBytes);
 }
 

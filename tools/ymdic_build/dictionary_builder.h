@@ -8,6 +8,8 @@
 //   POSD  ranges and class bytes (context_ids.h)
 //   MCGD  the reading fragments (reading_fragments.h)
 //   MTXD  the source costs over the ids (context_ids.h)
+//   (WFTD after MSTD: the part-of-speech names of every id, the first six
+//   fields of left-id.def, a pair id with its right id's)
 //   MSTD  every source word (word_mapping.h) under its normalized surface,
 //         records in source order; a record equal to an earlier one of its
 //         key but for the cost is dropped (the earlier one keeps the lower
@@ -59,6 +61,7 @@ struct BuildSummary {
   FragmentCounts fragments;
   std::u16string unreadableKana;  // kana with neither a word nor a fragment reading
   std::array<size_t, kSystemSectionCount> sectionBytes = {};  // by SystemSection
+  size_t featureBytes = 0;  // the WFTD body
   size_t totalBytes = 0;
 
   void Print(std::FILE* out) const;
