@@ -1,12 +1,15 @@
-// The phonetic string of one conversion, read into its parts: accent
-// phrases of morae and number tags, the accent nucleus of each phrase, the
-// boundary before it and the pause or sentence mark after it.
+// The sentence of one conversion: accent phrases of morae and numbers, the
+// accent nucleus of each phrase, the boundary before it and the pause or
+// sentence mark after it, and the words. The converter makes it and renders
+// its phonetic string from it; the phonetic reader makes its phrases from a
+// string.
 //
 // A plain value: copy it, keep it, share it between threads read-only.
 #ifndef YOMIRAN_NOTATION_PHONETIC_SENTENCE_H_
 #define YOMIRAN_NOTATION_PHONETIC_SENTENCE_H_
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "notation/number_tag.h"
@@ -53,11 +56,53 @@ struct PhoneticPhrase {
   std::vector<NumberTag> numbers;
 };
 
+enum class WordKind : uint8_t {
+  kWord,    // a word of the dictionary or an unknown word
+  kNumber,  // a number with its counter word: one number of a phrase
+  kSymbol,  // punctuation, a space or another symbol
+  kPause,   // a pause the converter inserted: no text
+};
+
+// One word of the converted text, as the analysis found it. The words of a
+// sentence tile the text: each starts where the one before it ends, the
+// first at 0 and the last ending at the text's end (characters the analysis
+// never saw, a dropped control character or emoji, go with the word before
+// them, or the first word).
+struct SentenceWord {
+  WordKind kind = WordKind::kWord;
+  // The span in the converted text, in UTF-16 code units.
+  uint32_t start = 0;
+  uint32_t length = 0;
+  // The part of speech as the system dictionary names it, UTF-8
+  // "pos,pos1,pos2,pos3,conjugation type,conjugation form" ("名詞,一般,*,*,
+  // *,*"), or empty when the dictionary carries no names. It points into
+  // the dictionary image, which outlives the sentence's converter.
+  std::string_view features;
+  // The word's reading as spoken in the sentence: mora codes 10-169
+  // (devoiced morae by their devoiced codes); empty for a number, whose
+  // morae are its number's (phrases[phrase].numbers[number]).
+  std::vector<uint8_t> moraCodes;
+  // The word's own accent nucleus (1-based, 0 flat) and mora count, as the
+  // dictionary gives them.
+  int32_t accent = 0;
+  int32_t moraCount = 0;
+  // The phrase the word's first mora is in (the phrase open when it came,
+  // for a word without morae), and for a number its index in that phrase's
+  // numbers (-1 otherwise).
+  int32_t phrase = 0;
+  int32_t number = -1;
+  // The word opens its accent phrase rather than joining the one before.
+  bool opensPhrase = false;
+};
+
 // The phrases in text order. A phrase may be empty: the converter writes a
 // space or a comma at either end of a text as a mark of its own (" テスト"
-// gives "//テ'_スト。", "、テスト" gives "、/テ'_スト。").
+// gives "//テ'_スト。", "、テスト" gives "、/テ'_スト。"). The words are
+// filled only when the converter is asked for them (the phonetic reader
+// never fills them: a phonetic string has no words).
 struct PhoneticSentence {
   std::vector<PhoneticPhrase> phrases;
+  std::vector<SentenceWord> words;
 };
 
 }  // namespace yomiran

@@ -43,6 +43,12 @@ class PhoneticSentenceBuilder {
   // no phrase mark.
   bool AddMark(char16_t c);
 
+  // The index of the phrase the next item goes into: the open phrase, or
+  // the one the next item would open.
+  int32_t NextItemPhrase() const {
+    return static_cast<int32_t>(open_ ? used_ - 1 : used_);
+  }
+
   // Drops the phrases of the sentence's last use that this one did not
   // reach. Call once, after the last piece.
   void Finish();

@@ -5,6 +5,7 @@
 #include "notation/mora_spelling.h"
 #include "notation/phrase_phonemes.h"
 #include "notation/renderers.h"
+#include "notation/sentence_words.h"
 #include "notation/spoken_phrases.h"
 
 namespace yomiran {
@@ -95,6 +96,32 @@ void AppendPhrase(const SpokenPhrase& phrase, const PhrasePhonemes& sounds, std:
   *out += "]}";
 }
 
+void AppendWord(const WordText& text, std::string* out) {
+  const SentenceWord& word = *text.word;
+  *out += "{\"surface\":";
+  AppendString(text.surface, out);
+  *out += ",\"start\":" + std::to_string(text.start) + ",\"end\":" + std::to_string(text.end);
+  *out += ",\"byte_start\":" + std::to_string(text.byteStart);
+  *out += ",\"byte_end\":" + std::to_string(text.byteEnd) + ",\"pos\":[";
+  for (size_t i = 0; i < 4; ++i) {
+    if (i > 0) *out += ',';
+    AppendString(text.features[i], out);
+  }
+  *out += "],\"ctype\":";
+  AppendString(text.features[4], out);
+  *out += ",\"cform\":";
+  AppendString(text.features[5], out);
+  *out += ",\"reading\":";
+  AppendString(text.reading, out);
+  *out += ",\"pron\":";
+  AppendString(text.pron, out);
+  *out += ",\"accent\":" + std::to_string(word.accent);
+  *out += ",\"mora_count\":" + std::to_string(word.moraCount);
+  *out += ",\"phrase\":" + std::to_string(word.phrase);
+  *out += word.opensPhrase ? ",\"opens_phrase\":true" : ",\"opens_phrase\":false";
+  *out += ",\"kind\":\"" + std::string(WordKindName(word.kind)) + "\"}";
+}
+
 }  // namespace
 
 bool RenderJson(std::string_view input, const PhoneticSentence& sentence, std::string* out,
@@ -116,7 +143,17 @@ bool RenderJson(std::string_view input, const PhoneticSentence& sentence, std::s
     if (p > 0) *out += ',';
     AppendPhrase(phrases[p], phonemes[p], out);
   }
-  *out += "]}";
+  *out += ']';
+  if (!sentence.words.empty()) {
+    *out += ",\"words\":[";
+    const std::vector<WordText> words = DescribeWords(units, sentence, phrases);
+    for (size_t w = 0; w < words.size(); ++w) {
+      if (w > 0) *out += ',';
+      AppendWord(words[w], out);
+    }
+    *out += ']';
+  }
+  *out += '}';
   return true;
 }
 

@@ -53,12 +53,28 @@ bool RenderProsody(const PhoneticSentence& sentence,
 //                 "boundary" ("none" | "phrase" | "weak"),
 //                 "pause" ("none" | "comma" | "pause" | "period" | "question"),
 //                 "numbers": [{"tag" ("NUM" | "NUMK"), "value", "counter",
-//                              "mode", "first_mora", "mora_count"}]}]}
+//                              "mode", "first_mora", "mora_count"}]}],
+//    "words": [{"surface", "start", "end" (characters), "byte_start",
+//               "byte_end", "pos" [four names], "ctype", "cform",
+//               "reading", "pron", "accent", "mora_count", "phrase",
+//               "opens_phrase", "kind"}]}
+// ("words" only when the sentence has words)
 // input is the text converted (UTF-8), copied with JSON escapes; bytes
 // that are not UTF-8 are decoded as the project's UTF-8 decoder does, so
 // the object is always valid UTF-8.
 bool RenderJson(std::string_view input, const PhoneticSentence& sentence,
                 std::string* out, std::string* error);
+
+// The words of the sentence (its words must have been made by the
+// converter), one a line, lines separated by "\n" with none after the last:
+//   surface TAB pos,pos1,pos2,pos3,ctype,cform TAB reading TAB pron TAB
+//   accent/morae TAB start|join TAB word|number|symbol|pause
+// input is the text converted (UTF-8), which the words' spans index; the
+// names are "*" where the dictionary has none, pron marks each devoiced
+// mora with "’", accent/morae are the word's own from the dictionary, and
+// start says the word opens an accent phrase.
+bool RenderWords(std::string_view input, const PhoneticSentence& sentence, std::string* out,
+                 std::string* error);
 
 // The phonetic string of the sentence, in UTF-16. Never fails. The
 // sentence must be as ReadPhonetic makes it: the number of every item

@@ -36,6 +36,7 @@ struct AccentPhraseRecord {
   bool hasNumber = false;
   bool numberAccented = false;
   NumberTag number;
+  int32_t numberWordCount = 0;  // the words of the run, this record's first
   int32_t ruleCount = 0;
   int32_t ruleCondition[3] = {0, 0, 0};
   int32_t ruleCode[3] = {0, 0, 0};

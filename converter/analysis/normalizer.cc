@@ -117,8 +117,10 @@ void UpperCaseLetterRuns(std::u16string* text) {
 
 }  // namespace
 
-void NormalizeText(const char16_t* input, std::u16string* output) {
+void NormalizeText(const char16_t* input, std::u16string* output,
+                   std::vector<uint32_t>* origins) {
   output->clear();
+  if (origins != nullptr) origins->clear();
   size_t length = 0;
   while (input[length] != 0) ++length;
   output->reserve(length);
@@ -131,7 +133,9 @@ void NormalizeText(const char16_t* input, std::u16string* output) {
       continue;
     }
     char16_t unit;
-    if (ConvertUnit(input, i, &unit)) output->push_back(unit);
+    if (!ConvertUnit(input, i, &unit)) continue;
+    output->push_back(unit);
+    if (origins != nullptr) origins->push_back(static_cast<uint32_t>(i));
   }
   UpperCaseLetterRuns(output);
 }

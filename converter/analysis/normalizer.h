@@ -2,7 +2,9 @@
 #ifndef YOMIRAN_CONVERTER_ANALYSIS_NORMALIZER_H_
 #define YOMIRAN_CONVERTER_ANALYSIS_NORMALIZER_H_
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace yomiran {
 
@@ -12,7 +14,10 @@ namespace yomiran {
 // or semi-voiced letter where one exists), turns a dash after kana into
 // U+30FC and runs of three or more Latin letters into upper case. The output
 // is never longer than the input.
-void NormalizeText(const char16_t* input, std::u16string* output);
+// With origins, *origins (emptied first) gets the input position each unit
+// of output comes from: the first of a combined pair.
+void NormalizeText(const char16_t* input, std::u16string* output,
+                   std::vector<uint32_t>* origins = nullptr);
 
 }  // namespace yomiran
 

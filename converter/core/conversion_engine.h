@@ -20,6 +20,9 @@ struct ConversionEngine {
   // The part-of-speech names of the system dictionary; empty when it has
   // none.
   WordFeatureTable wordFeatures;
+  // Whether a conversion fills the words of its sentence (the front ends
+  // that write them ask; the phonetic string needs none).
+  bool wantWords = false;
   // The records of the last conversion and the spare ones, kept so that the
   // next conversion reuses them and their buffers.
   AccentPhraseRecords records;
@@ -34,6 +37,12 @@ struct ConversionEngine {
   // string and its bytes in the output encoding.
   std::u16string input;
   std::u16string normalized;
+  // With wantWords: the input position of each normalized unit, the
+  // normalized position of each spoken unit and whether it is one of the
+  // normalized text's (text_origins.h).
+  std::vector<uint32_t> normalizedOrigins;
+  std::vector<uint32_t> spokenOrigins;
+  std::vector<bool> spokenMatched;
   SpokenText spoken;
   SpokenText stretch;
   std::u16string result;
@@ -57,9 +66,9 @@ int Convert(ConversionEngine* engine, const char16_t* input,
 constexpr size_t kKeptWorkingBytes = size_t{32} << 20;
 
 // The bytes the engine holds for conversions: the lattice storage, the
-// records, the sentence's phrases and the buffers of the texts (the
-// records' own buffers and the sentence's numbers, a few bytes each, are
-// not counted).
+// records, the sentence's phrases and words, the words' origins and the
+// buffers of the texts (the records' own buffers and the sentence's
+// numbers, a few bytes each, are not counted).
 size_t WorkingBytes(const ConversionEngine& engine);
 
 // Frees all the working memory when WorkingBytes is above

@@ -28,6 +28,7 @@ int Converter::ConvertWith(const char16_t* text, DeliverFunction deliver, void* 
     if (text[0] == 0) {
       result.clear();
       engine_->sentence.phrases.clear();
+      engine_->sentence.words.clear();
       code = YOMIRAN_OK;
     } else {
       code = yomiran::Convert(engine_.get(), text, &result);

@@ -63,6 +63,10 @@ class Converter {
     return ConvertUtf8With(text, Thunk<Deliver>, &deliver);
   }
 
+  // Whether the conversions fill the sentence's words (off at first: the
+  // phonetic string needs none).
+  void set_words(bool on) { engine_->wantWords = on; }
+
   // The sentence the string being delivered is rendered from, for the front
   // ends that render other forms: valid inside deliver and until the next
   // conversion (empty for an empty text).

@@ -125,6 +125,7 @@ bool ConvertRun(NumberWords* words, size_t start, size_t length) {
   // A tag inside an accent phrase whose accent falls on its last mora
   // carries the accent mark itself.
   first.numberAccented = first.separator == kSeparatorNone && first.accent == moraTotal;
+  first.numberWordCount = static_cast<int32_t>(length);
   return true;
 }
 

@@ -24,13 +24,15 @@ class Converter {
   // Converts UTF-8 text and hands the phonetic string and the sentence it
   // is rendered from to render, a callable taking (const std::u16string&,
   // const PhoneticSentence&) and returning a result code; both live until
-  // render returns. The text ends at its first NUL character. Returns a
+  // render returns; with words the sentence has its words. The text ends at
+  // its first NUL character. Returns a
   // conversion code of the library or, when the conversion succeeded,
   // render's. One conversion runs at a time: concurrent calls wait for the
   // lock.
   template <typename Render>
-  int Convert(const std::string& text, Render&& render) {
+  int Convert(const std::string& text, bool words, Render&& render) {
     std::lock_guard<std::mutex> lock(mutex_);
+    converter_.set_words(words);
     return converter_.ConvertUtf8(text, [&](const std::u16string& phonetic) {
       return render(phonetic, converter_.sentence());
     });

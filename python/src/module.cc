@@ -68,14 +68,15 @@ std::unique_ptr<Converter> OpenConverter(const std::string& folder,
 // released: render(phonetic, sentence, &out, &error) returns false with a
 // message when it cannot (an internal failure, 100).
 template <typename Output, typename Render>
-Output ConvertTo(Converter& converter, const std::string& text, Render render) {
+Output ConvertTo(Converter& converter, const std::string& text, Render render,
+                 bool words = false) {
   RejectNul(text, "the text");
   Output out{};
   int code;
   std::string error;
   {
     py::gil_scoped_release unlocked;
-    code = converter.Convert(text, [&](const std::u16string& phonetic,
+    code = converter.Convert(text, words, [&](const std::u16string& phonetic,
                                        const PhoneticSentence& sentence) {
       return render(phonetic, sentence, &out, &error) ? YOMIRAN_OK : YOMIRAN_ERR_INTERNAL;
     });
@@ -177,14 +178,18 @@ PYBIND11_MODULE(_yomiran, m) {
                 FromSentence<std::string>([&text](const PhoneticSentence& sentence,
                                                   std::string* out, std::string* error) {
                   return yomiran::RenderJson(text, sentence, out, error);
-                }));
+                }),
+                /*words=*/true);
             return py::module_::import("json").attr("loads")(json);
           },
           py::arg("text"),
           "The conversion of text as a dict: 'input', 'phonetic' and 'phrases',\n"
           "one dict per accent phrase ('kana', 'phonemes', 'morae' with their\n"
           "'devoiced' flags, 'accent' (1-based nucleus, 0 flat), 'mora_count',\n"
-          "'boundary', 'pause', and 'numbers' with each tag's attributes).");
+          "'boundary', 'pause', and 'numbers' with each tag's attributes), and\n"
+          "'words', one dict per word of the text ('surface' with its 'start'\n"
+          "and 'end' in characters, 'pos', 'ctype', 'cform', 'reading', 'pron',\n"
+          "'accent', 'mora_count', 'opens_phrase', 'kind').");
 
   m.def(
       "import_word_list",

@@ -102,7 +102,25 @@ def test_analysis_of_one_phrase(converter):
             "pause": "none",
             "numbers": [],
         }],
+        "words": [{
+            "surface": "雨", "start": 0, "end": 1, "byte_start": 0, "byte_end": 3,
+            "pos": ["名詞", "一般", "*", "*"], "ctype": "*", "cform": "*",
+            "reading": "アメ", "pron": "アメ", "accent": 1, "mora_count": 2,
+            "phrase": 0, "opens_phrase": True, "kind": "word",
+        }],
     }
+
+
+def test_words_tile_the_text(converter):
+    text = "東京に、3階の😊部屋があります。"
+    words = converter.analyze(text)["words"]
+    assert "".join(word["surface"] for word in words) == text
+    assert all(text[word["start"]:word["end"]] == word["surface"] for word in words)
+    encoded = text.encode()
+    assert all(encoded[word["byte_start"]:word["byte_end"]].decode() == word["surface"]
+               for word in words)
+    number = next(word for word in words if word["kind"] == "number")
+    assert (number["surface"], number["reading"]) == ("3階", "サンガイ")
 
 
 @pytest.mark.parametrize("form", ["kana", "phonemes", "prosody", "analyze"])

@@ -172,7 +172,7 @@ AccentPhraseRecords WordChain::Records() {
 
 std::string Phonetic(const AccentPhraseRecords& records) {
   PhoneticSentence sentence;
-  ComposeSentence(records, &sentence);
+  ComposeSentence(records, nullptr, &sentence);
   return Utf8(RenderPhonetic(sentence));
 }
 

@@ -74,7 +74,7 @@ class NumberSentence {
 
   std::u16string Compose() const {
     PhoneticSentence sentence;
-    ComposeSentence(records_, &sentence);
+    ComposeSentence(records_, nullptr, &sentence);
     return RenderPhonetic(sentence);
   }
 

@@ -105,10 +105,10 @@ TEST(SentenceComposerTest, ComposingAgainReplacesTheSentence) {
   const AccentPhraseRecords longer = recordsOf({u"アア", u"カキク", u"サシ"});
   const AccentPhraseRecords shorter = recordsOf({u"アア", u"タ"});
   PhoneticSentence sentence;
-  ComposeSentence(longer, &sentence);
-  ComposeSentence(shorter, &sentence);
+  ComposeSentence(longer, nullptr, &sentence);
+  ComposeSentence(shorter, nullptr, &sentence);
   PhoneticSentence fresh;
-  ComposeSentence(shorter, &fresh);
+  ComposeSentence(shorter, nullptr, &fresh);
   EXPECT_EQ(RenderPhonetic(sentence), RenderPhonetic(fresh));
   EXPECT_EQ(RenderPhonetic(sentence), u"<NUM VAL=\"12\">/タ/");
   ASSERT_EQ(sentence.phrases.size(), 3u);

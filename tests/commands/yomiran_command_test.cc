@@ -76,7 +76,20 @@ INSTANTIATE_TEST_SUITE_P(
                     "\"カンジ\",\"phonemes\":[\"k\",\"a\",\"N\",\"j\",\"i\"],\"morae\":["
                     "{\"kana\":\"カ\",\"devoiced\":false},{\"kana\":\"ン\",\"devoiced\":false},"
                     "{\"kana\":\"ジ\",\"devoiced\":false}],\"accent\":1,\"mora_count\":3,"
-                    "\"boundary\":\"none\",\"pause\":\"none\",\"numbers\":[]}]}\n",
+                    "\"boundary\":\"none\",\"pause\":\"none\",\"numbers\":[]}],\"words\":["
+                    "{\"surface\":\"漢字\",\"start\":0,\"end\":2,\"byte_start\":0,"
+                    "\"byte_end\":6,\"pos\":[\"*\",\"*\",\"*\",\"*\"],\"ctype\":\"*\","
+                    "\"cform\":\"*\",\"reading\":\"カンジ\",\"pron\":\"カンジ\",\"accent\":1,"
+                    "\"mora_count\":3,\"phrase\":0,\"opens_phrase\":true,\"kind\":\"word\"}]}\n",
+                    ""},
+        // The test dictionary names no parts of speech; the words tile the
+        // text, in tsv every word line carries its text's id, and an empty
+        // line ends each text.
+        CommandCase{"FormatWordsInTsv", {"--dic", "{dir}", "--tsv", "--format", "words"},
+                    "a\t漢字猫\nb\t猫\n", 0,
+                    "a\t漢字\t*,*,*,*,*,*\tカンジ\tカンジ\t1/3\tstart\tword\n"
+                    "a\t猫\t*,*,*,*,*,*\tイヌ\tイヌ\t0/2\tjoin\tword\n\n"
+                    "b\t猫\t*,*,*,*,*,*\tイヌ\tイヌ\t0/2\tstart\tword\n\n",
                     ""},
         // Without numbers, spoken numbers change nothing.
         CommandCase{"NumbersSpoken", {"--dic", "{dir}", "--numbers", "spoken", "漢字"}, "", 0,
@@ -102,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"ThreadsMissing", {"漢字", "-j"}, "", 2, "",
                     "yomiran: -j: expected a number from 1 to 256\n"},
         CommandCase{"FormatUnknown", {"--format", "ipa"}, "", 2, "",
-                    "yomiran: --format: expected phonetic, kana, phonemes, prosody or json\n"},
+                    "yomiran: --format: expected phonetic, kana, phonemes, prosody, json or words\n"},
         CommandCase{"NumbersMissing", {"--numbers"}, "", 2, "",
                     "yomiran: --numbers: expected tags or spoken\n"},
         CommandCase{"NumbersUnknown", {"--numbers", "words"}, "", 2, "",

@@ -8,7 +8,11 @@
 #include "Yomiran.h"
 #include "converter/core/conversion_engine.h"
 #include "converter/core/dictionary_loader.h"
+#include "dictionary/frame.h"
 #include "dictionary/pos_class.h"
+#include "dictionary/system_dictionary.h"
+#include "dictionary/word_feature_table.h"
+#include "notation/mora_code_table.h"
 #include "notation/renderers.h"
 #include "notation/spoken_phrases.h"
 #include "tests/support/test_dictionary.h"
@@ -19,10 +23,12 @@ namespace {
 using testing::TestDictionary;
 using testing::Token;
 
+constexpr uint16_t kNounId = 1;
 constexpr uint16_t kNumberId = 2;
 constexpr uint16_t kCounterId = 3;
+constexpr uint16_t kSymbolId = 4;
 
-// 三 and ３ numbers, 階 and 回 both counters read カ'イ.
+// ３ a number, 階 and 回 both counters read カ'イ, 、 and 雨.
 class ConversionSentenceTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -33,7 +39,13 @@ class ConversionSentenceTest : public ::testing::Test {
                  .Word(u"３", Token(kNumberId, 0, {20, 150}, 1))
                  .Word(u"階", Token(kCounterId, 0, kai, 1))
                  .Word(u"回", Token(kCounterId, 0, kai, 1))
+                 .Word(u"、", Token(kSymbolId, 0, {kCommaCode}))
+                 .Word(u"雨", Token(kNounId, 0, {10, 42}, 1))
                  .Build();
+    // The part-of-speech names ride after the word lexicon.
+    AppendFrame(&image_, kWordFeatureMagic,
+                EncodeWordFeatureTable({"", "名詞,一般,*,*,*,*", "名詞,数,*,*,*,*",
+                                        "名詞,接尾,助数詞,*,*,*", "記号,読点,*,*,*,*"}));
     ASSERT_EQ(AttachImages(&engine_, ViewOf(image_), ByteView{}), YOMIRAN_OK);
   }
 
@@ -70,6 +82,44 @@ TEST_F(ConversionSentenceTest, CountersOfOneReadingAreSpokenApart) {
     std::string error;
     ASSERT_TRUE(SpeakPhrases(engine_.sentence, &spoken, &error)) << error;
     EXPECT_EQ(SpokenKana(spoken[0]), c.spoken);
+  }
+}
+
+// Asked for words, the conversion gives one per word of the text, with its
+// span in the caller's text: a number run is one word, punctuation a word
+// of its own, and a character the analysis never saw (a control character)
+// goes with the word before it.
+TEST_F(ConversionSentenceTest, WordsTileTheCallersText) {
+  EXPECT_TRUE(Convert(u"雨、３階").size() > 0);
+  EXPECT_TRUE(engine_.sentence.words.empty());
+
+  engine_.wantWords = true;
+  const std::u16string text = u"雨\u0001、３階";
+  const std::u16string result = Convert(text);
+  EXPECT_EQ(RenderPhonetic(engine_.sentence), result);
+  const std::vector<SentenceWord>& words = engine_.sentence.words;
+  ASSERT_EQ(words.size(), 3u);
+  const struct {
+    WordKind kind;
+    std::u16string surface;
+    std::string_view features;
+    size_t codes;
+    int32_t phrase;
+    int32_t number;
+    bool opensPhrase;
+  } expected[] = {
+      {WordKind::kWord, u"雨\u0001", "名詞,一般,*,*,*,*", 2, 0, -1, true},
+      {WordKind::kSymbol, u"、", "記号,読点,*,*,*,*", 0, 0, -1, false},
+      {WordKind::kNumber, u"３階", "名詞,数,*,*,*,*", 0, 1, 0, true},
+  };
+  for (size_t i = 0; i < words.size(); ++i) {
+    EXPECT_EQ(words[i].kind, expected[i].kind) << i;
+    EXPECT_EQ(text.substr(words[i].start, words[i].length), expected[i].surface) << i;
+    EXPECT_EQ(words[i].features, expected[i].features) << i;
+    EXPECT_EQ(words[i].moraCodes.size(), expected[i].codes) << i;
+    EXPECT_EQ(words[i].phrase, expected[i].phrase) << i;
+    EXPECT_EQ(words[i].number, expected[i].number) << i;
+    EXPECT_EQ(words[i].opensPhrase, expected[i].opensPhrase) << i;
   }
 }
 

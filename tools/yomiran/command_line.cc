@@ -25,7 +25,11 @@ const char kUsage[] =
     "                     prosody   the phonemes with the prosody symbols\n"
     "                               ^ $ ? _ # [ ]\n"
     "                     json      one JSON object: the text, the phonetic\n"
-    "                               string and its accent phrases\n"
+    "                               string, its accent phrases and words\n"
+    "                     words     one word a line: surface, parts of\n"
+    "                               speech, reading, pronunciation, accent,\n"
+    "                               whether it opens an accent phrase, kind;\n"
+    "                               an empty line after each text\n"
     "  --numbers N      how the phonetic string writes numbers: tags (the\n"
     "                   default) or spoken, as morae with their accent; the\n"
     "                   other formats always speak them\n"
@@ -108,7 +112,7 @@ std::string ParseCommandLine(int argc, const char* const* argv, Options* options
       options->userDictionary = value;
     } else if (name == "--format") {
       if (!takeValue() || !ParseOutputFormat(value, &options->format))
-        return name + ": expected phonetic, kana, phonemes, prosody or json";
+        return name + ": expected phonetic, kana, phonemes, prosody, json or words";
     } else if (name == "--numbers") {
       if (!takeValue() || !ParseNumberForm(value, &options->numbers))
         return name + ": expected tags or spoken";

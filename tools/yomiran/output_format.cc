@@ -16,7 +16,7 @@ struct NamedFormat {
 constexpr NamedFormat kFormats[] = {
     {"phonetic", OutputFormat::kPhonetic}, {"kana", OutputFormat::kKana},
     {"phonemes", OutputFormat::kPhonemes}, {"prosody", OutputFormat::kProsody},
-    {"json", OutputFormat::kJson},
+    {"json", OutputFormat::kJson},         {"words", OutputFormat::kWords},
 };
 
 std::string JoinWithSpaces(const std::vector<std::string>& symbols) {
@@ -38,6 +38,12 @@ bool ParseOutputFormat(std::string_view name, OutputFormat* format) {
   }
   return false;
 }
+
+bool NeedsWords(OutputFormat format) {
+  return format == OutputFormat::kJson || format == OutputFormat::kWords;
+}
+
+bool WritesLines(OutputFormat format) { return format == OutputFormat::kWords; }
 
 bool ParseNumberForm(std::string_view name, NumberForm* form) {
   if (name != "tags" && name != "spoken") return false;
@@ -73,6 +79,8 @@ bool FormatConversion(OutputFormat format, NumberForm numbers, std::string_view 
       return true;
     case OutputFormat::kJson:
       return RenderJson(text, sentence, out, error);
+    case OutputFormat::kWords:
+      return RenderWords(text, sentence, out, error);
   }
   return false;
 }

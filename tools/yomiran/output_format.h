@@ -10,15 +10,23 @@
 
 namespace yomiran {
 
-enum class OutputFormat { kPhonetic, kKana, kPhonemes, kProsody, kJson };
+enum class OutputFormat { kPhonetic, kKana, kPhonemes, kProsody, kJson, kWords };
 
 // How the phonetic form writes numbers: as the converter's tags, or spoken
 // as morae. Every other form speaks them.
 enum class NumberForm { kTags, kSpoken };
 
 // The format named name ("phonetic", "kana", "phonemes", "prosody",
-// "json"); false for another name.
+// "json", "words"); false for another name.
 bool ParseOutputFormat(std::string_view name, OutputFormat* format);
+
+// Whether format writes the sentence's words, which the converter then
+// has to make.
+bool NeedsWords(OutputFormat format);
+
+// Whether format writes several lines for a text (and an empty line after
+// them).
+bool WritesLines(OutputFormat format);
 
 // The number form named name ("tags", "spoken"); false for another name.
 bool ParseNumberForm(std::string_view name, NumberForm* form);

@@ -113,6 +113,14 @@ LineResult ConvertLine(yomiran::Converter& converter, const Options& options,
     result.error = "yomiran: " + where + ": " + error;
     return result;
   }
+  if (yomiran::WritesLines(options.format)) {
+    // Every line of the text carries the id; an empty line ends the text.
+    const std::string id = result.output;
+    for (size_t at = formatted.find('\n'); at != std::string::npos;
+         at = formatted.find('\n', at + 1 + id.size()))
+      formatted.insert(at + 1, id);
+    formatted += '\n';
+  }
   result.output += formatted;
   return result;
 }
@@ -161,6 +169,8 @@ int main(int argc, char** argv) {
   // The output is written in large blocks, and flushed whenever the input
   // has nothing more waiting.
   std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
+  for (int i = 0; i < threads; ++i)
+    pool.instance(static_cast<size_t>(i)).set_words(yomiran::NeedsWords(options.format));
 
   const bool fromArguments = !options.texts.empty();
   bool allConverted = true;  // written by one thread at a time

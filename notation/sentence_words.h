@@ -1,0 +1,45 @@
+// The words of a sentence as text: what the words and JSON forms write of
+// each word. Thread-safe: the function keeps no state.
+#ifndef YOMIRAN_NOTATION_SENTENCE_WORDS_H_
+#define YOMIRAN_NOTATION_SENTENCE_WORDS_H_
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "notation/phonetic_sentence.h"
+#include "notation/spoken_phrases.h"
+
+namespace yomiran {
+
+struct WordText {
+  const SentenceWord* word = nullptr;
+  std::string surface;  // UTF-8, the converted text over the word's span
+  // The span in characters (code points) and in UTF-8 bytes.
+  size_t start = 0;
+  size_t end = 0;
+  size_t byteStart = 0;
+  size_t byteEnd = 0;
+  // pos, pos1, pos2, pos3, conjugation type, conjugation form; "*" where
+  // the dictionary gives no name.
+  std::array<std::string, 6> features;
+  // The katakana of the word as spoken (a number's spoken morae), without
+  // marks; pron the same with "’" after each devoiced mora. A symbol
+  // reads as its surface, an inserted pause as "、".
+  std::string reading;
+  std::string pron;
+};
+
+// The texts of sentence.words; input is the text converted (UTF-16), which
+// the spans index; phrases are sentence's phrases spoken (SpeakPhrases).
+std::vector<WordText> DescribeWords(std::u16string_view input, const PhoneticSentence& sentence,
+                                    const std::vector<SpokenPhrase>& phrases);
+
+// The name of a word's kind: "word", "number", "symbol" or "pause".
+const char* WordKindName(WordKind kind);
+
+}  // namespace yomiran
+
+#endif  // YOMIRAN_NOTATION_SENTENCE_WORDS_H_
