@@ -91,8 +91,11 @@ class WordMaker {
     word.start = source_.offset + node.start;
     word.length = node.length;
     if (source_.features != nullptr) word.features = source_.features->FeaturesOf(token.posId());
-    word.accent = token.accent();
-    word.moraCount = token.moraCount();
+    // A symbol's code is no mora of its own.
+    if (kind != WordKind::kSymbol) {
+      word.accent = token.accent();
+      word.moraCount = token.moraCount();
+    }
     word.phrase = phrase;
     return word;
   }
