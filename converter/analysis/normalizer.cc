@@ -1,5 +1,7 @@
 #include "converter/analysis/normalizer.h"
 
+#include <string_view>
+
 #include "converter/analysis/char_category.h"
 
 namespace yomiran {
@@ -115,6 +117,20 @@ void UpperCaseLetterRuns(std::u16string* text) {
   }
 }
 
+// A line feed, a carriage return not followed by one (a CR LF pair is one
+// break, at its LF), a line or a paragraph separator.
+bool IsLineBreak(const char16_t* input, size_t i) {
+  const char16_t unit = input[i];
+  return unit == u'\n' || (unit == u'\r' && input[i + 1] != u'\n') || unit == u'\u2028' ||
+         unit == u'\u2029';
+}
+
+// Whether c already makes a pause, or is a space, so that a line break
+// after it adds none.
+bool EndsPause(char16_t c) {
+  return std::u16string_view(u"、。，．！？：；\u3000").find(c) != std::u16string_view::npos;
+}
+
 }  // namespace
 
 void NormalizeText(const char16_t* input, std::u16string* output,
@@ -124,7 +140,15 @@ void NormalizeText(const char16_t* input, std::u16string* output,
   size_t length = 0;
   while (input[length] != 0) ++length;
   output->reserve(length);
+  // Line breaks after the last character that is read break nothing.
+  size_t textEnd = length;
+  while (textEnd > 0 && (input[textEnd - 1] <= u' ' || input[textEnd - 1] == kIdeographicSpace))
+    --textEnd;
   for (size_t i = 0; i < length; ++i) {
+    if (IsLineBreak(input, i)) {
+      if (i < textEnd && !output->empty() && !EndsPause(output->back())) output->push_back(u'、');
+      continue;
+    }
     // A half-width kana is never dropped, so the last unit written is its
     // full-width form.
     const char16_t combined = i > 0 ? CombinedKana(input[i - 1], input[i]) : 0;

@@ -8,8 +8,9 @@
 
 namespace yomiran {
 
-// Rewrites the zero-terminated input into output (emptied first): drops
-// control characters, widens printable ASCII and half-width katakana (a
+// Rewrites the zero-terminated input into output (emptied first): turns a
+// line break inside the text into a pause (、) unless a pause or a space
+// stands before it, drops the other control characters, widens printable ASCII and half-width katakana (a
 // half-width kana and the half-width sound mark after it become one voiced
 // or semi-voiced letter where one exists), turns a dash after kana into
 // U+30FC and runs of three or more Latin letters into upper case. The output

@@ -43,7 +43,7 @@ TEST(NormalizerTest, Examples) {
       {u"ｶﾞﾞ", u8"ガ\u309B"},          // only one mark combines
       {u"ｶ\u3099", u8"カ\u3099"},       // the combining mark is left alone
       {u"カﾞ", u8"カ\u309B"},           // a full-width kana does not combine
-      {u"ｶ\nﾞ", u8"カ\u309B"},          // nor across a dropped control character
+      {u"ｶ\tﾞ", u8"カ\u309B"},          // nor across a dropped control character
       {u"ﾞ\uFF5E", u8"\u309Bー"},       // the mark counts as kana for a dash
       // A dash after raw kana becomes the prolonged sound mark.
       {u"あ\uFF5E", u8"あー"},
@@ -55,10 +55,20 @@ TEST(NormalizerTest, Examples) {
       {u"あ\uFF0D\uFF0D", u8"あー\uFF0D"},
       {u"漢\uFF5E", u8"漢\uFF5E"},
       {u"\uFF5Eあ", u8"\uFF5Eあ"},
-      {u"あ\n\uFF5E", u8"あ\uFF5E"},  // the raw predecessor is the line feed
+      {u"あ\t\uFF5E", u8"あ\uFF5E"},  // the raw predecessor is the tab
       // Control characters go; ASCII widens; the rest stays.
       {u"\r\n\t", u8""},
-      {u"a\r\nb", u8"ａｂ"},
+      // A line break inside the text is a pause; at its ends, after a pause
+      // or a space, and after other line breaks it adds none.
+      {u"a\r\nb", u8"ａ、ｂ"},
+      {u"雨\n雪", u8"雨、雪"},
+      {u"雨\r雪", u8"雨、雪"},
+      {u"雨\n\n\r\n雪", u8"雨、雪"},
+      {u"雨。\n雪", u8"雨。雪"},
+      {u"雨 \n雪", u8"雨\u3000雪"},
+      {u"\n雨\n", u8"雨"},
+      {u"雨\n \n", u8"雨\u3000"},
+      {u"雨\u2028雪", u8"雨、雪"},
       {u"", u8""},
       {u"!~", u8"！\uFF5E"},
       {u"\u007F\u00A0東京", u8"\u007F\u00A0東京"},

@@ -164,10 +164,12 @@ TEST_F(ReadingsTest, LatinWordsAndAddresses) {
   });
 }
 
-TEST_F(ReadingsTest, LongVowels) {
+TEST_F(ReadingsTest, LongVowelsAndLineBreaks) {
   ExpectAll({
       {"すごーーーい！", "スゴーイ"},
       {"あっっっ", "アッ"},
+      {"今日は雨です\n明日は晴れ", "キョーワアメデス、アシタワハレ"},
+      {"今日は雨です。\r\n明日は晴れ\n", "キョーワアメデス。アシタワハレ"},
   });
 }
 
