@@ -1,7 +1,6 @@
 #include "converter/accent/phrase_junctions.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 #include "converter/accent/phrase_boundaries.h"
 #include "dictionary/pos_class.h"
@@ -58,18 +57,14 @@ enum Template : uint32_t {
   kCurWordRestMorae,
 };
 
-// FNV-1a over the template and its values.
-uint32_t KeyOf(Template t, std::initializer_list<uint32_t> values) {
-  uint32_t hash = 2166136261u;
-  const auto mix = [&hash](uint32_t value) {
-    for (int shift = 0; shift < 32; shift += 8) {
-      hash ^= (value >> shift) & 0xFF;
-      hash *= 16777619u;
-    }
-  };
-  mix(t);
-  for (uint32_t value : values) mix(value);
-  return hash;
+// A hash of the template and its values (at most three): each value
+// times its own odd constant, summed in 64 bits, then mixed down to 32.
+uint32_t KeyOf(Template t, uint32_t a, uint32_t b = 0, uint32_t c = 0) {
+  uint64_t x = (uint64_t{t} + 1) * 0x9E3779B97F4A7C15u + a * 0xC2B2AE3D27D4EB4Fu +
+               b * 0x165667B19E3779F9u + c * 0xD6E8FEB86659FD93u;
+  x ^= x >> 29;
+  x *= 0xBF58476D1CE4E5B9u;
+  return static_cast<uint32_t>(x >> 32);
 }
 
 // The words whose own identity the model reads: particles, auxiliaries,
@@ -111,6 +106,9 @@ Junctions::Junctions(const PhraseBuilderContext& context, const AccentPhraseReco
   punctuation_.resize(n);
   moraeBefore_.assign(n + 1, 0);
   identities_.assign(n, 0);
+  ruleHeads_.assign(n, 0);
+  ruleEnds_.assign(n + 1, n);
+  stretchStarts_.assign(n, 0);
   for (size_t i = 0; i < n; ++i) {
     const AccentPhraseRecord& record = *records[i];
     const PosClass c = context.ClassOf(record);
@@ -123,10 +121,19 @@ Junctions::Junctions(const PhraseBuilderContext& context, const AccentPhraseReco
     moraeBefore_[i + 1] = moraeBefore_[i] + (punctuation_[i] ? 0 : record.moraCount());
     if (!punctuation_[i] &&
         (IsFunctionWord(classes_[i]) || record.moraCount() <= kShortWordMorae)) {
-      uint32_t identity = KeyOf(kCurWord, {static_cast<uint32_t>(classes_[i])});
+      uint32_t identity = KeyOf(kCurWord, static_cast<uint32_t>(classes_[i]));
       for (uint8_t code : record.moraCodes) identity = identity * 16777619u ^ code;
       identities_[i] = identity | 1;
     }
+  }
+  for (size_t i = 1; i < n; ++i) {
+    const bool opens = ruleKinds_[i] != kJoinSamePhrase || punctuation_[i - 1];
+    ruleHeads_[i] = opens ? i : ruleHeads_[i - 1];
+    stretchStarts_[i] = punctuation_[i - 1] ? i : stretchStarts_[i - 1];
+  }
+  for (size_t i = n; i-- > 1;) {
+    const bool ends = ruleKinds_[i] != kJoinSamePhrase || punctuation_[i];
+    ruleEnds_[i] = ends ? i : ruleEnds_[i + 1];
   }
 }
 
@@ -134,8 +141,9 @@ bool Junctions::Decided(size_t i) const {
   return i > 0 && i < size() && !punctuation_[i] && !punctuation_[i - 1];
 }
 
-void Junctions::Keys(size_t i, std::vector<uint32_t>* keys) const {
-  keys->clear();
+size_t Junctions::Keys(size_t i, uint32_t* keys) const {
+  size_t count = 0;
+  const auto add = [keys, &count](uint32_t key) { keys[count++] = key; };
   const AccentPhraseRecord& cur = *records_[i];
   const AccentPhraseRecord& prev = *records_[i - 1];
   const uint32_t r = ruleKinds_[i];
@@ -148,15 +156,11 @@ void Junctions::Keys(size_t i, std::vector<uint32_t>* keys) const {
 
   // The rules' phrase that cur would join and the one it would open: where
   // it starts, where the next rule boundary after cur lies.
-  size_t head = i - 1;
-  while (head > 0 && ruleKinds_[head] == kJoinSamePhrase && !punctuation_[head - 1]) --head;
-  size_t end = i + 1;
-  while (end < size() && ruleKinds_[end] == kJoinSamePhrase && !punctuation_[end]) ++end;
+  const size_t head = ruleHeads_[i - 1];
+  const size_t end = ruleEnds_[i + 1];
   const int phraseMorae = moraeBefore_[i] - moraeBefore_[head];
   const int restMorae = moraeBefore_[end] - moraeBefore_[i];
-  size_t pause = i;
-  while (pause > 0 && !punctuation_[pause - 1]) --pause;
-  const int pauseDistance = moraeBefore_[i] - moraeBefore_[pause];
+  const int pauseDistance = moraeBefore_[i] - moraeBefore_[stretchStarts_[i]];
   const uint32_t headAccent = records_[head]->accent != 0;
   const uint32_t prevAccent = prev.accent != 0;
   const uint32_t curMorae = Capped(cur.moraCount(), 6);
@@ -166,52 +170,50 @@ void Junctions::Keys(size_t i, std::vector<uint32_t>* keys) const {
   const TokenRecord prevToken(prev.node->token);
   const uint32_t ruleCode = cur.ruleCount > 0 ? static_cast<uint32_t>(cur.ruleCode[0]) : 255;
 
-  keys->push_back(KeyOf(kRuleKind, {r}));
-  keys->push_back(KeyOf(kRuleClassPair, {r, cp, cc}));
-  keys->push_back(KeyOf(kClassPair, {cp, cc}));
-  keys->push_back(KeyOf(kCurClass, {cc}));
-  keys->push_back(KeyOf(kPrevClass, {cp}));
+  add(KeyOf(kRuleKind, r));
+  add(KeyOf(kRuleClassPair, r, cp, cc));
+  add(KeyOf(kClassPair, cp, cc));
+  add(KeyOf(kCurClass, cc));
+  add(KeyOf(kPrevClass, cp));
   if (idc != 0) {
-    keys->push_back(KeyOf(kCurWord, {idc}));
-    keys->push_back(KeyOf(kCurWordPrevClass, {idc, cp}));
-    keys->push_back(KeyOf(kCurWordNextClass, {idc, cn}));
+    add(KeyOf(kCurWord, idc));
+    add(KeyOf(kCurWordPrevClass, idc, cp));
+    add(KeyOf(kCurWordNextClass, idc, cn));
   }
   if (idp != 0) {
-    keys->push_back(KeyOf(kPrevWord, {idp}));
-    keys->push_back(KeyOf(kPrevWordCurClass, {idp, cc}));
-    keys->push_back(KeyOf(kPrevWordCurClassRule, {idp, cc, r}));
+    add(KeyOf(kPrevWord, idp));
+    add(KeyOf(kPrevWordCurClass, idp, cc));
+    add(KeyOf(kPrevWordCurClassRule, idp, cc, r));
   }
-  if (idc != 0 && idp != 0) keys->push_back(KeyOf(kWordPair, {idp, idc}));
-  keys->push_back(KeyOf(kCurNextClass, {cc, cn}));
-  keys->push_back(KeyOf(kRuleNextClass, {r, cn}));
-  keys->push_back(KeyOf(kClassTriple, {cp, cc, cn}));
-  keys->push_back(KeyOf(kBeforeClassPair, {cb, cp, cc}));
-  keys->push_back(KeyOf(kCurMoraeClass, {curMorae, cc}));
-  keys->push_back(KeyOf(kPrevMoraeClass, {Capped(prev.moraCount(), 6), cp}));
-  keys->push_back(KeyOf(kNextMoraeClass, {nextMorae, cn}));
-  keys->push_back(KeyOf(kPhraseMoraeRule, {Capped(phraseMorae, 12), r}));
-  keys->push_back(KeyOf(kRestMoraeRule, {Capped(restMorae, 12), r}));
-  keys->push_back(KeyOf(kPhraseMoraeClass, {Capped(phraseMorae, 10), cc}));
-  keys->push_back(KeyOf(kRestMoraeClass, {Capped(restMorae, 10), cc}));
-  keys->push_back(KeyOf(kPhraseRestMorae, {Capped(phraseMorae, 10), Capped(restMorae, 10)}));
-  keys->push_back(KeyOf(kHeadAccentRule, {headAccent, r}));
-  keys->push_back(KeyOf(kHeadAccentClass, {headAccent, cc}));
-  keys->push_back(KeyOf(kPrevAccentPair, {prevAccent, cp, cc}));
-  keys->push_back(KeyOf(kPauseDistanceRule, {PauseDistanceStep(pauseDistance), r}));
-  keys->push_back(KeyOf(kPauseDistanceClass, {PauseDistanceStep(pauseDistance), cc}));
-  keys->push_back(KeyOf(kJoinMarkPair, {static_cast<uint32_t>(curToken.joinMark()), cp, cc}));
-  keys->push_back(KeyOf(kContinuativePair,
-                        {prevToken.isContinuative(), curToken.isContinuative(), cc}));
-  keys->push_back(KeyOf(kRuleCodeRule, {ruleCode, r}));
+  if (idc != 0 && idp != 0) add(KeyOf(kWordPair, idp, idc));
+  add(KeyOf(kCurNextClass, cc, cn));
+  add(KeyOf(kRuleNextClass, r, cn));
+  add(KeyOf(kClassTriple, cp, cc, cn));
+  add(KeyOf(kBeforeClassPair, cb, cp, cc));
+  add(KeyOf(kCurMoraeClass, curMorae, cc));
+  add(KeyOf(kPrevMoraeClass, Capped(prev.moraCount(), 6), cp));
+  add(KeyOf(kNextMoraeClass, nextMorae, cn));
+  add(KeyOf(kPhraseMoraeRule, Capped(phraseMorae, 12), r));
+  add(KeyOf(kRestMoraeRule, Capped(restMorae, 12), r));
+  add(KeyOf(kPhraseMoraeClass, Capped(phraseMorae, 10), cc));
+  add(KeyOf(kRestMoraeClass, Capped(restMorae, 10), cc));
+  add(KeyOf(kPhraseRestMorae, Capped(phraseMorae, 10), Capped(restMorae, 10)));
+  add(KeyOf(kHeadAccentRule, headAccent, r));
+  add(KeyOf(kHeadAccentClass, headAccent, cc));
+  add(KeyOf(kPrevAccentPair, prevAccent, cp, cc));
+  add(KeyOf(kPauseDistanceRule, PauseDistanceStep(pauseDistance), r));
+  add(KeyOf(kPauseDistanceClass, PauseDistanceStep(pauseDistance), cc));
+  add(KeyOf(kJoinMarkPair, static_cast<uint32_t>(curToken.joinMark()), cp, cc));
+  add(KeyOf(kContinuativePair, prevToken.isContinuative(), curToken.isContinuative(), cc));
+  add(KeyOf(kRuleCodeRule, ruleCode, r));
   const uint32_t joined = Capped(phraseMorae + restMorae, 16);
-  keys->push_back(KeyOf(kJoinedMoraeRule, {joined, r}));
-  keys->push_back(KeyOf(kJoinedMoraeClassPair, {Capped(phraseMorae + restMorae, 12), cp, cc}));
+  add(KeyOf(kJoinedMoraeRule, joined, r));
+  add(KeyOf(kJoinedMoraeClassPair, Capped(phraseMorae + restMorae, 12), cp, cc));
   if (idc != 0) {
-    keys->push_back(KeyOf(kCurWordPhraseMorae, {idc, Capped(phraseMorae, 8)}));
-    keys->push_back(KeyOf(kCurWordRestMorae, {idc, Capped(restMorae, 8)}));
+    add(KeyOf(kCurWordPhraseMorae, idc, Capped(phraseMorae, 8)));
+    add(KeyOf(kCurWordRestMorae, idc, Capped(restMorae, 8)));
   }
-  std::sort(keys->begin(), keys->end());
-  keys->erase(std::unique(keys->begin(), keys->end()), keys->end());
+  return count;
 }
 
 void ApplyPhraseModel(const PhraseBuilderContext& context, AccentPhraseRecords* records) {
@@ -220,14 +222,14 @@ void ApplyPhraseModel(const PhraseBuilderContext& context, AccentPhraseRecords* 
   std::vector<uint16_t> ruleKinds(records->size());
   for (size_t i = 0; i < records->size(); ++i) ruleKinds[i] = (*records)[i]->joinKind;
   const Junctions junctions(context, *records, std::move(ruleKinds));
-  std::vector<uint32_t> keys;
+  uint32_t keys[kMaxJunctionKeys];
   for (size_t i = 1; i < junctions.size(); ++i) {
     if (!junctions.Decided(i)) continue;
-    junctions.Keys(i, &keys);
+    const size_t count = junctions.Keys(i, keys);
     const uint16_t rule = junctions.RuleKind(i);
     int64_t score = model.bias();
     score += rule != kJoinSamePhrase ? model.ruleWeight() : -int64_t{model.ruleWeight()};
-    for (uint32_t key : keys) score += model.WeightOf(key);
+    for (size_t k = 0; k < count; ++k) score += model.WeightOf(keys[k]);
     uint16_t kind = kJoinSamePhrase;
     if (score > 0) kind = rule != kJoinSamePhrase ? rule : uint16_t{kJoinNewPhrase};
     (*records)[i]->joinKind = kind;

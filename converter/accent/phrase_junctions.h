@@ -23,6 +23,9 @@ namespace yomiran {
 // number is none.
 bool IsPunctuationRecord(const PhraseBuilderContext& context, const AccentPhraseRecord& record);
 
+// The most feature keys a junction has.
+constexpr size_t kMaxJunctionKeys = 48;
+
 // What the features of every junction of one list are read from.
 class Junctions {
  public:
@@ -36,8 +39,10 @@ class Junctions {
   int MoraeBefore(size_t i) const { return moraeBefore_[i]; }
   // Whether the model decides the junction before record i (0 < i < size).
   bool Decided(size_t i) const;
-  // The feature keys of the junction before record i (keys emptied first).
-  void Keys(size_t i, std::vector<uint32_t>* keys) const;
+  // Writes the feature keys of the junction before record i to keys (room
+  // for kMaxJunctionKeys), in the order of the templates; returns their
+  // number.
+  size_t Keys(size_t i, uint32_t* keys) const;
 
  private:
   const AccentPhraseRecords& records_;
@@ -46,6 +51,13 @@ class Junctions {
   std::vector<bool> punctuation_;
   std::vector<int> moraeBefore_;  // prefix sums of the reading's morae, size + 1
   std::vector<uint32_t> identities_;  // function words: class and morae; else 0
+  // By record: where the rules' phrase that holds it starts, and where the
+  // stretch after the last punctuation before it starts. By index: the
+  // first record from there on that the rules open a phrase with, or that
+  // is punctuation (size when none).
+  std::vector<size_t> ruleHeads_;
+  std::vector<size_t> stretchStarts_;
+  std::vector<size_t> ruleEnds_;
 };
 
 // Rewrites the join kind of every junction the model decides: a junction

@@ -44,7 +44,7 @@ TEST(PhraseWeightsTest, TheWeightsGoBehindThePosClassesAndReplaceAnOlderModel) {
   EXPECT_EQ(model.WeightOf(10), 0);
   EXPECT_EQ(model.WeightOf(1), 2);
   // Everything but the POS section's tail is as it was.
-  EXPECT_EQ(image.size(), plain.size() + 8 + 16 + 8);
+  EXPECT_EQ(image.size(), plain.size() + 8 + 16 + 2 * 8);
 }
 
 TEST(PhraseWeightsTest, AWrongLineNamesTheFileAndLine) {

@@ -6,9 +6,11 @@
 //
 // M is the number of morae of the reading; each junction the phrase model
 // decides is "P:R:K,K,...": P the morae before it, R the join kind the
-// boundary rules gave it (0, 1 or 3), K its feature keys in hexadecimal. A
+// boundary rules gave it (0, 1 or 3), K its feature keys in hexadecimal,
+// ascending. A
 // text without analysis prints "id<TAB>-". Exit status 0, or 2 for wrong
 // usage or a dictionary that does not load.
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -47,12 +49,13 @@ void PrintJunctions(ConversionEngine& engine, const std::string& id, const std::
   for (const auto& record : records) ruleKinds.push_back(record->joinKind);
   const Junctions junctions(context, records, std::move(ruleKinds));
   std::printf("%s\t%d", id.c_str(), junctions.MoraeBefore(junctions.size()));
-  std::vector<uint32_t> keys;
+  uint32_t keys[kMaxJunctionKeys];
   for (size_t i = 1; i < junctions.size(); ++i) {
     if (!junctions.Decided(i)) continue;
-    junctions.Keys(i, &keys);
+    const size_t count = junctions.Keys(i, keys);
+    std::sort(keys, keys + count);
     std::printf("\t%d:%u:", junctions.MoraeBefore(i), unsigned{junctions.RuleKind(i)});
-    for (size_t k = 0; k < keys.size(); ++k)
+    for (size_t k = 0; k < count; ++k)
       std::printf(k == 0 ? "%08x" : ",%08x", static_cast<unsigned>(keys[k]));
   }
   std::printf("\n");
