@@ -3,7 +3,7 @@
 #include <cerrno>
 
 #include "Yomiran.h"
-#include "converter/core/dictionary_loader.h"
+#include "base/narrow_path.h"
 #include "dictionary/frame.h"
 
 namespace yomiran {
@@ -28,11 +28,11 @@ bool ReadImage(const std::string& path, ImageBuffer* image, FileProblem* problem
 
 int DictionaryImages::Read(const DictionaryFiles& files, FileProblem* problem) {
   *problem = FileProblem{};
-  systemPath_ = DictionaryPath(files.folder.c_str(), "ymdic.bin");
+  systemPath_ = JoinPath(files.folder, "ymdic.bin");
   if (!ReadImage(systemPath_, &system_, problem)) return YOMIRAN_ERR_SYSTEM_DIC_LOAD;
 
   const bool explicitUser = !files.userPath.empty();
-  userPath_ = explicitUser ? files.userPath : DictionaryPath(files.folder.c_str(), "ym_user.dic");
+  userPath_ = explicitUser ? files.userPath : JoinPath(files.folder, "ym_user.dic");
   hasUser_ = ReadImage(userPath_, &user_, problem);
   if (!hasUser_) {
     // Only the folder's own user dictionary may be absent, or skipped when

@@ -8,26 +8,12 @@
 namespace yomiran {
 namespace {
 
-#if defined(_WIN32)
-constexpr char kSeparator = '\\';
-#else
-constexpr char kSeparator = '/';
-#endif
-
 // The code of a section that does not carry its magic, by SystemSection.
 constexpr int kMissingSectionCodes[kSystemSectionCount] = {YOMIRAN_ERR_NO_UNKD, YOMIRAN_ERR_NO_POSD,
                                   YOMIRAN_ERR_NO_MCGD, YOMIRAN_ERR_NO_MTXD,
                                   YOMIRAN_ERR_NO_MSTD};
 
 }  // namespace
-
-std::string DictionaryPath(const char* folder, const char* name) {
-  std::string path = folder;
-  // An empty folder is the current one.
-  if (!path.empty() && path.back() != kSeparator) path.push_back(kSeparator);
-  path += name;
-  return path;
-}
 
 int AttachImages(ConversionEngine* engine, ByteView system, ByteView user) {
   SystemSectionBodies sections;

@@ -11,11 +11,6 @@
 
 namespace yomiran {
 
-// The path of file name in folder: one separator between them unless the
-// folder already ends in one ("\" on Windows, "/" elsewhere); an empty
-// folder is the current one.
-std::string DictionaryPath(const char* folder, const char* name);
-
 // Checks the images and fills engine with views into them; returns 0 or a
 // creation code. user.data may be null (no user dictionary). Views with an
 // unbounded size are trusted; otherwise nothing outside them is ever read.

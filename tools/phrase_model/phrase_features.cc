@@ -18,6 +18,7 @@
 
 #include "base/file_reader.h"
 #include "base/image_buffer.h"
+#include "base/narrow_path.h"
 #include "base/utf8.h"
 #include "converter/accent/phrase_boundaries.h"
 #include "converter/accent/phrase_junctions.h"
@@ -64,7 +65,7 @@ void PrintJunctions(ConversionEngine& engine, const std::string& id, const std::
 
 int Run(const char* folder) {
   ImageBuffer image;
-  if (ReadWholeFile(DictionaryPath(folder, "ymdic.bin"), &image) != FileReadResult::kRead) {
+  if (ReadWholeFile(JoinPath(folder, "ymdic.bin"), &image) != FileReadResult::kRead) {
     std::fprintf(stderr, "phrase-features: no ymdic.bin in %s\n", folder);
     return 2;
   }
