@@ -2,7 +2,8 @@
  * Goiroku: the user dictionary of Yomiran.
  *
  * A user dictionary is edited as a word list, "ym_user.csv": UTF-8 text, one
- * word a line, "surface,reading,part-of-speech number". The reading is kana
+ * word a line, "surface,reading,part-of-speech number"; lines end in LF,
+ * on Windows too, and are read ending in LF, CR LF or CR. The reading is kana
  * (katakana or hiragana) with an optional accent mark "'" after the accented
  * mora; ヴ, ヂ, ヅ, クァ and the like are stored respelled, as the system
  * dictionary stores them (ブ, ジ, ズ, カ). The number is a whole number 0-27

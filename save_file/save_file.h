@@ -3,7 +3,7 @@
 // the demonstration program's INI file, the output of ymdic-build).
 //
 //   std::string error;
-//   if (SaveFile(path, bytes, SaveMode::kBinary, &error) != SaveResult::kSaved)
+//   if (SaveFile(path, bytes, &error) != SaveResult::kSaved)
 //     std::fprintf(stderr, "%s\n", error.c_str());
 //
 // What is done with the path, in this order:
@@ -56,11 +56,6 @@
 
 namespace yomiran {
 
-enum class SaveMode {
-  kBinary,
-  kText,  // "\n" is written as CR LF on Windows, as the C library's text mode
-};
-
 enum class SaveResult {
   kSaved,
   // Nothing was written: the file, its folder or the target of its link
@@ -76,11 +71,13 @@ enum class SaveResult {
 };
 
 // Saves bytes as the contents of the file at path (a narrow path: UTF-8 on
-// POSIX systems, the ANSI code page on Windows). sources: paths of files
+// POSIX systems, the ANSI code page on Windows), byte for byte on every
+// system: text such as a word list keeps the line ends it is given, LF on
+// Windows as elsewhere. sources: paths of files
 // that must not be written over (a missing one is no file). On failure,
 // error (when not null) receives the path and the system's description of
 // the cause.
-SaveResult SaveFile(const std::string& path, std::string_view bytes, SaveMode mode,
+SaveResult SaveFile(const std::string& path, std::string_view bytes,
                     std::string* error = nullptr,
                     const std::vector<std::string>& sources = {});
 

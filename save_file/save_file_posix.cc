@@ -480,9 +480,8 @@ SaveResult Replace(const std::string& path, std::string_view bytes, FileDescript
 
 }  // namespace
 
-// POSIX systems write text as it is: mode makes no difference.
-SaveResult SaveFile(const std::string& path, std::string_view bytes, SaveMode /*mode*/,
-                    std::string* error, const std::vector<std::string>& sources) {
+SaveResult SaveFile(const std::string& path, std::string_view bytes, std::string* error,
+                    const std::vector<std::string>& sources) {
   const Descriptor descriptor = FindDescriptor(path);
   if (descriptor.kind == Descriptor::kOwn)
     return WriteToDescriptor(descriptor.fd, path, bytes, sources, error);

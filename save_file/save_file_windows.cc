@@ -67,18 +67,6 @@ SaveResult Fail(SaveResult result, const std::string& path, DWORD code, std::str
   return result;
 }
 
-// bytes as the C library's text mode writes them: each "\n" as CR LF.
-std::string WithLineEnds(std::string_view bytes, SaveMode mode) {
-  if (mode == SaveMode::kBinary) return std::string(bytes);
-  std::string text;
-  text.reserve(bytes.size() + static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')));
-  for (const char c : bytes) {
-    if (c == '\n') text += '\r';
-    text += c;
-  }
-  return text;
-}
-
 bool WriteAll(HANDLE handle, std::string_view bytes) {
   while (!bytes.empty()) {
     const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size(), kWriteChunk));
@@ -259,9 +247,8 @@ SaveResult WriteInPlace(FileHandle* file, const std::string& path, std::string_v
 
 }  // namespace
 
-SaveResult SaveFile(const std::string& path, std::string_view given, SaveMode mode,
-                    std::string* error, const std::vector<std::string>& sources) {
-  const std::string bytes = WithLineEnds(given, mode);
+SaveResult SaveFile(const std::string& path, std::string_view bytes, std::string* error,
+                    const std::vector<std::string>& sources) {
   // Opening the file as it is tells whether the process may write it; a
   // file with the read-only attribute refuses.
   FileHandle file(::CreateFileA(path.c_str(), GENERIC_WRITE,

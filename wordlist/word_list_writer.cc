@@ -27,7 +27,7 @@ int WriteWordList(const char* path, const std::vector<WordEntry>& entries,
   try {
     std::string text;
     for (const WordEntry& entry : entries) AppendLine(entry, &text);
-    return SaveFile(path, text, SaveMode::kText, nullptr, sources) == SaveResult::kSaved
+    return SaveFile(path, text, nullptr, sources) == SaveResult::kSaved
                ? GOIROKU_OK
                : GOIROKU_ERR_WORD_LIST_WRITE;
   } catch (const std::bad_alloc&) {

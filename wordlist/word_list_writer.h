@@ -10,7 +10,7 @@
 namespace yomiran {
 
 // Writes one line "surface,reading,pos\n" per entry, in order, the texts in
-// UTF-8 and pos in decimal, in the C library's text mode (CR LF on Windows).
+// UTF-8 and pos in decimal; the lines end in LF on every system.
 // The file is saved with SaveFile, never over one of sources (the files the
 // entries were read from). Returns 0, or the Goiroku code 500 when path is
 // null or SaveFile fails; the old file is then kept as it was.

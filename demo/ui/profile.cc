@@ -31,7 +31,7 @@ bool SameName(std::string_view a, std::string_view b) {
 // The lines of the file without their line feeds; nothing when it cannot be
 // read.
 std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "r");
+  std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) return std::nullopt;
   std::vector<std::string> lines;
   std::string line;
@@ -132,7 +132,7 @@ bool Profile::WriteString(std::u16string_view section, std::u16string_view key,
     text += line;
     text += '\n';
   }
-  return SaveFile(path_, text, SaveMode::kText) == SaveResult::kSaved;
+  return SaveFile(path_, text) == SaveResult::kSaved;
 }
 
 }  // namespace ui

@@ -242,7 +242,7 @@ std::string RunCase(const std::string& folder, const SaveCase& c) {
   for (const std::string& source : c.sources) sources.push_back(dir + "/" + source);
   std::string error;
   const SaveResult result =
-      SaveFile(dir + "/" + c.target, kNew, SaveMode::kBinary, &error, sources);
+      SaveFile(dir + "/" + c.target, kNew, &error, sources);
   std::map<std::string, std::string> received;
   for (const auto& [name, fd] : readers) {
     received[name] = ReadAll(fd);
@@ -334,7 +334,7 @@ TEST(SaveFileTest, ReplacementKeepsOwnerAndGroupWhereTheProcessMayGiveThem) {
   folder.Write("list", kOld);
   ASSERT_EQ(::chown(path.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
   ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
-  ASSERT_EQ(SaveFile(path, kNew, SaveMode::kBinary), SaveResult::kSaved);
+  ASSERT_EQ(SaveFile(path, kNew), SaveResult::kSaved);
   struct stat status;
   ASSERT_EQ(::stat(path.c_str(), &status), 0);
   EXPECT_EQ(status.st_uid, nobody->pw_uid);
@@ -352,7 +352,7 @@ TEST(SaveFileTest, WritableFileOfAnotherUserInAStickyFolderIsWrittenInPlace) {
   ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
   const std::optional<std::string> failures = RunUnprivileged([&] {
     std::string error;
-    const SaveResult result = SaveFile(path, kNew, SaveMode::kBinary, &error);
+    const SaveResult result = SaveFile(path, kNew, &error);
     return result == SaveResult::kSaved ? std::string() : error;
   });
   if (!failures) GTEST_SKIP() << "root cannot become the user nobody here";
@@ -370,7 +370,7 @@ TEST(SaveFileTest, LinkIntoProcWritesToTheOpenPipe) {
   int pipe[2];
   ASSERT_EQ(::pipe(pipe), 0);
   const std::string path = "/proc/self/fd/" + std::to_string(pipe[1]);
-  EXPECT_EQ(SaveFile(path, kNew, SaveMode::kText), SaveResult::kSaved);
+  EXPECT_EQ(SaveFile(path, kNew), SaveResult::kSaved);
   ::close(pipe[1]);
   EXPECT_EQ(ReadAll(pipe[0]), kNew);
   ::close(pipe[0]);
@@ -391,7 +391,7 @@ TEST(SaveFileDeathTest, FailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
   EXPECT_EXIT(
       {
         LimitFileSize(100);
-        const SaveResult result = SaveFile(path, std::string(1000, 'x'), SaveMode::kBinary);
+        const SaveResult result = SaveFile(path, std::string(1000, 'x'));
         std::exit(result == SaveResult::kWriteFailed ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
@@ -448,7 +448,7 @@ TEST(SaveFileTest, EveryNameOfADescriptorWritesToItWhereItStands) {
     const int exit = RunInChild([&] {
       const int fd = ::open(log.c_str(), O_WRONLY | O_APPEND);
       if (fd < 0 || ::dup2(fd, STDOUT_FILENO) < 0) return 2;
-      if (SaveFile(path, kNew, SaveMode::kText) != SaveResult::kSaved) return 1;
+      if (SaveFile(path, kNew) != SaveResult::kSaved) return 1;
       return ::write(STDOUT_FILENO, "later", 5) == 5 ? 0 : 3;
     });
     EXPECT_EQ(exit, 0) << c.name;
@@ -465,10 +465,10 @@ TEST(SaveFileTest, ADescriptorThatIsNotOpenForWritingIsNotWritten) {
   const int fd = ::open(folder.File("log").c_str(), O_RDONLY);
   ASSERT_GE(fd, 0);
   std::string error;
-  EXPECT_EQ(SaveFile("/dev/fd/" + std::to_string(fd), kNew, SaveMode::kBinary, &error),
+  EXPECT_EQ(SaveFile("/dev/fd/" + std::to_string(fd), kNew, &error),
             SaveResult::kCannotOpen);
   ::close(fd);
-  EXPECT_EQ(SaveFile("/dev/fd/" + std::to_string(fd), kNew, SaveMode::kBinary, &error),
+  EXPECT_EQ(SaveFile("/dev/fd/" + std::to_string(fd), kNew, &error),
             SaveResult::kCannotOpen);
   EXPECT_EQ(testing::ReadFile(folder.File("log")), kOld);
 }
@@ -504,7 +504,7 @@ TEST(SaveFileTest, WritingInPlaceWithoutRoomLeavesTheOldFile) {
       std::signal(SIGXFSZ, SIG_IGN);
       const rlimit size{c.limit, c.limit};
       if (::setrlimit(RLIMIT_FSIZE, &size) != 0) return 101;
-      return static_cast<int>(SaveFile(path, c.contents, SaveMode::kBinary));
+      return static_cast<int>(SaveFile(path, c.contents));
     });
     ::chmod(dir.c_str(), 0755);
     if (exit == 100) GTEST_SKIP() << "root cannot become the user nobody here";
@@ -526,14 +526,14 @@ TEST(SaveFileTest, SavesKilledMidwayNeitherPileUpNorStopLaterOnes) {
       std::signal(SIGXFSZ, SIG_DFL);
       const rlimit size{100, 100};
       ::setrlimit(RLIMIT_FSIZE, &size);
-      SaveFile(path, std::string(1000, 'x'), SaveMode::kBinary);
+      SaveFile(path, std::string(1000, 'x'));
       return 0;
     });
     ASSERT_EQ(exit, 128 + SIGXFSZ) << "save " << i;
   }
   EXPECT_EQ(testing::ReadFile(path), kOld);
   std::string error;
-  ASSERT_EQ(SaveFile(path, kNew, SaveMode::kBinary, &error), SaveResult::kSaved) << error;
+  ASSERT_EQ(SaveFile(path, kNew, &error), SaveResult::kSaved) << error;
   const std::vector<Node> contents = Contents(folder.path(), {});
   ASSERT_EQ(contents.size(), 1u) << Describe(contents);
   EXPECT_EQ(contents[0].text, kNew);
@@ -547,7 +547,7 @@ TEST(SaveFileTest, NamesAsLongAsTheFolderTakesAreSaved) {
       TempFolder folder;
       if (exists) folder.Write(name, kOld);
       std::string error;
-      EXPECT_EQ(SaveFile(folder.File(name), kNew, SaveMode::kBinary, &error), SaveResult::kSaved)
+      EXPECT_EQ(SaveFile(folder.File(name), kNew, &error), SaveResult::kSaved)
           << name.size() << " bytes: " << error;
       const std::vector<Node> contents = Contents(folder.path(), {});
       ASSERT_EQ(contents.size(), 1u) << Describe(contents);
@@ -571,7 +571,7 @@ TEST(SaveFileTest, SavesOfOneFileAtOnceEachLeaveItWhole) {
   for (int i = 0; i < kSavers; ++i) {
     savers.emplace_back([&, i] {
       for (int n = 0; n < kSaves; ++n) {
-        if (SaveFile(path, contents[i], SaveMode::kBinary) != SaveResult::kSaved) ++failures;
+        if (SaveFile(path, contents[i]) != SaveResult::kSaved) ++failures;
         const std::string now = testing::ReadFile(path);
         if (std::find(contents.begin(), contents.end(), now) == contents.end()) ++torn;
       }

@@ -33,7 +33,7 @@ int Run(const std::string& sourceFolder, const std::string& rulesFolder,
     return 1;
   }
   std::string error;
-  if (yomiran::SaveFile(outputFile, image, yomiran::SaveMode::kBinary, &error) !=
+  if (yomiran::SaveFile(outputFile, image, &error) !=
       yomiran::SaveResult::kSaved) {
     std::fprintf(stderr, "ymdic-build: %s\n", error.c_str());
     return 1;

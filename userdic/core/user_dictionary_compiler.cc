@@ -55,7 +55,7 @@ int WriteUserDictionary(const std::string& path, const std::vector<WordEntry>& e
   const int code = BuildUserDictionaryImage(entries, &image);
   if (code != GOIROKU_OK) return code;
   try {
-    const SaveResult result = SaveFile(path, image, SaveMode::kBinary, nullptr, sources);
+    const SaveResult result = SaveFile(path, image, nullptr, sources);
     if (result == SaveResult::kSaved) return GOIROKU_OK;
     return result == SaveResult::kWriteFailed ? GOIROKU_ERR_USER_DIC_SAVE
                                               : GOIROKU_ERR_USER_DIC_CREATE;
