@@ -11,6 +11,8 @@
 // could not be opened the system's reason. An import refused for its word
 // list names every line that is wrong, by its 1-based number. A wrong
 // command line is named on the standard error stream with status 2.
+// SURFACE and READING are read as UTF-8 (on Windows from the UTF-16 command
+// line); DIC and CSV go to the library as narrow paths.
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -23,6 +25,7 @@
 #include "Goiroku.h"
 #include "base/file_reader.h"
 #include "base/utf8.h"
+#include "tools/console/console.h"
 #include "wordlist/goiroku_messages.h"
 #include "wordlist/part_of_speech.h"
 #include "wordlist/user_dictionary_path.h"
@@ -57,18 +60,20 @@ constexpr const char kUsage[] =
     "Part-of-speech numbers:\n";
 
 void PrintUsage() {
-  std::fputs(kUsage, stdout);
+  std::string text = kUsage;
   for (int number = 0; number < yomiran::kPartOfSpeechCount; ++number) {
     const yomiran::PartOfSpeech& pos = yomiran::PartOfSpeechOf(number);
     const std::string name = yomiran::Utf8(pos.name);
-    std::printf("  %2d %s (%.*s)\n", number, name.c_str(),
-                static_cast<int>(pos.englishName.size()), pos.englishName.data());
+    char prefix[16];
+    std::snprintf(prefix, sizeof prefix, "  %2d ", number);
+    text += prefix + name + " (" + std::string(pos.englishName) + ")\n";
   }
+  yomiran::WriteText(stdout, text);
 }
 
 // A wrong command line: what is wrong.
 int CommandLineError(const std::string& what) {
-  std::fprintf(stderr, "goiroku: %s\n", what.c_str());
+  yomiran::WriteText(stderr, "goiroku: " + what + "\n");
   return 2;
 }
 
@@ -94,7 +99,7 @@ std::string Message(int code) {
 void Report(const std::string& where, int code, int systemError = 0) {
   std::string line = "goiroku: " + where + ": " + std::to_string(code) + ": " + Message(code);
   if (systemError != 0) line += std::string(" (") + std::strerror(systemError) + ")";
-  std::fprintf(stderr, "%s\n", line.c_str());
+  yomiran::WriteText(stderr, line + "\n");
 }
 
 // The reason a file cannot be opened for reading, 0 when it can or is no
@@ -187,9 +192,11 @@ int Check(const char* surface, const char* reading, const char* posText) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string command = argc > 1 ? argv[1] : "";
-  const int arguments = argc - 2;
-  if (argc == 1) {
+  yomiran::UseBinaryStandardStreams();
+  const std::vector<std::string> argument = yomiran::Utf8Arguments(argc, argv);
+  const std::string command = argument.size() > 1 ? argument[1] : "";
+  const int arguments = static_cast<int>(argument.size()) - 2;
+  if (argument.size() <= 1) {
     PrintUsage();
     return 2;
   }
@@ -203,11 +210,12 @@ int main(int argc, char** argv) {
   }
   if (command == "import" || command == "export") {
     if (arguments != 2) return CommandLineError(command + ": expected DIC CSV");
-    return ImportOrExport(command == "import", argv[2], argv[3]);
+    return ImportOrExport(command == "import", yomiran::NarrowPath(argument[2]).c_str(),
+                          yomiran::NarrowPath(argument[3]).c_str());
   }
   if (command == "check") {
     if (arguments != 3) return CommandLineError("check: expected SURFACE READING POS");
-    return Check(argv[2], argv[3], argv[4]);
+    return Check(argument[2].c_str(), argument[3].c_str(), argument[4].c_str());
   }
   return CommandLineError(command + ": unknown command; expected import, export or check");
 }

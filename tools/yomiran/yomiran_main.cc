@@ -15,8 +15,10 @@
 #endif
 
 #include "base/file_reader.h"
+#include "base/narrow_path.h"
 #include "base/utf8.h"
 #include "converter/core/result_text.h"
+#include "tools/console/console.h"
 #include "tools/yomiran/command_line.h"
 #include "tools/yomiran/converter_pool.h"
 #include "tools/yomiran/line_pipeline.h"
@@ -34,15 +36,13 @@ std::string ProgramFolder(const char* argv0) {
   char buffer[MAX_PATH];
   const DWORD length = GetModuleFileNameA(nullptr, buffer, MAX_PATH);
   if (length > 0 && length < MAX_PATH) path.assign(buffer, length);
-  const char separator = '\\';
 #else
   char buffer[4096];
   const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer);
   if (length > 0 && static_cast<size_t>(length) < sizeof buffer) path.assign(buffer, length);
-  const char separator = '/';
 #endif
   if (path.empty()) path = argv0;
-  const size_t end = path.find_last_of(separator);
+  const size_t end = yomiran::LastPathSeparator(path);
   return end == std::string::npos ? "." : path.substr(0, end);
 }
 
@@ -62,11 +62,11 @@ std::string DictionaryFolder(const Options& options, const char* argv0) {
   const char* fromEnvironment = std::getenv("YOMIRAN_DIC");
   if (fromEnvironment != nullptr && fromEnvironment[0] != '\0') return fromEnvironment;
   const std::string program = ProgramFolder(argv0);
-  for (const char* relative : {"/../share/yomiran", "/../dic"}) {
-    const std::string folder = program + relative;
-    if (Exists(folder + "/ymdic.bin")) return folder;
+  for (const char* relative : {"../share/yomiran", "../dic"}) {
+    const std::string folder = yomiran::JoinPath(program, relative);
+    if (Exists(yomiran::JoinPath(folder, "ymdic.bin"))) return folder;
   }
-  return program + "/../share/yomiran";
+  return yomiran::JoinPath(program, "../share/yomiran");
 }
 
 // Converts one input line (a TEXT argument, or a line of standard input
@@ -143,27 +143,35 @@ int main(int argc, char** argv) {
   // Standard input is read through std::cin alone; the outputs go through C
   // streams.
   std::ios::sync_with_stdio(false);
+  yomiran::UseBinaryStandardStreams();
+  // The texts in UTF-8; the paths as the libraries take them.
+  const std::vector<std::string> arguments = yomiran::Utf8Arguments(argc, argv);
+  std::vector<const char*> argumentPointers;
+  for (const std::string& argument : arguments) argumentPointers.push_back(argument.c_str());
   Options options;
-  const std::string wrong = yomiran::ParseCommandLine(argc, argv, &options);
+  const std::string wrong = yomiran::ParseCommandLine(
+      static_cast<int>(argumentPointers.size()), argumentPointers.data(), &options);
   if (!wrong.empty()) {
-    std::fprintf(stderr, "yomiran: %s\n", wrong.c_str());
+    yomiran::WriteText(stderr, "yomiran: " + wrong + "\n");
     return 2;
   }
   if (options.action == Options::Action::kHelp) {
-    std::fputs(yomiran::kUsage, stdout);
+    yomiran::WriteText(stdout, yomiran::kUsage);
     return 0;
   }
   if (options.action == Options::Action::kVersion) {
     std::printf("yomiran %s\n", YOMIRAN_VERSION);
     return 0;
   }
+  options.dictionary = yomiran::NarrowPath(options.dictionary);
+  options.userDictionary = yomiran::NarrowPath(options.userDictionary);
 
   const std::string folder = DictionaryFolder(options, argv[0]);
   const int threads = ConvertingThreads(options.threads);
   yomiran::ConverterPool pool;
   const std::string failure = pool.Open(folder, options.userDictionary, threads);
   if (!failure.empty()) {
-    std::fprintf(stderr, "yomiran: %s\n", failure.c_str());
+    yomiran::WriteText(stderr, "yomiran: " + failure + "\n");
     return 2;
   }
   // The output is written in large blocks, and flushed whenever the input
@@ -182,10 +190,9 @@ int main(int argc, char** argv) {
       allConverted = false;
       // The lines before it come first, where both streams go to one place.
       std::fflush(stdout);
-      std::fprintf(stderr, "%s\n", result.error.c_str());
+      yomiran::WriteText(stderr, result.error + "\n");
     }
-    std::fwrite(result.output.data(), 1, result.output.size(), stdout);
-    std::fputc('\n', stdout);
+    yomiran::WriteText(stdout, result.output + "\n");
   };
   if (threads == 1) {
     // One thread converts each line as it is read.
