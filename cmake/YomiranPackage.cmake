@@ -32,6 +32,11 @@ foreach(pc yomiran goiroku)
   install(FILES "${PROJECT_BINARY_DIR}/${pc}.pc" DESTINATION "${YOMIRAN_PC_DIR}")
 endforeach()
 
-install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+# A Windows package holds its licence at its top, as Windows users expect.
+if(WIN32)
+  install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION .)
+else()
+  install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION "${CMAKE_INSTALL_DOCDIR}")
+endif()
 install(FILES "${PROJECT_SOURCE_DIR}/docs/man/yomiran.1" "${PROJECT_SOURCE_DIR}/docs/man/goiroku.1"
         DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")

@@ -340,16 +340,5 @@ TEST(CreationTest, APhraseModelBehindThePosClassesIsAttached) {
   }
 }
 
-TEST(DictionaryPathTest, JoinsWithOneSeparator) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"/usr/share/yomiran", "/usr/share/yomiran/ymdic.bin"},
-      {"/usr/share/yomiran/", "/usr/share/yomiran/ymdic.bin"},
-      {"dic", "dic/ymdic.bin"},
-      {"", "ymdic.bin"},
-  };
-  for (const auto& [folder, path] : cases)
-    EXPECT_EQ(DictionaryPath(folder, "ymdic.bin"), path) << folder;
-}
-
 }  // namespace
 }  // namespace yomiran

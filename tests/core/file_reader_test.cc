@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
 #include "base/image_buffer.h"
@@ -56,14 +57,19 @@ TYPED_TEST(FileReaderTest, ReadsOnPastTheSizeTheFileSystemReports) {
 
 TYPED_TEST(FileReaderTest, FailuresLeaveNothingBehind) {
   TempFolder folder;
-  ASSERT_EQ(mkdir(folder.File("folder").c_str(), 0755), 0);
+  ASSERT_TRUE(std::filesystem::create_directory(folder.File("folder")));
   const struct {
     const char* name;
     FileReadResult result;
   } cases[] = {
       {"missing", FileReadResult::kNoFile},
+#if defined(_WIN32)
+      // Windows opens no folder for reading.
+      {"folder", FileReadResult::kNotOpened},
+#else
       // A folder has a size but delivers no bytes.
       {"folder", FileReadResult::kShortRead},
+#endif
   };
   for (const auto& c : cases) {
     TypeParam read;

@@ -2,9 +2,10 @@
 
 #include <marisa.h>
 
-#include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 
@@ -152,11 +153,22 @@ std::string ReadFile(const std::string& path) {
   return ReadWholeFile(path, &bytes) == FileReadResult::kRead ? bytes : "<missing>";
 }
 
+// A random name that create_directory makes only if nothing has it, which
+// is what mkdtemp does, on every system.
 TempFolder::TempFolder() {
-  std::string pattern =
-      (std::filesystem::temp_directory_path() / "yomiran-test-XXXXXX").string();
-  if (mkdtemp(&pattern[0]) == nullptr) throw std::runtime_error("mkdtemp");
-  path_ = pattern;
+  const std::filesystem::path base = std::filesystem::temp_directory_path();
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    char name[32];
+    std::snprintf(name, sizeof name, "yomiran-test-%08x", static_cast<unsigned>(random()));
+    std::error_code error;
+    if (std::filesystem::create_directory(base / name, error)) {
+      path_ = (base / name).string();
+      return;
+    }
+    if (error) break;
+  }
+  throw std::runtime_error("no temporary folder in " + base.string());
 }
 
 TempFolder::~TempFolder() {
