@@ -239,6 +239,10 @@ TEST(CreationTest, ADictionaryNameOnSomethingElseThanADictionaryFileGivesACode) 
         << c.name;
   }
 }
+#else
+TEST(CreationTest, ADictionaryNameOnSomethingElseThanADictionaryFileGivesACode) {
+  GTEST_SKIP() << "FIFOs, links to /dev/zero and files with holes are POSIX things";
+}
 #endif
 
 TEST(CreationTest, AbsentUserDictionaryLeavesCreationSuccessful) {

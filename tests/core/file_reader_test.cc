@@ -114,6 +114,10 @@ TYPED_TEST(FileReaderTest, LimitsTakeOnlyRegularFilesUpToTheirSize) {
     EXPECT_EQ(Bytes(read), c.result == FileReadResult::kRead ? "1234" : "") << c.path;
   }
 }
+#else
+TYPED_TEST(FileReaderTest, LimitsTakeOnlyRegularFilesUpToTheirSize) {
+  GTEST_SKIP() << "FIFOs and links to /dev/zero are POSIX things";
+}
 #endif
 
 }  // namespace

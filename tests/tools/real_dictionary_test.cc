@@ -1,10 +1,10 @@
 // The ymdic.bin that the build made from the installed OpenJTalk package;
 // skipped when the build had no package to make it from.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -208,9 +208,13 @@ TEST_F(RealDictionaryTest, TheSafeOutputSizesOfYomiranHHoldTheLongestResults) {
       longest = static_cast<uint8_t>(code);
   const uint16_t noun = Lookup(u"雨").at(0).id;
   testing::TempFolder folder;
-  ASSERT_EQ(symlink((std::string(YOMIRAN_SYSTEM_DICTIONARY_DIR) + "/ymdic.bin").c_str(),
-                    folder.File("ymdic.bin").c_str()),
-            0);
+  const std::string system = std::string(YOMIRAN_SYSTEM_DICTIONARY_DIR) + "/ymdic.bin";
+#if defined(_WIN32)
+  // Links need a privilege on Windows.
+  ASSERT_TRUE(std::filesystem::copy_file(system, folder.File("ymdic.bin")));
+#else
+  ASSERT_EQ(symlink(system.c_str(), folder.File("ymdic.bin").c_str()), 0);
+#endif
   folder.Write("ym_user.dic", testing::BuildUserDictionary(
                                   {{u"Ｗ", testing::Token(noun, 0, std::vector<uint8_t>(31, longest), 1)},
                                    {u"個", testing::Token(noun, 0, std::vector<uint8_t>(31, longest), 1)}}));

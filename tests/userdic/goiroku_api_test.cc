@@ -2,7 +2,9 @@
 #include "Goiroku.h"
 
 #include <gtest/gtest.h>
+#if !defined(_WIN32)
 #include <sys/resource.h>
+#endif
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -269,6 +271,10 @@ TEST(GoirokuApiTest, ExportOfSomethingElseThanADictionaryFileGivesACode) {
     EXPECT_EQ(dir.List(), "old list\n") << c.name;
   }
 }
+#else
+TEST(GoirokuApiTest, ExportOfSomethingElseThanADictionaryFileGivesACode) {
+  GTEST_SKIP() << "FIFOs and links to /dev/zero are POSIX things";
+}
 #endif
 
 TEST(GoirokuApiTest, BrokenPosTableStopsBothWays) {
@@ -319,6 +325,7 @@ TEST(GoirokuApiTest, ImportedDictionaryLoadsAsTheUserLexicon) {
                        {1, FixtureIdOf(0)}, {1, FixtureIdOf(2)}, {3, FixtureIdOf(5)}}));
 }
 
+#if !defined(_WIN32)
 // The atomic replacement: a write that fails leaves the old file whole and no
 // temporary file behind. Files may not grow beyond limit bytes in the child
 // that runs the call, so that writes fail even for root.
@@ -352,6 +359,11 @@ TEST(GoirokuApiDeathTest, FailedWritesKeepTheOldFiles) {
   EXPECT_EQ(FolderNames(dir.folder().path()),
             (std::vector<std::string>{"ym_user.csv", "ym_user.dic", "ymdic.bin"}));
 }
+#else
+TEST(GoirokuApiDeathTest, FailedWritesKeepTheOldFiles) {
+  GTEST_SKIP() << "Windows has no limit on the size of a process's files to make its writes fail";
+}
+#endif
 
 TEST(GoirokuApiTest, UncreatableOrIrreplaceableFilesKeepTheOldOnes) {
   DictionaryFolder dir;
@@ -384,6 +396,7 @@ TEST(GoirokuApiTest, UncreatableOrIrreplaceableFilesKeepTheOldOnes) {
             (std::vector<std::string>{"list", "ym_user.csv", "ym_user.dic", "ymdic.bin"}));
 }
 
+#if !defined(_WIN32)
 TEST(GoirokuApiTest, ADictionaryNameOfTheLongestLengthIsSaved) {
   // A name of 255 bytes, the longest a folder entry may have.
   DictionaryFolder dir;
@@ -396,7 +409,13 @@ TEST(GoirokuApiTest, ADictionaryNameOfTheLongestLengthIsSaved) {
   EXPECT_EQ(ReadFile(dic).substr(0, 4), "HDR1");
   EXPECT_EQ(FolderNames(dir.folder().path()).size(), 4u);
 }
+#else
+TEST(GoirokuApiTest, ADictionaryNameOfTheLongestLengthIsSaved) {
+  GTEST_SKIP() << "Windows limits the whole path to 260 bytes, not each name to 255";
+}
+#endif
 
+#if !defined(_WIN32)
 TEST(GoirokuApiTest, TheFilesBeingReadAreNeverWrittenOver) {
   // Each call reads the files it names and the folder's ymdic.bin; the
   // file it writes is one of them, by its name or through a link.
@@ -438,6 +457,11 @@ TEST(GoirokuApiTest, TheFilesBeingReadAreNeverWrittenOver) {
     EXPECT_EQ(FolderNames(dir.folder().path()), names) << c.name;
   }
 }
+#else
+TEST(GoirokuApiTest, TheFilesBeingReadAreNeverWrittenOver) {
+  GTEST_SKIP() << "its cases are symbolic links, which need a privilege on Windows";
+}
+#endif
 
 }  // namespace
 }  // namespace yomiran
