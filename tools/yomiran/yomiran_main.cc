@@ -175,8 +175,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   // The output is written in large blocks, and flushed whenever the input
-  // has nothing more waiting.
-  std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
+  // has nothing more waiting. (Without a buffer of its own, the C library
+  // keeps its block size of a few kilobytes.)
+  static char outputBuffer[1 << 16];
+  std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
   for (int i = 0; i < threads; ++i)
     pool.instance(static_cast<size_t>(i)).set_words(yomiran::NeedsWords(options.format));
 
