@@ -386,8 +386,19 @@ size_t SpellNumberForm(std::u16string_view text, size_t i, SpokenWriter* out) {
     return q + 1 - i;
   }
   if (q + 1 < text.size() && (IsRangeMark(text[q]) || IsDash(text[q])) && DigitAt(text, q + 1)) {
+    // A range rises; two whole numbers joined by a hyphen that fall are a
+    // score (3-0 3対0).
+    const bool score = IsDash(text[q]) && q == a.end &&
+                       DigitsAt(text, q + 1).end == QuantityEnd(text, q + 1) &&
+                       DigitsAt(text, q + 1).value < a.value;
     out->Append(quantity);
-    out->Append(u"から");
+    out->Append(score ? u"対" : u"から");
+    return q + 1 - i;
+  }
+  // Numbers listed with ・: １・２月 is January and February.
+  if (CharAt(text, q, u'・') && DigitAt(text, q + 1) && q == a.end) {
+    out->Append(quantity);
+    out->Append(u'、');
     return q + 1 - i;
   }
   const size_t unitStart = CharAt(text, q, kSpace) ? q + 1 : q;

@@ -43,6 +43,18 @@ bool JoinsRange(std::u16string_view text, size_t i) {
   return false;
 }
 
+// A day of the week in brackets after a date, （金） or (金): 金曜日.
+size_t SpellWeekday(std::u16string_view text, size_t i, SpokenWriter* out) {
+  if (i + 2 >= text.size() || text[i] != u'（' || text[i + 2] != u'）') return 0;
+  if (std::u16string_view(u"月火水木金土日").find(text[i + 1]) == std::u16string_view::npos)
+    return 0;
+  const char16_t before = out->Back();
+  if (before != u'日' && before != u'ち') return 0;
+  out->Append(text[i + 1]);
+  out->Append(u"曜日");
+  return 3;
+}
+
 }  // namespace
 
 bool IsPauseLike(char16_t c) {
@@ -105,6 +117,10 @@ void SpellOutWrittenForms(std::u16string_view text, SpokenText* spoken) {
         !(i + 2 < n && (text[i + 2] == u'間' || text[i + 2] == u'中'))) {
       out.Append(u"ついたち");
       i += 2;
+      continue;
+    }
+    if (const size_t used = SpellWeekday(text, i, &out)) {
+      i += used;
       continue;
     }
     if (IsRangeMark(c) && JoinsRange(text, i)) {

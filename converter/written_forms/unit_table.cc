@@ -6,11 +6,12 @@ namespace yomiran {
 namespace {
 
 // Units by their usual symbols. The readings are the full names, which
-// the analysis reads as counters (メートル, グラム); a rate is read with
-// 毎 (メートル毎秒), an area and a volume with 平方 and 立方.
+// the analysis reads as counters (メートル, グラム), but for cm, said and
+// counted as センチ; a rate is read with 毎 (メートル毎秒), an area and a
+// volume with 平方 and 立方.
 constexpr WrittenReading kUnits[] = {
     // Length, area, volume.
-    {u"km", u"キロメートル"}, {u"m", u"メートル"}, {u"cm", u"センチメートル"},
+    {u"km", u"キロメートル"}, {u"m", u"メートル"}, {u"cm", u"センチ"},
     {u"mm", u"ミリメートル"}, {u"\u03BCm", u"マイクロメートル"},
     {u"\u00B5m", u"マイクロメートル"}, {u"nm", u"ナノメートル"},
     {u"km2", u"平方キロメートル"}, {u"km\u00B2", u"平方キロメートル"},

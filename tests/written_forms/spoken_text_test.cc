@@ -127,6 +127,10 @@ TEST(SpokenTextTest, DatesAndFractions) {
       {u"1日", u8"1日"},
       {u"1月1日間", u8"1月1日間"},
       {u"11日", u8"11日"},
+      // A day of the week in brackets after a date.
+      {u"3/1(金)", u8"3月ついたち金曜日"},
+      {u"12月24日（火）", u8"12月24日火曜日"},
+      {u"(金)", u8"（金）"},
   });
 }
 
@@ -135,6 +139,11 @@ TEST(SpokenTextTest, RangesSignsAndArithmetic) {
       {u"3〜5人", u8"3から5人"},
       {u"3~5人", u8"3から5人"},
       {u"10-20", u8"10から20"},
+      // Falling whole numbers joined by a hyphen are a score.
+      {u"3-0で勝利", u8"3対0で勝利"},
+      {u"1.5-1", u8"1．5から1"},
+      // Numbers listed with ・.
+      {u"1・2月", u8"1、2月"},
       {u"1.5〜2.5kg", u8"1．5から2．5キログラム"},
       {u"1月〜12月", u8"1月から12月"},
       {u"10時〜", u8"10時から"},
@@ -167,6 +176,7 @@ TEST(SpokenTextTest, CurrenciesUnitsAndCounters) {
       {u"₩500", u8"500ウォン"},
       {u"200m", u8"200メートル"},
       {u"10km", u8"10キロメートル"},
+      {u"30cm", u8"30センチ"},
       {u"500 g", u8"500グラム"},
       {u"3.5kg", u8"3．5キログラム"},
       {u"100MB/s", u8"100メガバイト毎秒"},
