@@ -24,6 +24,16 @@ const SoundMora* LongestSoundAt(std::string_view sound, size_t pos) {
   return longest;
 }
 
+// Appends the codes of the morae of a reading of the tables (katakana).
+void AppendMorae(std::u16string_view reading, std::vector<uint8_t>* codes) {
+  while (!reading.empty()) {
+    const MoraMatch mora = MatchMora(reading);
+    if (mora.length == 0) break;  // the tables' readings are all morae
+    codes->push_back(mora.code);
+    reading.remove_prefix(mora.length);
+  }
+}
+
 }  // namespace
 
 std::vector<uint8_t> ReadLatinWord(std::u16string_view surface) {
@@ -35,15 +45,13 @@ std::vector<uint8_t> ReadLatinWord(std::u16string_view surface) {
       letters += static_cast<char>('A' + (unit - kFullwidthA));
   }
   std::vector<uint8_t> codes;
-  std::u16string_view reading = LatinWordReading(letters);
-  if (!reading.empty()) {
-    // A word of the table: its reading as written there.
-    while (!reading.empty()) {
-      const MoraMatch mora = MatchMora(reading);
-      if (mora.length == 0) break;  // the table's readings are all morae
-      codes.push_back(mora.code);
-      reading.remove_prefix(mora.length);
-    }
+  if (const std::u16string_view reading = LatinWordReading(letters); !reading.empty()) {
+    AppendMorae(reading, &codes);
+    return codes;
+  }
+  if (letters.find_first_of("AEIOUY") == std::string::npos) {
+    // No vowel to say it by (ＷＷＤＣ, ＨＴＴＰＳ): spelled.
+    for (const char letter : letters) AppendMorae(LetterName(letter), &codes);
     return codes;
   }
   const std::string sound = MakeSoundString(letters);

@@ -11,8 +11,9 @@ namespace yomiran {
 
 // The mora codes of the reading of the full-width capitals in surface
 // (other code units are ignored): the usual reading of a word of
-// latin_word_readings.h, else an English-like reading by the sound rules;
-// empty when nothing is readable.
+// latin_word_readings.h, else the letters' names for a word without a
+// vowel, else an English-like reading by the sound rules; empty when
+// nothing is readable.
 std::vector<uint8_t> ReadLatinWord(std::u16string_view surface);
 
 }  // namespace yomiran

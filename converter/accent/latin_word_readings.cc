@@ -39,6 +39,15 @@ constexpr LatinWord kLatinWords[] = {
     {"COVID", u"コビッド"}, {"URL", u"ユーアールエル"}, {"WWW", u"ダブリューダブリューダブリュー"},
 };
 
+// The letters' names, A to Z, as the dictionary's spelled words have them
+// (ジェイ, ケイ).
+constexpr std::u16string_view kLetterNames[] = {
+    u"エー",     u"ビー",   u"シー",   u"ディー", u"イー",   u"エフ",   u"ジー",
+    u"エイチ",   u"アイ",   u"ジェイ", u"ケイ",   u"エル",   u"エム",   u"エヌ",
+    u"オー",     u"ピー",   u"キュー", u"アール", u"エス",   u"ティー", u"ユー",
+    u"ブイ",     u"ダブリュー", u"エックス", u"ワイ", u"ゼット",
+};
+
 }  // namespace
 
 std::u16string_view LatinWordReading(std::string_view letters) {
@@ -46,6 +55,11 @@ std::u16string_view LatinWordReading(std::string_view letters) {
     if (word.letters == letters) return word.reading;
   }
   return {};
+}
+
+std::u16string_view LetterName(char letter) {
+  if (letter < 'A' || letter > 'Z') return {};
+  return kLetterNames[letter - 'A'];
 }
 
 }  // namespace yomiran

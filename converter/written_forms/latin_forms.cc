@@ -31,34 +31,12 @@ bool IsWww(std::u16string_view part) {
          UpperLetter(part[2]) == u'Ｗ';
 }
 
-bool HasVowel(std::u16string_view letters) {
-  for (const char16_t c : letters) {
-    switch (UpperLetter(c)) {
-      case u'Ａ': case u'Ｅ': case u'Ｉ': case u'Ｏ': case u'Ｕ': case u'Ｙ':
-        return true;
-      default:
-        break;
-    }
-  }
-  return false;
-}
-
-void SpellLetters(std::u16string_view letters, SpokenWriter* out) {
-  for (const char16_t c : letters) out->Append(LetterName(c));
-}
-
-// One run of letters inside an address: its own reading, spelled when it
-// is short or has no vowel, else left in letters for the analysis.
+// One run of letters inside an address: its own reading, else left in
+// letters for the analysis (a word of a dictionary, or read by the Latin
+// reader: by sound, or spelled when it has no vowel).
 void ReadAddressLetters(std::u16string_view letters, SpokenWriter* out) {
-  if (const std::u16string_view reading = AddressPartReading(letters); !reading.empty()) {
-    out->Append(reading);
-    return;
-  }
-  if (letters.size() <= 2 || !HasVowel(letters)) {
-    SpellLetters(letters, out);
-  } else {
-    out->Append(letters);
-  }
+  const std::u16string_view reading = AddressPartReading(letters);
+  out->Append(reading.empty() ? letters : reading);
 }
 
 // A part between two marks: its runs of letters, and its digits read one

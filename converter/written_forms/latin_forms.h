@@ -3,17 +3,17 @@
 // (latin_word_table.h) by their usual readings.
 //
 //   ｗｗｗ．ｇｏｏｇｌｅ．ｃｏｍ  -> ダブリューダブリューダブリュードットＧＯＯＧＬＥドットコム
-//   ｉｎｆｏ＠ｅｘａｍｐｌｅ．ｃｏｍ -> ＩＮＦＯアットＥＸＡＭＰＬＥドットコム
+//   ｉｎｆｏ＠ｅｘａｍｐｌｅ．ｃｏｍ -> インフォアットＥＸＡＭＰＬＥドットコム
 //   ｈｔｔｐｓ：／／ｅｘａｍｐｌｅ．ｃｏｍ／ａ -> エイチティーティーピーエス
-//                                 コロンスラッシュスラッシュＥＸＡＭＰＬＥドットコムスラッシュエー
+//                                 コロンスラッシュスラッシュＥＸＡＭＰＬＥドットコムスラッシュａ
 //   ｐ．１２ -> ページ１２,  Ｗｉ－Ｆｉ -> ワイファイ
 //
 // A point inside an address or a file name is read ドット and never ends a
 // sentence; a dotted word is an address when it has a scheme (ｈｔｔｐ：／／),
 // begins with ｗｗｗ., holds ＠ before a point, or ends in a top-level
-// domain or a file extension. Parts of an address that are words stay in
-// letters for the analysis to read; short parts and parts without a vowel
-// are spelled by the letters' names.
+// domain or a file extension. Parts of an address without a reading of
+// their own stay in letters for the analysis to read (a word of a
+// dictionary, or one of the Latin reader, converter/accent/latin_reader.h).
 #ifndef YOMIRAN_CONVERTER_WRITTEN_FORMS_LATIN_FORMS_H_
 #define YOMIRAN_CONVERTER_WRITTEN_FORMS_LATIN_FORMS_H_
 

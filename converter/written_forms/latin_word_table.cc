@@ -14,10 +14,10 @@ constexpr WrittenReading kLatinWords[] = {
     // Written with a hyphen, a point or a sign: read as one word.
     {u"Wi-Fi", u"ワイファイ"}, {u"WiFi", u"ワイファイ"}, {u"e-mail", u"イーメール"},
     {u"E-mail", u"イーメール"}, {u"C#", u"シーシャープ"}, {u"F#", u"エフシャープ"},
-    {u"C++", u"シープラスプラス"}, {u"Node.js", u"ノードジェーエス"},
-    {u"Vue.js", u"ビュージェーエス"}, {u"Next.js", u"ネクストジェーエス"},
-    {u"ASP.NET", u"エーエスピードットネット"}, {u"K-POP", u"ケーポップ"},
-    {u"J-POP", u"ジェーポップ"}, {u"T-shirt", u"ティーシャツ"}, {u"X-ray", u"エックス線"},
+    {u"C++", u"シープラスプラス"}, {u"Node.js", u"ノードジェイエス"},
+    {u"Vue.js", u"ビュージェイエス"}, {u"Next.js", u"ネクストジェイエス"},
+    {u"ASP.NET", u"エーエスピードットネット"}, {u"K-POP", u"ケイポップ"},
+    {u"J-POP", u"ジェイポップ"}, {u"T-shirt", u"ティーシャツ"}, {u"X-ray", u"エックス線"},
     // Abbreviations with their points: the word they stand for.
     {u"e.g.", u"たとえば"}, {u"i.e.", u"すなわち"}, {u"etc.", u"エトセトラ"},
     {u"vs.", u"ブイエス"}, {u"Dr.", u"ドクター"}, {u"Mrs.", u"ミセス"},
@@ -38,21 +38,20 @@ constexpr WrittenReading kNumberAbbreviations[] = {
 
 // Parts of addresses with a reading of their own: top-level domains and
 // the parts beside them, and file extensions, as people read them aloud.
-// An address part not listed is read as a word, or spelled when it is
-// short or has no vowel.
+// An address part not listed is left in letters for the analysis.
 constexpr WrittenReading kAddressParts[] = {
     {u"www", u"ダブリューダブリューダブリュー"}, {u"com", u"コム"}, {u"net", u"ネット"},
-    {u"org", u"オルグ"}, {u"info", u"インフォ"}, {u"biz", u"ビズ"}, {u"jp", u"ジェーピー"},
+    {u"org", u"オルグ"}, {u"info", u"インフォ"}, {u"biz", u"ビズ"}, {u"jp", u"ジェイピー"},
     {u"co", u"シーオー"}, {u"ne", u"エヌイー"}, {u"or", u"オーアール"}, {u"ac", u"エーシー"},
     {u"go", u"ジーオー"}, {u"ed", u"イーディー"}, {u"io", u"アイオー"}, {u"ai", u"エーアイ"},
-    {u"us", u"ユーエス"}, {u"uk", u"ユーケー"}, {u"tv", u"ティーブイ"}, {u"me", u"ミー"},
+    {u"us", u"ユーエス"}, {u"uk", u"ユーケイ"}, {u"tv", u"ティーブイ"}, {u"me", u"ミー"},
     {u"dev", u"デブ"}, {u"app", u"アップ"}, {u"gov", u"ガブ"}, {u"edu", u"エデュ"},
     {u"html", u"エイチティーエムエル"}, {u"htm", u"エイチティーエム"},
-    {u"php", u"ピーエイチピー"}, {u"js", u"ジェーエス"}, {u"py", u"ピーワイ"},
+    {u"php", u"ピーエイチピー"}, {u"js", u"ジェイエス"}, {u"py", u"ピーワイ"},
     {u"txt", u"テキスト"}, {u"pdf", u"ピーディーエフ"}, {u"csv", u"シーエスブイ"},
     {u"json", u"ジェイソン"}, {u"xml", u"エックスエムエル"}, {u"css", u"シーエスエス"},
     {u"md", u"エムディー"}, {u"zip", u"ジップ"}, {u"png", u"ピーエヌジー"},
-    {u"jpg", u"ジェーペグ"}, {u"gif", u"ジフ"}, {u"mp3", u"エムピースリー"},
+    {u"jpg", u"ジェイペグ"}, {u"gif", u"ジフ"}, {u"mp3", u"エムピースリー"},
     {u"mp4", u"エムピーフォー"}, {u"exe", u"エグゼ"}, {u"cpp", u"シーピーピー"},
     {u"docx", u"ドックス"}, {u"xlsx", u"エックスエルエスエックス"},
 };
@@ -71,14 +70,6 @@ constexpr std::u16string_view kAddressEndings[] = {
     u"me", u"dev", u"app", u"gov", u"edu", u"html", u"htm", u"php", u"js", u"py", u"txt",
     u"pdf", u"csv", u"json", u"xml", u"css", u"md", u"zip", u"png", u"jpg", u"gif",
     u"mp3", u"mp4", u"exe", u"cpp", u"docx", u"xlsx",
-};
-
-// The letter names, Ａ to Ｚ.
-constexpr std::u16string_view kLetterNames[] = {
-    u"エー",   u"ビー",     u"シー", u"ディー", u"イー",     u"エフ",     u"ジー",
-    u"エイチ", u"アイ",     u"ジェー", u"ケー", u"エル",     u"エム",     u"エヌ",
-    u"オー",   u"ピー",     u"キュー", u"アール", u"エス",   u"ティー",   u"ユー",
-    u"ブイ",   u"ダブリュー", u"エックス", u"ワイ", u"ゼット",
 };
 
 // Whether text holds written at i, letters in any case.
@@ -152,12 +143,6 @@ bool IsAddressEnding(std::u16string_view part) {
     if (ending.size() == part.size() && Holds(part, 0, ending)) return true;
   }
   return false;
-}
-
-std::u16string_view LetterName(char16_t letter) {
-  const char16_t upper = UpperLetter(letter);
-  if (upper < u'\uFF21' || upper > u'\uFF3A') return {};
-  return kLetterNames[upper - u'\uFF21'];
 }
 
 }  // namespace yomiran

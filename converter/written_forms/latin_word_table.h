@@ -1,5 +1,5 @@
 // Words, abbreviations and address parts in Latin letters with what a
-// Japanese speaker says for them, and the names of the letters.
+// Japanese speaker says for them.
 #ifndef YOMIRAN_CONVERTER_WRITTEN_FORMS_LATIN_WORD_TABLE_H_
 #define YOMIRAN_CONVERTER_WRITTEN_FORMS_LATIN_WORD_TABLE_H_
 
@@ -33,17 +33,13 @@ const WrittenReading* FindNumberAbbreviation(std::u16string_view text, size_t i,
 const WrittenReading* FindScheme(std::u16string_view text, size_t i, size_t* length);
 
 // The reading of a whole part of an address between its points and slashes
-// (ＣＯＭ コム, ｊｐ ジェーピー, ＷＷＷ ダブリューダブリューダブリュー), empty
+// (ＣＯＭ コム, ｊｐ ジェイピー, ＷＷＷ ダブリューダブリューダブリュー), empty
 // when the part has none of its own.
 std::u16string_view AddressPartReading(std::u16string_view part);
 
 // Whether part is a last part that makes a dotted word an address or a
 // file name: a top-level domain or a file extension (ｃｏｍ, ｊｐ, ｈｔｍｌ).
 bool IsAddressEnding(std::u16string_view part);
-
-// The name of a Latin letter as a Japanese speaker spells it (Ａ エー,
-// Ｈ エイチ, Ｗ ダブリュー), for a full-width letter of either case.
-std::u16string_view LetterName(char16_t letter);
 
 }  // namespace yomiran
 

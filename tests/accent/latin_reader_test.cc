@@ -123,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LatinReaderTest, ReadsOnlyFullwidthCapitals) {
   EXPECT_EQ(Kana(ReadLatinWord(u"ＢＯ１ＯＫ")), u"ブーク");
-  EXPECT_EQ(Kana(ReadLatinWord(u"ＢｏｏＫ")), u"ブク");
+  // Only Ｂ and Ｋ are read: no vowel, so spelled.
+  EXPECT_EQ(Kana(ReadLatinWord(u"ＢｏｏＫ")), u"ビーケイ");
   EXPECT_TRUE(ReadLatinWord(u"book").empty());
   EXPECT_TRUE(ReadLatinWord(u"ｂｏｏｋ").empty());
   EXPECT_TRUE(ReadLatinWord(u"").empty());
@@ -146,6 +147,18 @@ TEST(LatinSoundTablesTest, KeysAreDistinctAndReadAsMorae) {
     EXPECT_EQ(entry.codeCount == 0, entry.sound == "#" || entry.sound == "H")
         << entry.sound;
   }
+}
+
+// A word without a vowel is spelled by the letters' names.
+TEST(LatinWordTest, AWordWithoutAVowelIsSpelled) {
+  const std::pair<const char*, const char16_t*> cases[] = {
+      {"WWDC", u"ダブリューダブリューディーシー"},
+      {"HTTPS", u"エイチティーティーピーエス"},
+      {"JK", u"ジェイケイ"},
+      {"XZ", u"エックスゼット"},
+  };
+  for (const auto& [letters, reading] : cases)
+    EXPECT_EQ(Kana(ReadLatinWord(Fullwidth(letters))), reading) << letters;
 }
 
 }  // namespace

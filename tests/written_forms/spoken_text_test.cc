@@ -232,18 +232,18 @@ TEST(SpokenTextTest, CodesVersionsAndAddresses) {
 // reading; anything else as it was.
 TEST(SpokenTextTest, LatinWordsAndAddresses) {
   ExpectAll({
-      // Addresses: a point is ドット, never a sentence end; a short part or
-      // one without a vowel is spelled; digits are a digit string.
+      // Addresses: a point is ドット, never a sentence end; a part without
+      // a reading of its own stays in letters; digits are a digit string.
       {u"www.google.com", u8"ダブリューダブリューダブリュードットＧＯＯＧＬＥドットコム"},
       {u"info@example.com", u8"インフォアットＥＸＡＭＰＬＥドットコム"},
       {u"https://example.com/", u8"エイチティーティーピーエスコロンスラッシュスラッシュ"
                                 u8"ＥＸＡＭＰＬＥドットコムスラッシュ"},
       {u"http://abc.co.jp/a-b_c", u8"エイチティーティーピーコロンスラッシュスラッシュＡＢＣドット"
-                                  u8"シーオードットジェーピースラッシュエーハイフンビーアンダーバーシー"},
-      {u"user01@mail.jp", u8"ＵＳＥＲ01アットＭＡＩＬドットジェーピー"},
+                                  u8"シーオードットジェイピースラッシュａハイフンｂアンダーバーｃ"},
+      {u"user01@mail.jp", u8"ＵＳＥＲ01アットＭＡＩＬドットジェイピー"},
       {u"index.html", u8"ＩＮＤＥＸドットエイチティーエムエル"},
       {u"Python.org", u8"ＰＹＴＨＯＮドットオルグ"},
-      {u"bcd.dev。", u8"ビーシーディードットデブ。"},
+      {u"bcd.dev。", u8"ＢＣＤドットデブ。"},
       // The sentence mark after an address stays one.
       {u"www.google.com.", u8"ダブリューダブリューダブリュードットＧＯＯＧＬＥドットコム．"},
       // Not addresses: no scheme, www, ＠ or known ending.
@@ -267,7 +267,7 @@ TEST(SpokenTextTest, LatinWordsAndAddresses) {
       {u"Wi-Fight", u8"Ｗｉ－ＦＩＧＨＴ"},
       {u"C#で", u8"シーシャープで"},
       {u"C++", u8"シープラスプラス"},
-      {u"Node.js", u8"ノードジェーエス"},
+      {u"Node.js", u8"ノードジェイエス"},
       {u"Python", u8"ＰＹＴＨＯＮ"},
   });
 }
