@@ -35,19 +35,23 @@ const char* PauseName(PhrasePause pause) {
 // control characters escaped, everything else as it is.
 void AppendString(std::string_view text, std::string* out) {
   *out += '"';
-  for (const char c : text) {
+  size_t plain = 0;  // the start of the run of bytes that need no escape
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
     const unsigned char byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      *out += '\\';
-      *out += c;
-    } else if (byte < 0x20) {
+    if (c != '"' && c != '\\' && byte >= 0x20) continue;
+    out->append(text.data() + plain, i - plain);
+    plain = i + 1;
+    if (byte < 0x20) {
       char escape[8];
       std::snprintf(escape, sizeof escape, "\\u%04x", byte);
       *out += escape;
     } else {
+      *out += '\\';
       *out += c;
     }
   }
+  out->append(text.data() + plain, text.size() - plain);
   *out += '"';
 }
 
