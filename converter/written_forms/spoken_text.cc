@@ -4,6 +4,7 @@
 
 #include "converter/written_forms/latin_forms.h"
 #include "converter/written_forms/number_forms.h"
+#include "converter/written_forms/other_scripts.h"
 #include "converter/written_forms/spoken_writer.h"
 #include "converter/written_forms/symbol_table.h"
 #include "converter/written_forms/written_chars.h"
@@ -127,6 +128,18 @@ void SpellOutWrittenForms(std::u16string_view text, SpokenText* spoken) {
       out.Append(u"から");
       ++i;
       continue;
+    }
+    // Hangul and Cyrillic go on in Latin letters, for the Latin-letter
+    // reading.
+    if (c >= u'\u0400') {
+      std::u16string latin;
+      size_t end = i;
+      while (end < n && AppendRomanized(text[end], &latin)) ++end;
+      if (end > i) {
+        out.Append(latin);
+        i = end;
+        continue;
+      }
     }
     char32_t codePoint = c;
     size_t units = 1;

@@ -62,8 +62,14 @@ TEST(SpokenTextTest, SymbolsLeaveTheWordsAroundThemAlone) {
       {u"\"雨\"です", u8"雨です"},
       // Kanji beyond the basic plane stay.
       {u"𠮷野家", u8"𠮷野家"},
-      // Korean has no reading here: skipped, the rest kept.
-      {u"안녕 今日は", u8"\u3000今日は"},
+      // Hangul and Cyrillic go on in Latin letters (the usual
+      // romanizations), for the Latin-letter reading; the rest is kept.
+      {u"안녕 今日は", u8"ＡＮＮＹＥＯＮＧ\u3000今日は"},
+      {u"김치를", u8"ＧＩＭＣＨＩＲＥＵＬ"},
+      {u"Москва、雨", u8"ＭＯＳＫＶＡ、雨"},
+      {u"Объект", u8"ＯＢＥＫＴ"},
+      {u"Ёлка", u8"ＹＯＬＫＡ"},
+      {u"ㅋㅋ", u8""},
   });
 }
 
