@@ -98,47 +98,45 @@ bool IsPunctuationRecord(const PhraseBuilderContext& context, const AccentPhrase
          context.ClassOf(record) != kNumberClass;
 }
 
-Junctions::Junctions(const PhraseBuilderContext& context, const AccentPhraseRecords& records,
-                     std::vector<uint16_t> ruleKinds)
-    : records_(records), ruleKinds_(std::move(ruleKinds)) {
+Junctions::Junctions(const PhraseBuilderContext& context, const AccentPhraseRecords& records)
+    : records_(records), points_(records.size() + 1) {
   const size_t n = records.size();
-  classes_.resize(n);
-  punctuation_.resize(n);
-  moraeBefore_.assign(n + 1, 0);
-  identities_.assign(n, 0);
-  ruleHeads_.assign(n, 0);
-  ruleEnds_.assign(n + 1, n);
-  stretchStarts_.assign(n, 0);
   for (size_t i = 0; i < n; ++i) {
     const AccentPhraseRecord& record = *records[i];
+    Point& point = points_[i];
     const PosClass c = context.ClassOf(record);
-    punctuation_[i] = IsPunctuationRecord(context, record);
-    if (punctuation_[i]) {
-      classes_[i] = kPunctuationBase + record.moraCodes[0];
+    point.ruleKind = record.joinKind;
+    point.punctuation = IsPunctuationRecord(context, record);
+    if (point.punctuation) {
+      point.posClass = kPunctuationBase + record.moraCodes[0];
     } else {
-      classes_[i] = c == kNoPosClass ? kClassless : c;
+      point.posClass = c == kNoPosClass ? kClassless : c;
     }
-    moraeBefore_[i + 1] = moraeBefore_[i] + (punctuation_[i] ? 0 : record.moraCount());
-    if (!punctuation_[i] &&
-        (IsFunctionWord(classes_[i]) || record.moraCount() <= kShortWordMorae)) {
-      uint32_t identity = KeyOf(kCurWord, static_cast<uint32_t>(classes_[i]));
+    points_[i + 1].moraeBefore =
+        point.moraeBefore + (point.punctuation ? 0 : record.moraCount());
+    if (!point.punctuation &&
+        (IsFunctionWord(point.posClass) || record.moraCount() <= kShortWordMorae)) {
+      uint32_t identity = KeyOf(kCurWord, static_cast<uint32_t>(point.posClass));
       for (uint8_t code : record.moraCodes) identity = identity * 16777619u ^ code;
-      identities_[i] = identity | 1;
+      point.identity = identity | 1;
+    }
+    if (i > 0) {
+      const Point& before = points_[i - 1];
+      const bool opens = point.ruleKind != kJoinSamePhrase || before.punctuation;
+      point.ruleHead = opens ? i : before.ruleHead;
+      point.stretchStart = before.punctuation ? i : before.stretchStart;
     }
   }
-  for (size_t i = 1; i < n; ++i) {
-    const bool opens = ruleKinds_[i] != kJoinSamePhrase || punctuation_[i - 1];
-    ruleHeads_[i] = opens ? i : ruleHeads_[i - 1];
-    stretchStarts_[i] = punctuation_[i - 1] ? i : stretchStarts_[i - 1];
-  }
-  for (size_t i = n; i-- > 1;) {
-    const bool ends = ruleKinds_[i] != kJoinSamePhrase || punctuation_[i];
-    ruleEnds_[i] = ends ? i : ruleEnds_[i + 1];
+  points_[n].ruleEnd = n;
+  for (size_t i = n; i-- > 0;) {
+    const Point& point = points_[i];
+    const bool ends = point.ruleKind != kJoinSamePhrase || point.punctuation;
+    points_[i].ruleEnd = ends ? i : points_[i + 1].ruleEnd;
   }
 }
 
 bool Junctions::Decided(size_t i) const {
-  return i > 0 && i < size() && !punctuation_[i] && !punctuation_[i - 1];
+  return i > 0 && i < size() && !points_[i].punctuation && !points_[i - 1].punctuation;
 }
 
 size_t Junctions::Keys(size_t i, uint32_t* keys) const {
@@ -146,26 +144,27 @@ size_t Junctions::Keys(size_t i, uint32_t* keys) const {
   const auto add = [keys, &count](uint32_t key) { keys[count++] = key; };
   const AccentPhraseRecord& cur = *records_[i];
   const AccentPhraseRecord& prev = *records_[i - 1];
-  const uint32_t r = ruleKinds_[i];
-  const uint32_t cc = classes_[i];
-  const uint32_t cp = classes_[i - 1];
-  const uint32_t cn = i + 1 < size() ? classes_[i + 1] : kNoRecord;
-  const uint32_t cb = i >= 2 ? classes_[i - 2] : kNoRecord;
-  const uint32_t idc = identities_[i];
-  const uint32_t idp = identities_[i - 1];
+  const uint32_t r = points_[i].ruleKind;
+  const uint32_t cc = points_[i].posClass;
+  const uint32_t cp = points_[i - 1].posClass;
+  const uint32_t cn = i + 1 < size() ? points_[i + 1].posClass : kNoRecord;
+  const uint32_t cb = i >= 2 ? points_[i - 2].posClass : kNoRecord;
+  const uint32_t idc = points_[i].identity;
+  const uint32_t idp = points_[i - 1].identity;
 
   // The rules' phrase that cur would join and the one it would open: where
   // it starts, where the next rule boundary after cur lies.
-  const size_t head = ruleHeads_[i - 1];
-  const size_t end = ruleEnds_[i + 1];
-  const int phraseMorae = moraeBefore_[i] - moraeBefore_[head];
-  const int restMorae = moraeBefore_[end] - moraeBefore_[i];
-  const int pauseDistance = moraeBefore_[i] - moraeBefore_[stretchStarts_[i]];
+  const size_t head = points_[i - 1].ruleHead;
+  const size_t end = points_[i + 1].ruleEnd;
+  const int before = points_[i].moraeBefore;
+  const int phraseMorae = before - points_[head].moraeBefore;
+  const int restMorae = points_[end].moraeBefore - before;
+  const int pauseDistance = before - points_[points_[i].stretchStart].moraeBefore;
   const uint32_t headAccent = records_[head]->accent != 0;
   const uint32_t prevAccent = prev.accent != 0;
   const uint32_t curMorae = Capped(cur.moraCount(), 6);
   const uint32_t nextMorae =
-      i + 1 < size() ? Capped(moraeBefore_[i + 2] - moraeBefore_[i + 1], 6) : 0;
+      i + 1 < size() ? Capped(points_[i + 2].moraeBefore - points_[i + 1].moraeBefore, 6) : 0;
   const TokenRecord curToken(cur.node->token);
   const TokenRecord prevToken(prev.node->token);
   const uint32_t ruleCode = cur.ruleCount > 0 ? static_cast<uint32_t>(cur.ruleCode[0]) : 255;
@@ -219,9 +218,7 @@ size_t Junctions::Keys(size_t i, uint32_t* keys) const {
 void ApplyPhraseModel(const PhraseBuilderContext& context, AccentPhraseRecords* records) {
   const PhraseModel& model = context.phraseModel;
   if (!model.present()) return;
-  std::vector<uint16_t> ruleKinds(records->size());
-  for (size_t i = 0; i < records->size(); ++i) ruleKinds[i] = (*records)[i]->joinKind;
-  const Junctions junctions(context, *records, std::move(ruleKinds));
+  const Junctions junctions(context, *records);
   uint32_t keys[kMaxJunctionKeys];
   for (size_t i = 1; i < junctions.size(); ++i) {
     if (!junctions.Decided(i)) continue;

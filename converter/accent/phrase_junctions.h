@@ -29,14 +29,13 @@ constexpr size_t kMaxJunctionKeys = 48;
 // What the features of every junction of one list are read from.
 class Junctions {
  public:
-  // ruleKinds: the join kind the boundary rules gave each record.
-  Junctions(const PhraseBuilderContext& context, const AccentPhraseRecords& records,
-            std::vector<uint16_t> ruleKinds);
+  // The records' join kinds are taken for the rules' decision.
+  Junctions(const PhraseBuilderContext& context, const AccentPhraseRecords& records);
 
-  size_t size() const { return classes_.size(); }
-  uint16_t RuleKind(size_t i) const { return ruleKinds_[i]; }
+  size_t size() const { return points_.size() - 1; }
+  uint16_t RuleKind(size_t i) const { return points_[i].ruleKind; }
   // The morae of the reading before record i.
-  int MoraeBefore(size_t i) const { return moraeBefore_[i]; }
+  int MoraeBefore(size_t i) const { return points_[i].moraeBefore; }
   // Whether the model decides the junction before record i (0 < i < size).
   bool Decided(size_t i) const;
   // Writes the feature keys of the junction before record i to keys (room
@@ -45,21 +44,26 @@ class Junctions {
   size_t Keys(size_t i, uint32_t* keys) const;
 
  private:
-  const AccentPhraseRecords& records_;
-  std::vector<uint16_t> ruleKinds_;
-  std::vector<int> classes_;      // class, or a code for punctuation / none
-  std::vector<bool> punctuation_;
-  std::vector<int> moraeBefore_;  // prefix sums of the reading's morae, size + 1
-  std::vector<uint32_t> identities_;  // function words: class and morae; else 0
-  // By record: where the rules' phrase that holds it starts, and where the
-  // stretch after the last punctuation before it starts. By index: the
-  // first record from there on that the rules open a phrase with, or that
-  // is punctuation (size when none).
-  std::vector<size_t> ruleHeads_;
-  std::vector<size_t> stretchStarts_;
-  std::vector<size_t> ruleEnds_;
-};
+  // What is read of record i, and of the place before it. The point after
+  // the last record holds only moraeBefore and ruleEnd.
+  struct Point {
+    uint16_t ruleKind = 0;
+    bool punctuation = false;
+    int posClass = 0;     // class, or a code for punctuation / no class
+    int moraeBefore = 0;  // the reading's morae before the record
+    uint32_t identity = 0;  // function and short words: class and morae; else 0
+    // Where the rules' phrase that holds the record starts, and where the
+    // stretch after the last punctuation before it starts.
+    size_t ruleHead = 0;
+    size_t stretchStart = 0;
+    // The first record from here on that the rules open a phrase with, or
+    // that is punctuation (size when none).
+    size_t ruleEnd = 0;
+  };
 
+  const AccentPhraseRecords& records_;
+  std::vector<Point> points_;
+};
 // Rewrites the join kind of every junction the model decides: a junction
 // whose score is positive opens a phrase (of the kind the rules gave it, or
 // "/" where they joined it), any other joins. The join kinds on entry are

@@ -9,10 +9,12 @@
 #include <string_view>
 
 #include "Yomiran.h"
+#include "base/file_reader.h"
 #include "base/utf8.h"
 #include "converter/core/conversion_engine.h"
 #include "converter/core/converter.h"
 #include "dictionary/lexicon.h"
+#include "dictionary/phrase_model.h"
 #include "dictionary/token_record.h"
 #include "notation/mora_code_table.h"
 #include "tests/support/test_dictionary.h"
@@ -68,6 +70,17 @@ class RealDictionaryTest : public ::testing::Test {
 
   ConverterHandle* handle_ = nullptr;
 };
+
+TEST_F(RealDictionaryTest, CarriesThePhraseModelOfTheSources) {
+  std::string weights;
+  ASSERT_EQ(ReadWholeFile(YOMIRAN_PHRASE_MODEL_FILE, &weights), FileReadResult::kRead);
+  const size_t at = weights.find("\nbias\t");
+  ASSERT_NE(at, std::string::npos);
+  const PhraseModel& model = engine().phraseBuilder.phraseModel;
+  ASSERT_TRUE(model.present());
+  EXPECT_EQ(model.bias(), std::stoi(weights.substr(at + 6)));
+  EXPECT_GT(model.slots(), 1000u);
+}
 
 TEST_F(RealDictionaryTest, CommonWordsHaveTheirReadingsAccentsAndRules) {
   const std::vector<Record> tokyo = Lookup(u"東京");

@@ -45,10 +45,8 @@ void PrintJunctions(ConversionEngine& engine, const std::string& id, const std::
   MakeRecords(first, &records, &spare);
   MergePunctuation(context, &records);
   SupplyReading(context, normalized, &records);
-  std::vector<uint16_t> ruleKinds;
   if (!records.empty()) SetRuleJoinKinds(context, records);
-  for (const auto& record : records) ruleKinds.push_back(record->joinKind);
-  const Junctions junctions(context, records, std::move(ruleKinds));
+  const Junctions junctions(context, records);
   std::printf("%s\t%d", id.c_str(), junctions.MoraeBefore(junctions.size()));
   uint32_t keys[kMaxJunctionKeys];
   for (size_t i = 1; i < junctions.size(); ++i) {
