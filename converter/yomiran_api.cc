@@ -1,6 +1,7 @@
 // The exported functions: argument checks, encodings and result codes at the
 // C boundary, over the one converter (converter/core/converter.h). No
 // exception leaves this file.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>

@@ -11,8 +11,8 @@
 #include "userdic/core/last_error.h"
 #include "userdic/core/pos_map.h"
 #include "userdic/core/user_dictionary_compiler.h"
-#include "wordlist/user_dictionary_path.h"
 #include "userdic/core/user_dictionary_reader.h"
+#include "wordlist/user_dictionary_path.h"
 #include "wordlist/word_list_reader.h"
 #include "wordlist/word_list_writer.h"
 

@@ -4,8 +4,8 @@
 
 #include "tools/ymdic_build/added_words.h"
 #include "tools/ymdic_build/homographs.h"
-#include "tools/ymdic_build/word_rules.h"
 #include "tools/ymdic_build/source_file.h"
+#include "tools/ymdic_build/word_rules.h"
 
 namespace yomiran {
 namespace dicbuild {

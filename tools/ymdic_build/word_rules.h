@@ -41,7 +41,6 @@
 
 #include "dictionary/pos_class.h"
 #include "tools/ymdic_build/kana_reader.h"
-#include "tools/ymdic_build/kana_reader.h"
 #include "tools/ymdic_build/rule_table.h"
 #include "tools/ymdic_build/status.h"
 
