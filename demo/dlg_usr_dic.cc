@@ -69,13 +69,6 @@ void ShowMessage(const ui::Dialog* owner, std::u16string_view text) {
 
 std::u16string Number(size_t number) { return Utf16(std::to_string(number)); }
 
-// The library's text of a code, without the colon in front of 300-315.
-std::u16string CodeText(int code) {
-  std::u16string text = Utf16(MessageText(code));
-  if (!text.empty() && text.front() == u':') text.erase(0, 1);
-  return text;
-}
-
 // A word list of the editor's own in the folder for temporary files,
 // removed with the object.
 class ScratchList {
@@ -136,7 +129,7 @@ std::u16string RefusedText(std::u16string_view file, const std::vector<RefusedLi
   constexpr size_t kShownLines = 10;
   std::u16string text = std::u16string(file) + u" の次の行は取り込めませんでした:";
   for (size_t i = 0; i < refused.size() && i < kShownLines; ++i)
-    text += u"\n" + Number(refused[i].line) + u"行目: " + CodeText(refused[i].code);
+    text += u"\n" + Number(refused[i].line) + u"行目: " + Utf16(LineMessageText(refused[i].code));
   if (refused.size() > kShownLines)
     text += u"\nほか " + Number(refused.size() - kShownLines) + u" 行";
   return text;

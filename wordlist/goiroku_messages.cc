@@ -55,4 +55,9 @@ const char* MessageText(int code) {
   }
 }
 
+const char* LineMessageText(int code) {
+  const char* text = MessageText(code);
+  return text[0] == ':' ? text + 1 : text;
+}
+
 }  // namespace yomiran

@@ -9,6 +9,10 @@ namespace yomiran {
 // with a colon; a code without a text of its own has "内部エラー".
 const char* MessageText(int code);
 
+// The same text without the colon in front of the texts of 300-315, for a
+// program that names the line itself.
+const char* LineMessageText(int code);
+
 }  // namespace yomiran
 
 #endif  // YOMIRAN_WORDLIST_GOIROKU_MESSAGES_H_

@@ -88,16 +88,10 @@ bool ParseNumber(const char* text, int32_t* number) {
   return true;
 }
 
-// The message of a code without the number the library puts in front of
-// the codes 300-315: the command names the line itself.
-std::string Message(int code) {
-  const char* text = yomiran::MessageText(code);
-  return text[0] == ':' ? text + 1 : text;
-}
-
 // "goiroku: WHERE: CODE: MESSAGE", and the system's reason when there is one.
 void Report(const std::string& where, int code, int systemError = 0) {
-  std::string line = "goiroku: " + where + ": " + std::to_string(code) + ": " + Message(code);
+  std::string line = "goiroku: " + where + ": " + std::to_string(code) + ": " +
+                     yomiran::LineMessageText(code);
   if (systemError != 0) line += std::string(" (") + std::strerror(systemError) + ")";
   yomiran::WriteText(stderr, line + "\n");
 }
