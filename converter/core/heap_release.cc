@@ -2,7 +2,7 @@
 
 #include <cstdlib>  // defines __GLIBC__ with the GNU C library
 
-#if defined(__GLIBC__)
+#if defined(__GLIBC__) || defined(_WIN32)
 #include <malloc.h>
 #endif
 
@@ -11,6 +11,8 @@ namespace yomiran {
 void ReturnFreeHeapToSystem() noexcept {
 #if defined(__GLIBC__)
   malloc_trim(0);
+#elif defined(_WIN32)
+  _heapmin();
 #endif
 }
 

@@ -8,7 +8,8 @@ namespace yomiran {
 // glibc returns on its own only the free memory above the last block in
 // use, so a few small blocks allocated late keep every free page below them
 // resident; this returns those pages as well. It walks the whole heap and
-// takes the allocator's locks: call it only after freeing much memory.
+// takes the allocator's locks: call it only after freeing much memory. On
+// Windows the C library's _heapmin hands the heap's free pages back as well.
 // Elsewhere the allocator decides by itself and this does nothing. Safe
 // from any thread.
 void ReturnFreeHeapToSystem() noexcept;
