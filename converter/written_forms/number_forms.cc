@@ -174,13 +174,20 @@ size_t SpellSlash(std::u16string_view text, const Digits& a, SpokenWriter* out) 
   return b.end - a.start;
 }
 
-// Groups of digits joined by sep (at least two groups); returns the end of
+// The most groups of a code or a version, and the most operators of a sum,
+// read as one form: the work at a position stays bounded, so the stage is
+// linear however long a chain of them runs.
+constexpr int kMaxGroups = 8;
+constexpr int kMaxOperators = 16;
+
+// Groups of digits joined by sep, at most kMaxGroups; returns the end of
 // the last group and the number of groups in *count.
 size_t GroupsEnd(std::u16string_view text, const Digits& a, bool (*isSep)(char16_t),
                  int* count) {
   size_t end = a.end;
   *count = 1;
-  while (end + 1 < text.size() && isSep(text[end]) && IsDigit(text[end + 1])) {
+  while (*count < kMaxGroups && end + 1 < text.size() && isSep(text[end]) &&
+         IsDigit(text[end + 1])) {
     end = DigitsAt(text, end + 1).end;
     ++*count;
   }
@@ -313,7 +320,8 @@ size_t SpellArithmetic(std::u16string_view text, size_t i, SpokenWriter* out) {
   int operators = 0;
   size_t k = QuantityEnd(text, i);
   size_t next = 0;
-  for (const Operator* op; (op = OperatorAfter(text, k, &next)) != nullptr;) {
+  for (const Operator* op;
+       operators < kMaxOperators && (op = OperatorAfter(text, k, &next)) != nullptr;) {
     ++operators;
     if (op->sign == u'\uFF1D') equation = true;
     if (!op->needsEquation) plain = true;
@@ -323,7 +331,8 @@ size_t SpellArithmetic(std::u16string_view text, size_t i, SpokenWriter* out) {
   if (!equation) {
     // Without an equation a minus or a slash keeps its other readings.
     size_t probe = QuantityEnd(text, i);
-    for (const Operator* op; (op = OperatorAfter(text, probe, &next)) != nullptr;) {
+    for (int seen = 0; seen < operators; ++seen) {
+      const Operator* op = OperatorAfter(text, probe, &next);
       if (op->needsEquation) return 0;
       probe = QuantityEnd(text, next);
     }
@@ -331,7 +340,8 @@ size_t SpellArithmetic(std::u16string_view text, size_t i, SpokenWriter* out) {
   size_t start = i;
   size_t end = QuantityEnd(text, i);
   out->Append(text.substr(start, end - start));
-  for (const Operator* op; (op = OperatorAfter(text, end, &next)) != nullptr;) {
+  for (int written = 0; written < operators; ++written) {
+    const Operator* op = OperatorAfter(text, end, &next);
     const size_t numberEnd = QuantityEnd(text, next);
     if (op->sign == kCaret) {
       out->Append(u'の');

@@ -34,8 +34,6 @@ inline bool IsKanji(char16_t c) {
          c == u'\u3005';
 }
 
-inline bool IsKana(char16_t c) { return c >= u'\u3041' && c <= u'\u30FC'; }
-
 // The kanji that build a number's value: 十 百 千 万 億 兆.
 inline bool IsNumberUnitKanji(char16_t c) {
   return c == u'十' || c == u'百' || c == u'千' || c == u'万' || c == u'億' || c == u'兆';
