@@ -36,7 +36,8 @@ void AppendMorae(std::u16string_view reading, std::vector<uint8_t>* codes) {
 
 }  // namespace
 
-std::vector<uint8_t> ReadLatinWord(std::u16string_view surface) {
+std::vector<uint8_t> ReadLatinWord(std::u16string_view surface, int* lastLetterStart) {
+  if (lastLetterStart != nullptr) *lastLetterStart = 0;
   // Normalization has turned every run of three or more letters into
   // full-width capitals; anything else in the surface is not read.
   std::string letters;
@@ -51,7 +52,10 @@ std::vector<uint8_t> ReadLatinWord(std::u16string_view surface) {
   }
   if (letters.find_first_of("AEIOUY") == std::string::npos) {
     // No vowel to say it by (ＷＷＤＣ, ＨＴＴＰＳ): spelled.
-    for (const char letter : letters) AppendMorae(LetterName(letter), &codes);
+    for (const char letter : letters) {
+      if (lastLetterStart != nullptr) *lastLetterStart = static_cast<int>(codes.size()) + 1;
+      AppendMorae(LetterName(letter), &codes);
+    }
     return codes;
   }
   const std::string sound = MakeSoundString(letters);

@@ -14,7 +14,10 @@ namespace yomiran {
 // latin_word_readings.h, else the letters' names for a word without a
 // vowel, else an English-like reading by the sound rules; empty when
 // nothing is readable.
-std::vector<uint8_t> ReadLatinWord(std::u16string_view surface);
+// When the word is spelled, *lastLetterStart (if given) is the position,
+// from 1, of the first mora of its last letter's name, where a speaker
+// spelling it puts the fall (ダブリューダブリューディーシ'ー); else 0.
+std::vector<uint8_t> ReadLatinWord(std::u16string_view surface, int* lastLetterStart = nullptr);
 
 }  // namespace yomiran
 

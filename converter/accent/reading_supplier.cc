@@ -73,8 +73,15 @@ void SupplyReading(PhraseBuilderContext& context, const std::u16string& normaliz
         start < normalizedText.size() ? CharCategories(normalizedText[start]) : 0;
 
     if ((categories & kLetterCategory) != 0 && length >= kLatinReaderMinLength) {
-      record->moraCodes = ReadLatinWord(surface);
-      ApplyDefaultAccent(record.get());
+      int lastLetterStart;
+      record->moraCodes = ReadLatinWord(surface, &lastLetterStart);
+      if (lastLetterStart > 0) {
+        // A spelled word falls on its last letter, as short ones do.
+        record->accent = static_cast<int16_t>(lastLetterStart);
+        SetSingleRule(record.get(), kRuleOwnAccent);
+      } else {
+        ApplyDefaultAccent(record.get());
+      }
     } else {
       int lastPieceStart;
       record->moraCodes = ReadByFragments(context.readingLexicon, surface, &lastPieceStart);

@@ -149,16 +149,27 @@ TEST(LatinSoundTablesTest, KeysAreDistinctAndReadAsMorae) {
   }
 }
 
-// A word without a vowel is spelled by the letters' names.
+// A word without a vowel is spelled by the letters' names, the fall on the
+// first mora of the last; other words tell no fall.
 TEST(LatinWordTest, AWordWithoutAVowelIsSpelled) {
-  const std::pair<const char*, const char16_t*> cases[] = {
-      {"WWDC", u"ダブリューダブリューディーシー"},
-      {"HTTPS", u"エイチティーティーピーエス"},
-      {"JK", u"ジェイケイ"},
-      {"XZ", u"エックスゼット"},
+  struct SpelledCase {
+    const char* letters;
+    const char16_t* reading;
+    int lastLetterStart;
   };
-  for (const auto& [letters, reading] : cases)
-    EXPECT_EQ(Kana(ReadLatinWord(Fullwidth(letters))), reading) << letters;
+  const SpelledCase cases[] = {
+      {"WWDC", u"ダブリューダブリューディーシー", 11},
+      {"HTTPS", u"エイチティーティーピーエス", 10},
+      {"JK", u"ジェイケイ", 3},
+      {"XZ", u"エックスゼット", 5},
+      {"PYTHON", u"パイソン", 0},
+      {"BOOK", u"ブーク", 0},
+  };
+  for (const SpelledCase& c : cases) {
+    int lastLetterStart = -1;
+    EXPECT_EQ(Kana(ReadLatinWord(Fullwidth(c.letters), &lastLetterStart)), c.reading) << c.letters;
+    EXPECT_EQ(lastLetterStart, c.lastLetterStart) << c.letters;
+  }
 }
 
 }  // namespace
