@@ -55,9 +55,23 @@ void AppendString(std::string_view text, std::string* out) {
   *out += '"';
 }
 
+// UTF-16 text as a JSON string: written as UTF-8 at the end of *out, then
+// escaped where it needs it (the kana and marks of the notation never do).
 void AppendString(std::u16string_view text, std::string* out) {
-  std::string utf8;
-  AppendUtf8FromUtf16(text.data(), text.size(), &utf8);
+  *out += '"';
+  const size_t start = out->size();
+  AppendUtf8FromUtf16(text.data(), text.size(), out);
+  bool plain = true;
+  for (size_t i = start; i < out->size() && plain; ++i) {
+    const unsigned char byte = static_cast<unsigned char>((*out)[i]);
+    plain = byte >= 0x20 && byte != '"' && byte != '\\';
+  }
+  if (plain) {
+    *out += '"';
+    return;
+  }
+  const std::string utf8 = out->substr(start);
+  out->resize(start - 1);
   AppendString(utf8, out);
 }
 

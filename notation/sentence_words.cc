@@ -21,11 +21,11 @@ void AppendMora(uint8_t code, bool devoiced, WordText* text) {
 }
 
 void SplitFeatures(std::string_view features, WordText* text) {
-  for (std::string& field : text->features) field = "*";
+  for (std::string_view& field : text->features) field = "*";
   size_t field = 0;
   while (!features.empty() && field < text->features.size()) {
     const size_t comma = features.find(',');
-    text->features[field++] = std::string(features.substr(0, comma));
+    text->features[field++] = features.substr(0, comma);
     if (comma == std::string_view::npos) break;
     features.remove_prefix(comma + 1);
   }

@@ -23,8 +23,8 @@ struct WordText {
   size_t byteStart = 0;
   size_t byteEnd = 0;
   // pos, pos1, pos2, pos3, conjugation type, conjugation form; "*" where
-  // the dictionary gives no name.
-  std::array<std::string, 6> features;
+  // the dictionary gives no name. They point into the word's features.
+  std::array<std::string_view, 6> features;
   // The katakana of the word as spoken (a number's spoken morae), without
   // marks; pron the same with "’" after each devoiced mora. A symbol
   // reads as its surface, an inserted pause as "、".
