@@ -157,6 +157,12 @@ SaveResult Replace(const std::string& path, std::string_view bytes, bool replaci
                    FileHandle* temporary, const std::string& temporaryPath, std::string* error) {
   bool done = WriteAll(temporary->get(), bytes) && ::FlushFileBuffers(temporary->get());
   done = temporary->Close() && done;
+  // The new file takes the old one's attributes (hidden, archive, ...) before
+  // it replaces it, so that they stay even where the replacement keeps the
+  // new file's own (Wine's does).
+  const DWORD attributes = replacing ? ::GetFileAttributesA(path.c_str()) : INVALID_FILE_ATTRIBUTES;
+  if (done && attributes != INVALID_FILE_ATTRIBUTES)
+    done = ::SetFileAttributesA(temporaryPath.c_str(), attributes) != 0;
   if (done) {
     done = replacing ? ::ReplaceFileA(path.c_str(), temporaryPath.c_str(), nullptr,
                                       REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0
@@ -255,6 +261,12 @@ SaveResult SaveFile(const std::string& path, std::string_view bytes, std::string
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   FileHandle temporary;
+  // A file with the read-only attribute is refused even where the open
+  // succeeds (an administrator's process under Wine).
+  BY_HANDLE_FILE_INFORMATION information;
+  if (file.valid() && ::GetFileInformationByHandle(file.get(), &information) &&
+      (information.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0)
+    return Fail(SaveResult::kCannotOpen, path, ERROR_ACCESS_DENIED, error);
   if (!file.valid()) {
     const DWORD code = ::GetLastError();
     if (code != ERROR_FILE_NOT_FOUND) return Fail(SaveResult::kCannotOpen, path, code, error);
