@@ -14,8 +14,12 @@
 #include "base/file_reader.h"
 #include "base/utf8.h"
 #include "converter/core/result_text.h"
+#include "dictionary/pos_class.h"
+#include "notation/mora_spelling.h"
+#include "notation/openjtalk_features.h"
 #include "notation/renderers.h"
 #include "python/src/converter.h"
+#include "wordlist/part_of_speech.h"
 
 namespace py = pybind11;
 using yomiran::PhoneticSentence;
@@ -105,6 +109,57 @@ bool RenderSpokenUtf8(const PhoneticSentence& sentence, std::string* out, std::s
   return true;
 }
 
+// The features as pyopenjtalk's run_frontend gives them: a dict per word,
+// its keys in pyopenjtalk's order.
+py::list FeatureDicts(const std::vector<yomiran::OpenJTalkFeature>& features) {
+  py::list list;
+  for (const yomiran::OpenJTalkFeature& f : features) {
+    py::dict dict;
+    dict["string"] = f.string;
+    dict["pos"] = f.pos;
+    dict["pos_group1"] = f.posGroup1;
+    dict["pos_group2"] = f.posGroup2;
+    dict["pos_group3"] = f.posGroup3;
+    dict["ctype"] = f.ctype;
+    dict["cform"] = f.cform;
+    dict["orig"] = f.orig;
+    dict["read"] = f.read;
+    dict["pron"] = f.pron;
+    dict["acc"] = f.acc;
+    dict["mora_size"] = f.moraSize;
+    dict["chain_rule"] = f.chainRule;
+    dict["chain_flag"] = f.chainFlag;
+    list.append(std::move(dict));
+  }
+  return list;
+}
+
+// The word-list number (0-27) of a part of speech named as in the system
+// dictionary's pos-id.def ("名詞,固有名詞,人名,一般"), or -1 when no number
+// has it.
+int PartOfSpeechNumber(const std::string& name) {
+  const yomiran::PosClass posClass = yomiran::PosClassNamed(name);
+  if (posClass == yomiran::kNoPosClass) return -1;
+  for (int number = 0; number < yomiran::kPartOfSpeechCount; ++number)
+    if (yomiran::PartOfSpeechOf(number).posClass == posClass) return number;
+  return -1;
+}
+
+// The morae of a katakana text, or None when some of it is no mora.
+py::object KatakanaMorae(const std::string& text) {
+  std::u16string units;
+  yomiran::AppendUtf16FromUtf8(text.data(), text.size(), &units);
+  std::u16string_view rest = units;
+  py::list morae;
+  while (!rest.empty()) {
+    const yomiran::MoraMatch match = yomiran::MatchMora(rest);
+    if (match.length == 0 || match.devoiced) return py::none();
+    morae.append(yomiran::Utf8(std::u16string(rest.substr(0, match.length))));
+    rest.remove_prefix(match.length);
+  }
+  return std::move(morae);
+}
+
 // The calls of the user-dictionary library must not overlap (its last-error
 // text is one global): one at a time, with the text read under the same lock.
 std::mutex userDictionaryLock;
@@ -189,8 +244,30 @@ PYBIND11_MODULE(_yomiran, m) {
           "'boundary', 'pause', and 'numbers' with each tag's attributes), and\n"
           "'words', one dict per word of the text ('surface' with its 'start'\n"
           "and 'end' in characters, 'pos', 'ctype', 'cform', 'reading', 'pron',\n"
-          "'accent', 'mora_count', 'opens_phrase', 'kind').");
+          "'accent', 'mora_count', 'opens_phrase', 'kind').")
+      .def(
+          "frontend",
+          [](Converter& self, const std::string& text) {
+            using Features = std::vector<yomiran::OpenJTalkFeature>;
+            const Features features = ConvertTo<Features>(
+                self, text,
+                FromSentence<Features>([&text](const PhoneticSentence& sentence, Features* out,
+                                               std::string* error) {
+                  std::u16string units;
+                  yomiran::AppendUtf16FromUtf8(text.data(), text.size(), &units);
+                  return yomiran::DescribeOpenJTalkFeatures(units, sentence, out, error);
+                }),
+                /*words=*/true);
+            return FeatureDicts(features);
+          },
+          py::arg("text"),
+          "The words of text as OpenJTalk's text analysis describes them, a\n"
+          "dict per word with pyopenjtalk's 14 keys (see yomiran.run_frontend).");
 
+  m.def("part_of_speech_number", &PartOfSpeechNumber, py::arg("name"),
+        "The word-list number of a part of speech named as in pos-id.def, or -1.");
+  m.def("katakana_morae", &KatakanaMorae, py::arg("text"),
+        "The morae of a katakana text as a list, or None when some of it is no mora.");
   m.def(
       "import_word_list",
       [](const std::string& dicPath, const std::string& csvPath) {

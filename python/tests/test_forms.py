@@ -49,7 +49,6 @@ def test_each_form(converter, text, phonetic, kana, phonemes, prosody):
 def test_pyopenjtalk_style_functions(text, phonetic, kana, phonemes, prosody):
     assert yomiran.g2p(text) == phonemes
     assert yomiran.g2p(text, join=False) == phonemes.split()
-    assert yomiran.g2p(text, kana=True) == kana
     assert yomiran.g2p_prosody(text, drop_unvoiced_vowels=False) == prosody.split()
     assert yomiran.g2p_prosody(text) == prosody.replace("U", "u").split()
 

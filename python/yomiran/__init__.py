@@ -8,13 +8,15 @@
     "キョ'ーワ/ヨ'イ/テ'ンキデ_ス。"
 
 Converter also gives kana, phonemes, prosody symbols and an analysis as
-dicts; g2p and g2p_prosody run on a default converter. yomiran.userdic
-compiles a user's word list into a dictionary that a
-Converter reads beside the system dictionary.
+dicts; g2p, g2p_prosody and run_frontend (the words, as pyopenjtalk's
+run_frontend gives them) run on a default converter, and
+yomiran.pyopenjtalk offers pyopenjtalk's functions under their own
+names. yomiran.userdic compiles a user's word list into a dictionary that
+a Converter reads beside the system dictionary.
 """
 
 from . import userdic
-from ._converter import Converter, default_dic_dir, g2p, g2p_prosody
+from ._converter import Converter, default_dic_dir, g2p, g2p_prosody, run_frontend
 from ._errors import ConverterError, Error, UserDictionaryError
 from ._yomiran import __version__
 
@@ -26,5 +28,6 @@ __all__ = [
     "default_dic_dir",
     "g2p",
     "g2p_prosody",
+    "run_frontend",
     "userdic",
 ]

@@ -22,7 +22,8 @@ class Converter(_yomiran.Converter):
 
     Each method converts one text (str) and gives one form of the result:
     phonetic (the phonetic string), kana, phonemes (list), prosody (list of
-    phonemes and prosody symbols) and analyze (dict). Numbers are spoken in
+    phonemes and prosody symbols), analyze (dict) and frontend (the words
+    as yomiran.run_frontend describes them). Numbers are spoken in
     every form; the phonetic string writes them as number tags unless it is
     asked for numbers="spoken".
 
@@ -67,9 +68,57 @@ def _default():
         return _default_converter
 
 
+def _set_default(converter):
+    """Makes converter the one the module's functions run on; None makes
+    the next call create one with the default dictionary."""
+    global _default_converter  # pylint: disable=global-statement
+    with _default_converter_lock:
+        _default_converter = converter
+
+
+def run_frontend(text):
+    """The words of text as pyopenjtalk's run_frontend gives them: a list
+    of dicts, one per word, with the keys string, pos, pos_group1,
+    pos_group2, pos_group3, ctype, cform, orig, read, pron (str), acc,
+    mora_size (int), chain_rule (str) and chain_flag (int), in OpenJTalk's
+    conventions:
+
+    - "*" stands for a name or text the word does not have; orig is the
+      word itself for one that does not conjugate, else "*";
+    - read and pron are katakana; pron has ー for long vowels and "’"
+      after each devoiced mora; a word that carries a pause reads "、"
+      ("？" at a question), a symbol read as nothing "*";
+    - acc of the first word of an accent phrase is the phrase's nucleus
+      counted in the phrase's morae (0 flat), other words keep their own;
+      mora_size counts the morae of pron;
+    - chain_flag is -1 for the first word, 1 for a word that joins the
+      accent phrase before it, 0 for one that opens a phrase;
+    - chain_rule is "*".
+
+    The strings tile text: joined, they give text back, punctuation and
+    spaces included. A pause the converter inserts, which no character of
+    the text makes, is a word of its own with the string "" (記号,読点,
+    read "、").
+
+    Runs on the default converter, as g2p does.
+    """
+    return _default().frontend(text)
+
+
+def _kana_of(feature):
+    """A word's part of the katakana reading: a symbol's own text, another
+    word's pronunciation without devoicing marks."""
+    if feature["pos"] == "記号":
+        return feature["string"]
+    pron = feature["pron"]
+    return "" if pron == "*" else pron.replace("’", "")
+
+
 def g2p(text, kana=False, join=True):
-    """The phonemes of text joined by spaces ("ky o o w a ..."), a list of
-    them with join=False, or with kana=True the katakana reading; as
+    """The phonemes of text joined by spaces ("ky o o w a ..."), or with
+    kana=True its katakana reading, symbols and punctuation kept as written
+    ("キョーワヨイテンキデス。"); join=False gives a list: of phonemes, or
+    with kana=True of each word's kana (one per word of run_frontend). As
     pyopenjtalk's g2p gives them, so that a recipe can switch by changing
     its import.
 
@@ -77,10 +126,10 @@ def g2p(text, kana=False, join=True):
     dictionary, shared by every thread (they take turns); threads that
     convert much should make a Converter each.
     """
-    converter = _default()
     if kana:
-        return converter.kana(text)
-    phonemes = converter.phonemes(text)
+        parts = [_kana_of(feature) for feature in run_frontend(text)]
+        return "".join(parts) if join else parts
+    phonemes = _default().phonemes(text)
     return " ".join(phonemes) if join else phonemes
 
 

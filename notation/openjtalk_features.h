@@ -1,0 +1,63 @@
+// The words of a sentence as OpenJTalk's text analysis describes its nodes
+// (the word features pyopenjtalk's run_frontend gives), so that programs
+// written for those features read ours. Thread-safe: the function keeps no
+// state.
+//
+// The conventions, OpenJTalk's after its accent-phrase and accent-type
+// steps:
+//   - "*" for a name or a text the word does not have;
+//   - read and pron in katakana; pron writes each devoiced mora with "’"
+//     after it and long vowels as ー, as the sentence speaks them (read is
+//     the same without the marks: the dictionary keeps no other reading);
+//   - a word that carries a pause of the sentence reads "、" ("？" for the
+//     pause of a question); a symbol read as nothing reads "*";
+//   - acc of the first word of an accent phrase is the phrase's nucleus,
+//     counted in the phrase's morae (0 flat); any other word's acc is its
+//     own; mora_size counts the morae of pron;
+//   - chain_flag is -1 for the first word, 1 for a word that joins the
+//     accent phrase before it (a silent symbol joins), 0 otherwise.
+//
+// Every word of the sentence is one feature, and the strings tile the text.
+// A pause that no word of the text carries (one the converter inserted, or
+// one made by a character the analysis never saw) is a feature of its own
+// with an empty string, 記号,読点 and pron "、", so that the features hold
+// every pause of the sentence.
+#ifndef YOMIRAN_NOTATION_OPENJTALK_FEATURES_H_
+#define YOMIRAN_NOTATION_OPENJTALK_FEATURES_H_
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "notation/phonetic_sentence.h"
+
+namespace yomiran {
+
+struct OpenJTalkFeature {
+  std::string string;  // the word's text, UTF-8
+  std::string pos;
+  std::string posGroup1;
+  std::string posGroup2;
+  std::string posGroup3;
+  std::string ctype;
+  std::string cform;
+  std::string orig;  // the text for a word that does not conjugate, else "*"
+  std::string read;
+  std::string pron;
+  int32_t acc = 0;
+  int32_t moraSize = 0;
+  std::string chainRule;  // "*": the sentence carries no accent-combination rules
+  int32_t chainFlag = 0;
+};
+
+// The features of sentence, whose words the converter made; input is the
+// text converted (UTF-16), which the words' spans index. Fails, with an
+// English message in *error, when a number of the sentence cannot be
+// spoken.
+bool DescribeOpenJTalkFeatures(std::u16string_view input, const PhoneticSentence& sentence,
+                               std::vector<OpenJTalkFeature>* out, std::string* error);
+
+}  // namespace yomiran
+
+#endif  // YOMIRAN_NOTATION_OPENJTALK_FEATURES_H_
