@@ -73,10 +73,9 @@ enum class SaveResult {
 // Saves bytes as the contents of the file at path (a narrow path: UTF-8 on
 // POSIX systems, the ANSI code page on Windows), byte for byte on every
 // system: text such as a word list keeps the line ends it is given, LF on
-// Windows as elsewhere. sources: paths of files
-// that must not be written over (a missing one is no file). On failure,
-// error (when not null) receives the path and the system's description of
-// the cause.
+// Windows as elsewhere. sources: paths of files that must not be written
+// over (a missing one is no file). On failure, error (when not null)
+// receives the path and the system's description of the cause.
 SaveResult SaveFile(const std::string& path, std::string_view bytes,
                     std::string* error = nullptr,
                     const std::vector<std::string>& sources = {});

@@ -1,7 +1,7 @@
 // The 28 part-of-speech numbers of the word list. Each number has the name a
 // program shows for it, an English name for those who read no Japanese, and
-// the part-of-speech class (of the system
-// dictionary's part-of-speech table) that selects its part-of-speech id.
+// the part-of-speech class (of the system dictionary's part-of-speech table)
+// that selects its part-of-speech id.
 #ifndef YOMIRAN_WORDLIST_PART_OF_SPEECH_H_
 #define YOMIRAN_WORDLIST_PART_OF_SPEECH_H_
 

@@ -3,8 +3,9 @@
 // (sys.dic, unk.dic, matrix.bin, char.bin, left-id.def, right-id.def,
 // pos-id.def) and the word rule tables in RULES_DIR (rule_table.h), with the
 // weights of the phrase model from PHRASE_MODEL (phrase_weights.h) when
-// given, and prints a summary. Exit status 0 on success, 1 on any failure (with a message on
-// the standard error stream and no output file), 2 on wrong usage.
+// given, and prints a summary. Exit status 0 on success, 1 on any failure
+// (with a message on the standard error stream and no output file), 2 on
+// wrong usage.
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -33,8 +34,7 @@ int Run(const std::string& sourceFolder, const std::string& rulesFolder,
     return 1;
   }
   std::string error;
-  if (yomiran::SaveFile(outputFile, image, &error) !=
-      yomiran::SaveResult::kSaved) {
+  if (yomiran::SaveFile(outputFile, image, &error) != yomiran::SaveResult::kSaved) {
     std::fprintf(stderr, "ymdic-build: %s\n", error.c_str());
     return 1;
   }
