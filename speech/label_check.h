@@ -1,6 +1,7 @@
 // The check of a full-context label before HTS Engine reads it. HTS Engine
 // takes any line and some malformed ones make it read outside its memory,
-// so every line is checked to be a label of OpenJTalk's format first.
+// so every line is checked to be a label of OpenJTalk's format first. The
+// check keeps no state: calls may run on any thread.
 #ifndef YOMIRAN_SPEECH_LABEL_CHECK_H_
 #define YOMIRAN_SPEECH_LABEL_CHECK_H_
 

@@ -2,7 +2,8 @@
 // HTS Engine trusts the file's header: a damaged count or position in it
 // makes the engine allocate wildly or read outside the file. The header is
 // therefore read here first and every figure the engine relies on is
-// checked against the file.
+// checked against the file. The check keeps no state: calls may run on any
+// thread.
 #ifndef YOMIRAN_SPEECH_VOICE_CHECK_H_
 #define YOMIRAN_SPEECH_VOICE_CHECK_H_
 

@@ -7,6 +7,9 @@
 // order (not ー, the nasal k-row with ゜, the devoiced morae with _); ヲ and
 // を for code 14; the full-width hyphen-minus U+FF0D for code 152; the accent
 // marks U+0027 and U+2019 for code 1.
+//
+// The table is built once, on first use, and never changes: the functions
+// may run on any thread.
 #ifndef YOMIRAN_USERDIC_CORE_READING_TABLE_H_
 #define YOMIRAN_USERDIC_CORE_READING_TABLE_H_
 
