@@ -146,7 +146,10 @@ void NormalizeText(const char16_t* input, std::u16string* output,
     --textEnd;
   for (size_t i = 0; i < length; ++i) {
     if (IsLineBreak(input, i)) {
-      if (i < textEnd && !output->empty() && !EndsPause(output->back())) output->push_back(u'、');
+      if (i < textEnd && !output->empty() && !EndsPause(output->back())) {
+        output->push_back(u'、');
+        if (origins != nullptr) origins->push_back(static_cast<uint32_t>(i));
+      }
       continue;
     }
     // A half-width kana is never dropped, so the last unit written is its

@@ -49,6 +49,10 @@ FEATURES = [
      feature("いやあ", "感動詞,*,*,*", "イヤー", "イヤー", 2, 3, 0)),
     # A number with its counter is one word, spoken.
     ("本を3冊買った。", 2, feature("3冊", "名詞,数,*,*", "サンサツ", "サンサツ", 1, 4, 0)),
+    # A line break inside the text is a pause, and the words after it keep
+    # their text.
+    ("一行目\n二行目", 2, feature("\n", "記号,読点,*,*", "、", "、", 0, 0, 0)),
+    ("一行目\n二行目", 4, feature("目", "名詞,接尾,一般,*", "メ", "メ", 1, 1, 1)),
     # A pause the converter inserts has no text (…イ_クト,トチューデ…).
     ("とても長い文章を区切らずにずっと書き続けていくと途中で息継ぎのための休止が入るはずです",
      13, feature("", "記号,読点,*,*", "、", "、", 0, 0, 0, orig="*")),
@@ -73,6 +77,7 @@ TEXTS = [
     "第3回は2024年1月5日、午後3時30分から。",
     "",
     "。。。",
+    "雨\r\n雪\n\n晴れ\n",
     "あ" * 5000,
 ]
 

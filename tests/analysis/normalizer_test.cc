@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "base/utf8.h"
 
@@ -109,6 +110,30 @@ TEST(NormalizerTest, EveryHalfwidthKanaHasItsFullwidthForm) {
   EXPECT_EQ(Normalized(halfwidth),
             u8"。「」、・ヲァィゥェォャュョッーアイウエオカキクケコサシスセソタチツテト"
             u8"ナニヌネノハヒフヘホマミムメモヤユヨラリルレロワン\u309B\u309C");
+}
+
+// Every unit written has the position of the unit it came from: a pause
+// made of a line break that of the break (a CR LF pair's LF), a combined
+// half-width kana that of its letter.
+TEST(NormalizerTest, OriginsOfTheUnitsWritten) {
+  struct Case {
+    std::u16string input;
+    std::vector<uint32_t> origins;
+  };
+  const Case cases[] = {
+      {u"雨\n雪", {0, 1, 2}},
+      {u"a\r\nb", {0, 2, 3}},
+      {u"雨\n\n雪", {0, 1, 3}},
+      {u"\n雨。\n雪\n", {1, 2, 4}},
+      {u"ﾊﾟｿ\x01", {0, 2}},
+  };
+  for (const Case& c : cases) {
+    std::u16string output;
+    std::vector<uint32_t> origins{99};
+    NormalizeText(c.input.c_str(), &output, &origins);
+    EXPECT_EQ(origins, c.origins) << Utf8(c.input);
+    EXPECT_EQ(origins.size(), output.size()) << Utf8(c.input);
+  }
 }
 
 }  // namespace
