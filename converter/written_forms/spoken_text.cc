@@ -56,6 +56,17 @@ size_t SpellWeekday(std::u16string_view text, size_t i, SpokenWriter* out) {
   return 3;
 }
 
+// Whether text[k] is copied as it is whatever stands around it: kanji but
+// 一 (in 月一日), kana but ー and a kana written twice in a row (drawn out),
+// and the comma and the period. Most of every text is such characters; they
+// go over in runs.
+bool IsPlainAt(std::u16string_view text, size_t k) {
+  const char16_t c = text[k];
+  if (c >= u'\u4E00' && c <= u'\u9FFF') return c != u'一';
+  if (c >= u'\u3041' && c <= u'\u30FA') return k + 1 == text.size() || text[k + 1] != c;
+  return c == u'、' || c == u'。';
+}
+
 }  // namespace
 
 bool IsPauseLike(char16_t c) {
@@ -82,6 +93,13 @@ void SpellOutWrittenForms(std::u16string_view text, SpokenText* spoken) {
   const size_t n = text.size();
   size_t i = 0;
   while (i < n) {
+    size_t plain = i;
+    while (plain < n && IsPlainAt(text, plain)) ++plain;
+    if (plain > i) {
+      out.Append(text.substr(i, plain - i));
+      i = plain;
+      continue;
+    }
     const char16_t c = text[i];
     if (IsDigit(c) && (i == 0 || !IsDigit(text[i - 1]))) {
       const size_t used = SpellNumberForm(text, i, &out);
