@@ -2,9 +2,14 @@
 
 #include <HTS_engine.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 #include "base/byte_writer.h"
 #include "base/file_reader.h"
@@ -15,6 +20,30 @@ namespace yomiran {
 
 const char kDefaultVoicePath[] =
     "/usr/share/hts-voice/nitech-jp-atr503-m001/nitech_jp_atr503_m001.htsvoice";
+
+namespace {
+
+// Writes bytes to a new file of the temporary folder that only this
+// process may read; returns its path, or the empty text on failure.
+std::string CheckedCopy(const std::string& bytes) {
+  std::string path = (std::filesystem::temp_directory_path() / "yomiran-voice-XXXXXX").string();
+  const int descriptor = mkstemp(&path[0]);
+  if (descriptor < 0) return std::string();
+  size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = write(descriptor, bytes.data() + written, bytes.size() - written);
+    if (n <= 0) break;
+    written += static_cast<size_t>(n);
+  }
+  const bool closed = close(descriptor) == 0;
+  if (written != bytes.size() || !closed) {
+    std::remove(path.c_str());
+    return std::string();
+  }
+  return path;
+}
+
+}  // namespace
 
 struct Synthesizer::Engine {
   Engine() { HTS_Engine_initialize(&hts); }
@@ -29,9 +58,16 @@ Synthesizer::~Synthesizer() = default;
 
 bool Synthesizer::LoadVoice(const std::string& path, std::string* error) {
   engine_ = std::make_unique<Engine>();
+  // Read once, as a regular file of a voice's size (a FIFO is not waited
+  // on), and checked; the engine then loads the very bytes checked, from a
+  // file of the synthesizer's own, so a voice changed in between is never
+  // loaded unchecked.
+  constexpr ReadLimits kVoiceLimits{true, size_t{256} << 20};
   std::string file;
-  if (ReadWholeFile(path, &file) != FileReadResult::kRead) {
-    *error = path + ": the voice cannot be read";
+  errno = 0;
+  const FileReadResult read = ReadWholeFile(path, &file, kVoiceLimits);
+  if (read != FileReadResult::kRead) {
+    *error = path + ": " + ReadFailureCause(read, errno);
     return false;
   }
   std::string why;
@@ -39,8 +75,15 @@ bool Synthesizer::LoadVoice(const std::string& path, std::string* error) {
     *error = path + ": not a voice HTS Engine can load: " + why;
     return false;
   }
-  char* voices[] = {const_cast<char*>(path.c_str())};
-  if (HTS_Engine_load(&engine_->hts, voices, 1) != TRUE) {
+  const std::string copy = CheckedCopy(file);
+  if (copy.empty()) {
+    *error = path + ": no temporary copy of the voice could be written";
+    return false;
+  }
+  char* voices[] = {const_cast<char*>(copy.c_str())};
+  const bool loaded = HTS_Engine_load(&engine_->hts, voices, 1) == TRUE;
+  std::remove(copy.c_str());
+  if (!loaded) {
     engine_ = std::make_unique<Engine>();
     *error = path + ": HTS Engine cannot load the voice";
     return false;

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include "base/file_reader.h"
 #include "speech/synthesizer.h"
 #include "tests/support/test_dictionary.h"
 
@@ -75,7 +80,13 @@ TEST_F(VoiceCheckTest, SynthesizerRefusesADamagedVoiceAndKeepsNoVoice) {
   EXPECT_EQ(error, folder.File("bad.htsvoice") +
                        ": not a voice HTS Engine can load: NUM_STATES is \"0\"");
   EXPECT_FALSE(synthesizer.LoadVoice(folder.File("none.htsvoice"), &error));
-  EXPECT_EQ(error, folder.File("none.htsvoice") + ": the voice cannot be read");
+  EXPECT_EQ(error, folder.File("none.htsvoice") + ": " +
+                       ReadFailureCause(FileReadResult::kNoFile, ENOENT));
+  // A FIFO is refused at once, never waited on.
+  ASSERT_EQ(mkfifo(folder.File("fifo.htsvoice").c_str(), 0600), 0);
+  EXPECT_FALSE(synthesizer.LoadVoice(folder.File("fifo.htsvoice"), &error));
+  EXPECT_EQ(error, folder.File("fifo.htsvoice") + ": " +
+                       ReadFailureCause(FileReadResult::kNotRegular, 0));
   Speech speech;
   EXPECT_FALSE(synthesizer.Synthesize({"x"}, &speech, &error));
   EXPECT_EQ(error, "no voice is loaded");
