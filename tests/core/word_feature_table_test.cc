@@ -86,7 +86,9 @@ TEST(WordFeatureSectionTest, IsFoundAfterTheWordLexiconOnly) {
     ASSERT_EQ(FindSystemSections(ViewOf(c.image), &bodies), kSystemSectionCount) << c.name;
     ByteView found;
     EXPECT_EQ(FindWordFeatureSection(ViewOf(c.image), bodies, &found), c.found) << c.name;
-    if (c.found) EXPECT_EQ(std::string(reinterpret_cast<const char*>(found.data), found.size), body);
+    if (c.found) {
+      EXPECT_EQ(std::string(reinterpret_cast<const char*>(found.data), found.size), body);
+    }
     // Unbounded, as Yomiran_Create_Ptr gives it, nothing says where the
     // lexicon ends.
     const ByteView unbounded{ViewOf(c.image).data, ByteView::kUnbounded};
