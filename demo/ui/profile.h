@@ -1,8 +1,10 @@
 // Profile strings kept in an INI file: "[section]" lines, each followed by
 // "key=value" lines. The file is UTF-8; section and key names compare
 // without regard to ASCII case, and blanks around names and values are not
-// part of them. The file is read at every lookup and saved as a whole
-// (SaveFile) at every write, so several programs may share it.
+// part of them. Lines are read ending in LF or CR LF; the lines it writes
+// end in LF, on Windows as elsewhere. The file is read at every lookup and
+// saved as a whole (SaveFile) at every write, so several programs may share
+// it.
 #ifndef YOMIRAN_DEMO_UI_PROFILE_H_
 #define YOMIRAN_DEMO_UI_PROFILE_H_
 
