@@ -27,10 +27,19 @@ std::string_view TrimBlanks(std::string_view text) {
   return text;
 }
 
+// The field without its blanks, with U+FFFD for each byte that begins no
+// valid UTF-8 sequence, so that the entry check refuses such a field
+// instead of taking the bytes around it for one character.
 std::u16string DecodeTrimmed(std::string_view field) {
-  const std::string_view trimmed = TrimBlanks(field);
+  std::string_view rest = TrimBlanks(field);
   std::u16string text;
-  AppendUtf16FromUtf8(trimmed.data(), trimmed.size(), &text);
+  while (!rest.empty()) {
+    const size_t valid = FindInvalidUtf8(rest.data(), rest.size());
+    AppendUtf16FromUtf8(rest.data(), valid, &text);
+    if (valid == rest.size()) break;
+    text.push_back(u'\uFFFD');
+    rest.remove_prefix(valid + 1);
+  }
   return text;
 }
 

@@ -55,6 +55,12 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{u"東京", u"\u2019'", 27, GOIROKU_ERR_NO_READING},
         CheckCase{Kanji(32), u"'", 0, GOIROKU_ERR_NO_READING},
         CheckCase{u"東京", u"'ｱ", 0, GOIROKU_ERR_READING_CHARACTER},
+        // What no text carries to the analysis: invisible marks, and U+FFFD
+        // for bytes of a list that are no UTF-8.
+        CheckCase{u"\uFEFF東京", u"ア", 0, GOIROKU_ERR_SURFACE_HALF_WIDTH},
+        CheckCase{u"東\u200B京", u"ア", 0, GOIROKU_ERR_SURFACE_HALF_WIDTH},
+        CheckCase{u"東\uFFFD", u"ア", 0, GOIROKU_ERR_SURFACE_HALF_WIDTH},
+        CheckCase{u"東京", u"ト\uFFFD", 0, GOIROKU_ERR_READING_CHARACTER},
         // Any other placement of the marks stays as it was.
         CheckCase{u"東京", u"'ト'ーキョー'", 0, GOIROKU_OK},
         // 31 units at most; a character outside the basic plane is two.

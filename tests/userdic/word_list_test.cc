@@ -72,6 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {{u"東京", u"ア", 0, 1}, {u"雨", u"アメ", 0, 2}}},
         ReadCase{"ByteOrderMarkOnlyFirst", "a,b,0\n\xEF\xBB\xBF東京,ア,0\n",
                  {{u"a", u"b", 0, 1}, {u"\uFEFF東京", u"ア", 0, 2}}},
+        // A byte that begins no UTF-8 sequence is U+FFFD, which the entry
+        // check refuses, and takes no character around it along.
+        ReadCase{"BytesThatAreNoUtf8", "\xE6\x9D\xB1\x81\x86,\xE3\x82,0\n",
+                 {{u"東\uFFFD\uFFFD", u"\uFFFD\uFFFD", 0, 1}}},
         // Blank lines and comments are skipped; the lines keep their numbers.
         ReadCase{"BlankAndCommentLines", "# words\n\n  \t\na,b,0\n  # more\r\n\r\nc,d,1\n",
                  {{u"a", u"b", 0, 4}, {u"c", u"d", 1, 7}}},
