@@ -5,6 +5,9 @@
 // and a buffer of exactly the size the result needs must receive the same
 // result without a byte written past it.
 //
+// The UTF-8 text is converted once more with the words made: they must
+// tile the text, and the words and JSON forms must render.
+//
 // The dictionary is the one the build made (build/dic/ymdic.bin); the
 // instance is created once and converts every input, as a server's would.
 #include <cstdint>
@@ -15,10 +18,15 @@
 #include <string>
 
 #include "Yomiran.h"
+#include "converter/core/converter.h"
+#include "notation/renderers.h"
 
 namespace {
 
 ConverterHandle* converter = nullptr;
+// The internal converter, over its own copy of the dictionary, that makes
+// the words.
+yomiran::Converter* wordConverter = nullptr;
 
 void Require(bool condition, const char* what) {
   if (condition) return;
@@ -93,12 +101,47 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
                  YOMIRAN_SYSTEM_DICTIONARY_DIR, code);
     std::exit(1);
   }
+  wordConverter = new yomiran::Converter();
+  yomiran::FileProblem problem;
+  if (wordConverter->Open(yomiran::DictionaryFiles{YOMIRAN_SYSTEM_DICTIONARY_DIR, ""}, &problem) !=
+      YOMIRAN_OK) {
+    std::fprintf(stderr, "convert_fuzzer: %s does not open\n", problem.path.c_str());
+    std::exit(1);
+  }
+  wordConverter->set_words(true);
   return 0;
+}
+
+void ConvertWithWords(const char* text) {
+  yomiran::Converter& inner = *wordConverter;
+  const std::string utf8(text);
+  size_t inputUnits = 0;
+  bool rendered = false;
+  const int code = inner.ConvertUtf8(utf8, [&](const std::u16string&) {
+    // The text converted ends at its first zero unit.
+    inputUnits = std::char_traits<char16_t>::length(inner.engine().input.c_str());
+    const yomiran::PhoneticSentence& sentence = inner.sentence();
+    uint32_t end = 0;
+    for (const yomiran::SentenceWord& word : sentence.words) {
+      Require(word.start == end, "the words leave a gap or overlap");
+      end = word.start + word.length;
+    }
+    Require(sentence.words.empty() ? inputUnits == 0 || sentence.phrases.empty()
+                                   : end == inputUnits,
+            "the words do not reach the end of the text");
+    std::string out;
+    std::string error;
+    rendered = yomiran::RenderWords(utf8, sentence, &out, &error) &&
+               yomiran::RenderJson(utf8, sentence, &out, &error);
+    return YOMIRAN_OK;
+  });
+  Require(code == YOMIRAN_OK && rendered, "the words form or JSON failed");
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   ConvertUtf8(bytes.c_str());
+  ConvertWithWords(bytes.c_str());
   ConvertSjis(bytes.c_str());
   ConvertUtf16(data, size);
   return 0;
