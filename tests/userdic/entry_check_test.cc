@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Goiroku.h"
+#include "base/utf8.h"
 
 namespace yomiran {
 namespace {
@@ -38,6 +39,17 @@ TEST(StoredSurfaceTest, IsTheSurfaceAsTheConverterSeesText) {
       {u"a\tb", u"ａｂ"},
   };
   for (const auto& [surface, stored] : cases) EXPECT_EQ(StoredSurface(surface), stored);
+}
+
+// What an export writes imports to the same word again.
+TEST(ExportedSurfaceTest, ImportsToTheSurfaceItWasWrittenFrom) {
+  const std::u16string cases[] = {u"東京タ~ワー", u"カ-ド", u"カ－ド", u"あ~~", u"A-B", u"Ａ～Ｂ",
+                                  u"ｶ~ﾄﾞ", u"漢~字", u"東京"};
+  for (const std::u16string& surface : cases) {
+    const std::u16string stored = StoredSurface(surface);
+    EXPECT_EQ(StoredSurface(ExportedSurface(stored)), stored) << Utf8(surface);
+  }
+  EXPECT_EQ(ExportedSurface(StoredSurface(u"東京タ~ワー")), u"東京タ~ワー");
 }
 
 std::u16string Kanji(int count) { return std::u16string(count, u'字'); }

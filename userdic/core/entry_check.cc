@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Goiroku.h"
+#include "converter/analysis/char_category.h"
 #include "converter/analysis/normalizer.h"
 #include "userdic/core/reading_table.h"
 #include "wordlist/part_of_speech.h"
@@ -35,6 +36,18 @@ std::u16string StoredSurface(std::u16string_view surface) {
   std::u16string stored;
   NormalizeText(text.c_str(), &stored);
   return stored;
+}
+
+std::u16string ExportedSurface(std::u16string_view stored) {
+  std::u16string spelled(stored);
+  for (size_t i = 1; i < spelled.size(); ++i) {
+    const bool afterKana =
+        (CharCategories(spelled[i - 1]) & (kHiraganaCategory | kKatakanaCategory)) != 0;
+    if (!afterKana) continue;
+    if (spelled[i] == u'\uFF5E') spelled[i] = u'~';
+    if (spelled[i] == u'\uFF0D') spelled[i] = u'-';
+  }
+  return spelled;
 }
 
 int CheckEntry(std::u16string_view surface, std::u16string_view reading,

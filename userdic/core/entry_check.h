@@ -20,6 +20,13 @@ constexpr size_t kMaxSurfaceUnits = 31;
 // "AtCoder" in a text. Control characters are dropped.
 std::u16string StoredSurface(std::u16string_view surface);
 
+// The spelling an export writes a stored surface in, which StoredSurface
+// turns back into it. The converter's normalization widens an ASCII tilde or
+// hyphen-minus after kana into U+FF5E or U+FF0D, but makes a long vowel of
+// either full-width dash after kana; such a dash in a stored surface came
+// from ASCII and is written so.
+std::u16string ExportedSurface(std::u16string_view stored);
+
 // Checks one entry; the first failing test decides, in this order: 301 empty
 // surface, 303 reading without a mora (empty, or accent marks alone), 312 a
 // control character (U+0000-U+001F) in the surface, then on the stored

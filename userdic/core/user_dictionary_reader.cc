@@ -10,6 +10,7 @@
 #include "dictionary/frame.h"
 #include "dictionary/lexicon_image.h"
 #include "dictionary/token_record.h"
+#include "userdic/core/entry_check.h"
 #include "userdic/core/reading_table.h"
 
 namespace yomiran {
@@ -35,7 +36,7 @@ int AppendKeyEntries(const Lexicon& lexicon, const marisa::Key& key,
   if (key.id() >= lexicon.keyCount) return GOIROKU_ERR_USER_DIC_BROKEN;
   size_t offset = lexicon.ValueOffset(key.id());
   if (offset >= lexicon.tokenAreaSize) return GOIROKU_ERR_USER_DIC_BROKEN;
-  const std::u16string surface = LexiconKeyText(key.ptr(), key.length());
+  const std::u16string surface = ExportedSurface(LexiconKeyText(key.ptr(), key.length()));
   for (bool first = true;; first = false) {
     const uint8_t* bytes = lexicon.tokenArea + offset;
     const size_t size = TokenRecordSize(bytes, lexicon.tokenAreaSize - offset);
