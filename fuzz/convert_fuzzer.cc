@@ -6,7 +6,8 @@
 // result without a byte written past it.
 //
 // The UTF-8 text is converted once more with the words made: they must
-// tile the text, and the words and JSON forms must render.
+// tile the text, and the words and JSON forms must render; so must the
+// OpenJTalk features, whose strings tile the text too.
 //
 // The dictionary is the one the build made (build/dic/ymdic.bin); the
 // instance is created once and converts every input, as a server's would.
@@ -16,9 +17,12 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Yomiran.h"
+#include "base/utf8.h"
 #include "converter/core/converter.h"
+#include "notation/openjtalk_features.h"
 #include "notation/renderers.h"
 
 namespace {
@@ -133,6 +137,18 @@ void ConvertWithWords(const char* text) {
     std::string error;
     rendered = yomiran::RenderWords(utf8, sentence, &out, &error) &&
                yomiran::RenderJson(utf8, sentence, &out, &error);
+    const std::u16string input(inner.engine().input.c_str(), inputUnits);
+    std::vector<yomiran::OpenJTalkFeature> features;
+    rendered = rendered && yomiran::DescribeOpenJTalkFeatures(input, sentence, &features, &error);
+    std::string strings;
+    for (size_t i = 0; i < features.size(); ++i) {
+      strings += features[i].string;
+      const int32_t flag = features[i].chainFlag;
+      Require(i == 0 ? flag == -1 : flag == 0 || flag == 1,
+              "a feature's chain_flag is not -1 first, then 0 or 1");
+    }
+    Require(sentence.words.empty() || strings == yomiran::Utf8(input),
+            "the features' strings do not tile the text");
     return YOMIRAN_OK;
   });
   Require(code == YOMIRAN_OK && rendered, "the words form or JSON failed");
