@@ -1,0 +1,97 @@
+#include "notation/openjtalk_features.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/utf8.h"
+#include "notation/mora_spelling.h"
+#include "notation/phonetic_reader.h"
+
+namespace yomiran {
+namespace {
+
+// A word of a hand-made sentence: its text, kind, spoken kana ("" for
+// none), phrase and part-of-speech names.
+struct WordSpec {
+  const char* text;
+  WordKind kind;
+  const char16_t* kana;
+  int32_t phrase;
+  const char* features;
+};
+
+// The features of the sentence of phonetic with the words given.
+std::vector<OpenJTalkFeature> FeaturesOf(const char* phonetic, const std::vector<WordSpec>& words) {
+  PhoneticSentence sentence;
+  std::string error;
+  EXPECT_TRUE(ReadPhoneticUtf8(phonetic, &sentence, &error)) << error;
+  std::u16string input;
+  for (const WordSpec& spec : words) {
+    SentenceWord& word = sentence.words.emplace_back();
+    word.kind = spec.kind;
+    word.start = static_cast<uint32_t>(input.size());
+    AppendUtf16FromUtf8(spec.text, &input);
+    word.length = static_cast<uint32_t>(input.size()) - word.start;
+    word.features = spec.features;
+    word.phrase = spec.phrase;
+    for (std::u16string_view kana = spec.kana; !kana.empty();) {
+      const MoraMatch match = MatchMora(kana);
+      word.moraCodes.push_back(match.code);
+      kana.remove_prefix(match.length);
+    }
+    word.moraCount = static_cast<int32_t>(word.moraCodes.size());
+  }
+  std::vector<OpenJTalkFeature> features;
+  EXPECT_TRUE(DescribeOpenJTalkFeatures(input, sentence, &features, &error)) << error;
+  return features;
+}
+
+// string, pos, pron, acc, chain_flag of each feature, one a line.
+std::string Summary(const std::vector<OpenJTalkFeature>& features) {
+  std::string out;
+  for (const OpenJTalkFeature& f : features)
+    out += f.string + " " + f.pos + "," + f.posGroup1 + " " + f.pron + " " +
+           std::to_string(f.acc) + " " + std::to_string(f.chainFlag) + "\n";
+  return out;
+}
+
+constexpr const char* kNoun = "名詞,一般,*,*,*,*";
+
+TEST(OpenJTalkFeaturesTest, WhereThePausesGo) {
+  struct Case {
+    const char* name;
+    const char* phonetic;
+    std::vector<WordSpec> words;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"a pause no word carries is a feature without text; the end needs none",
+       "ア'メ、ユキ。",
+       {{"雨", WordKind::kWord, u"アメ", 0, kNoun}, {"雪", WordKind::kWord, u"ユキ", 1, kNoun}},
+       "雨 名詞,一般 アメ 1 -1\n 記号,読点 、 0 0\n雪 名詞,一般 ユキ 0 0\n"},
+      {"of ！？ the question mark carries a question",
+       "ホ'ント？",
+       {{"本当", WordKind::kWord, u"ホント", 0, kNoun},
+        {"！", WordKind::kSymbol, u"", 0, "記号,一般,*,*,*,*"},
+        {"？", WordKind::kSymbol, u"", 0, "記号,一般,*,*,*,*"}},
+       "本当 名詞,一般 ホント 1 -1\n！ 記号,一般 * 0 1\n？ 記号,一般 ？ 0 0\n"},
+      {"a comma before the first phrase",
+       "、/テ'スト。",
+       {{"、", WordKind::kSymbol, u"", 0, "記号,読点,*,*,*,*"},
+        {"テスト", WordKind::kWord, u"テスト", 1, kNoun}},
+       "、 記号,読点 、 0 -1\nテスト 名詞,一般 テスト 1 0\n"},
+      {"the comma of the text, not the space before it",
+       "ア'メ、ユキ。",
+       {{"雨", WordKind::kWord, u"アメ", 0, kNoun},
+        {" ", WordKind::kSymbol, u"", 0, "記号,空白,*,*,*,*"},
+        {"、", WordKind::kSymbol, u"", 0, "記号,読点,*,*,*,*"},
+        {"雪", WordKind::kWord, u"ユキ", 1, kNoun}},
+       "雨 名詞,一般 アメ 1 -1\n  記号,空白 * 0 1\n、 記号,読点 、 0 0\n雪 名詞,一般 ユキ 0 0\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Summary(FeaturesOf(c.phonetic, c.words)), c.expected) << c.name;
+}
+
+}  // namespace
+}  // namespace yomiran
