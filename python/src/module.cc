@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "Goiroku.h"
@@ -17,6 +18,7 @@
 #include "dictionary/pos_class.h"
 #include "notation/mora_spelling.h"
 #include "notation/openjtalk_features.h"
+#include "notation/openjtalk_labels.h"
 #include "notation/renderers.h"
 #include "python/src/converter.h"
 #include "wordlist/part_of_speech.h"
@@ -132,6 +134,48 @@ py::list FeatureDicts(const std::vector<yomiran::OpenJTalkFeature>& features) {
     list.append(std::move(dict));
   }
   return list;
+}
+
+// The features of a list of dicts with pyopenjtalk's keys; KeyError for a
+// key missing, TypeError for a value of another type.
+std::vector<yomiran::OpenJTalkFeature> FeaturesOfDicts(const py::iterable& dicts) {
+  std::vector<yomiran::OpenJTalkFeature> features;
+  for (const py::handle item : dicts) {
+    const py::object dict = py::reinterpret_borrow<py::object>(item);
+    auto value = [&dict, &features](const char* key, auto* field) {
+      const py::object v = dict[key];
+      try {
+        *field = v.cast<std::remove_pointer_t<decltype(field)>>();
+      } catch (const py::cast_error&) {
+        throw py::type_error("feature " + std::to_string(features.size() - 1) + ": " + key +
+                             " is " + py::str(py::type::of(v).attr("__name__")).cast<std::string>());
+      }
+    };
+    yomiran::OpenJTalkFeature& f = features.emplace_back();
+    value("string", &f.string);
+    value("pos", &f.pos);
+    value("pos_group1", &f.posGroup1);
+    value("pos_group2", &f.posGroup2);
+    value("pos_group3", &f.posGroup3);
+    value("ctype", &f.ctype);
+    value("cform", &f.cform);
+    value("orig", &f.orig);
+    value("read", &f.read);
+    value("pron", &f.pron);
+    value("acc", &f.acc);
+    value("mora_size", &f.moraSize);
+    value("chain_rule", &f.chainRule);
+    value("chain_flag", &f.chainFlag);
+  }
+  return features;
+}
+
+// The features of text's words, from the sentence the converter made.
+bool TextFeatures(const std::string& text, const PhoneticSentence& sentence,
+                  std::vector<yomiran::OpenJTalkFeature>* out, std::string* error) {
+  std::u16string units;
+  yomiran::AppendUtf16FromUtf8(text.data(), text.size(), &units);
+  return yomiran::DescribeOpenJTalkFeatures(units, sentence, out, error);
 }
 
 // The word-list number (0-27) of a part of speech named as in the system
@@ -253,17 +297,43 @@ PYBIND11_MODULE(_yomiran, m) {
                 self, text,
                 FromSentence<Features>([&text](const PhoneticSentence& sentence, Features* out,
                                                std::string* error) {
-                  std::u16string units;
-                  yomiran::AppendUtf16FromUtf8(text.data(), text.size(), &units);
-                  return yomiran::DescribeOpenJTalkFeatures(units, sentence, out, error);
+                  return TextFeatures(text, sentence, out, error);
                 }),
                 /*words=*/true);
             return FeatureDicts(features);
           },
           py::arg("text"),
           "The words of text as OpenJTalk's text analysis describes them, a\n"
-          "dict per word with pyopenjtalk's 14 keys (see yomiran.run_frontend).");
+          "dict per word with pyopenjtalk's 14 keys (see yomiran.run_frontend).")
+      .def(
+          "labels",
+          [](Converter& self, const std::string& text) {
+            return ConvertTo<Strings>(
+                self, text,
+                FromSentence<Strings>([&text](const PhoneticSentence& sentence, Strings* out,
+                                              std::string* error) {
+                  std::vector<yomiran::OpenJTalkFeature> features;
+                  return TextFeatures(text, sentence, &features, error) &&
+                         yomiran::WriteOpenJTalkLabels(features, out, error);
+                }),
+                /*words=*/true);
+          },
+          py::arg("text"),
+          "OpenJTalk's full-context labels of text as a list, one a phoneme,\n"
+          "written from the words frontend gives (see yomiran.make_label).");
 
+  m.def(
+      "make_label",
+      [](const py::iterable& dicts) {
+        const std::vector<yomiran::OpenJTalkFeature> features = FeaturesOfDicts(dicts);
+        std::vector<std::string> labels;
+        std::string error;
+        if (!yomiran::WriteOpenJTalkLabels(features, &labels, &error)) throw py::value_error(error);
+        return labels;
+      },
+      py::arg("features"),
+      "OpenJTalk's full-context labels of a list of word features (dicts with\n"
+      "pyopenjtalk's keys), one label a phoneme (see yomiran.make_label).");
   m.def("part_of_speech_number", &PartOfSpeechNumber, py::arg("name"),
         "The word-list number of a part of speech named as in pos-id.def, or -1.");
   m.def("katakana_morae", &KatakanaMorae, py::arg("text"),

@@ -12,6 +12,8 @@ from yomiran import pyopenjtalk
 SIGNATURES = {
     "g2p": "(text, kana=False, join=True)",
     "run_frontend": "(text)",
+    "make_label": "(njd_features)",
+    "extract_fullcontext": "(text, run_marine=False)",
     "mecab_dict_index": "(path, out_path, dn_mecab=None)",
     "update_global_jtalk_with_user_dict": "(path)",
     "unset_user_dict": "()",

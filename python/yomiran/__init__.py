@@ -7,16 +7,26 @@
     >>> converter.phonetic("今日は良い天気です。")
     "キョ'ーワ/ヨ'イ/テ'ンキデ_ス。"
 
-Converter also gives kana, phonemes, prosody symbols and an analysis as
-dicts; g2p, g2p_prosody and run_frontend (the words, as pyopenjtalk's
-run_frontend gives them) run on a default converter, and
-yomiran.pyopenjtalk offers pyopenjtalk's functions under their own
-names. yomiran.userdic compiles a user's word list into a dictionary that
-a Converter reads beside the system dictionary.
+Converter also gives kana, phonemes, prosody symbols, an analysis as
+dicts and full-context labels; g2p, g2p_prosody, run_frontend (the words,
+as pyopenjtalk's run_frontend gives them) and extract_fullcontext
+(OpenJTalk's full-context labels, which make_label writes from the words)
+run on a default converter, and yomiran.pyopenjtalk offers pyopenjtalk's
+functions under their own names. yomiran.userdic compiles a user's word
+list into a dictionary that a Converter reads beside the system
+dictionary.
 """
 
 from . import userdic
-from ._converter import Converter, default_dic_dir, g2p, g2p_prosody, run_frontend
+from ._converter import (
+    Converter,
+    default_dic_dir,
+    extract_fullcontext,
+    g2p,
+    g2p_prosody,
+    make_label,
+    run_frontend,
+)
 from ._errors import ConverterError, Error, UserDictionaryError
 from ._yomiran import __version__
 
@@ -26,8 +36,10 @@ __all__ = [
     "Error",
     "UserDictionaryError",
     "default_dic_dir",
+    "extract_fullcontext",
     "g2p",
     "g2p_prosody",
+    "make_label",
     "run_frontend",
     "userdic",
 ]

@@ -22,8 +22,9 @@ class Converter(_yomiran.Converter):
 
     Each method converts one text (str) and gives one form of the result:
     phonetic (the phonetic string), kana, phonemes (list), prosody (list of
-    phonemes and prosody symbols), analyze (dict) and frontend (the words
-    as yomiran.run_frontend describes them). Numbers are spoken in
+    phonemes and prosody symbols), analyze (dict), frontend (the words
+    as yomiran.run_frontend describes them) and labels (OpenJTalk's
+    full-context labels, as yomiran.make_label writes them). Numbers are spoken in
     every form; the phonetic string writes them as number tags unless it is
     asked for numbers="spoken".
 
@@ -103,6 +104,37 @@ def run_frontend(text):
     Runs on the default converter, as g2p does.
     """
     return _default().frontend(text)
+
+
+def make_label(njd_features):
+    """OpenJTalk's full-context labels of word features (a list of dicts
+    with run_frontend's keys, as run_frontend gives them or edited), as
+    pyopenjtalk's make_label writes them: a list of str, one label per
+    phoneme, "sil" first and last and "pau" at each pause ("、" or "？" in
+    pron; "？" also marks the accent phrase before it a question); an empty
+    list when no feature has a mora. Read of each feature: pron, the four
+    part-of-speech levels, ctype, cform, acc (of the word that opens an
+    accent phrase: the phrase's nucleus) and chain_flag (1 joins the
+    phrase before).
+
+    Raises KeyError for a feature without one of the 14 keys, TypeError
+    for a value of another type, and ValueError for a pron that is not
+    katakana (pyopenjtalk warns and drops the rest of that word).
+    """
+    return _yomiran.make_label(njd_features)
+
+
+def extract_fullcontext(text, run_marine=False):
+    """The full-context labels of text: make_label(run_frontend(text)), as
+    pyopenjtalk's extract_fullcontext gives them. run_marine must be
+    False: the accents are the converter's own, and asking for marine's
+    raises ImportError as pyopenjtalk does without marine.
+
+    Runs on the default converter, as g2p does.
+    """
+    if run_marine:
+        raise ImportError("run_marine: yomiran has no marine accent estimation")
+    return _default().labels(text)
 
 
 def _kana_of(feature):

@@ -7,6 +7,7 @@ Code written for pyopenjtalk switches by its import:
     pyopenjtalk.g2p("こんにちは")              # 'k o N n i ch i w a'
     pyopenjtalk.g2p("こんにちは", kana=True)   # 'コンニチワ'
     features = pyopenjtalk.run_frontend("こんにちは")
+    labels = pyopenjtalk.make_label(features)  # = extract_fullcontext(text)
 
 The user dictionary is compiled from the rows of a MeCab CSV, as
 pyopenjtalk's is, and then read by the functions of this module (and by
@@ -25,12 +26,14 @@ import os
 import tempfile
 
 from . import _converter, userdic
-from ._converter import Converter, g2p, run_frontend
+from ._converter import Converter, extract_fullcontext, g2p, make_label, run_frontend
 from ._mecab_csv import word_list_lines
 
 __all__ = [
     "OPEN_JTALK_DICT_DIR",
+    "extract_fullcontext",
     "g2p",
+    "make_label",
     "mecab_dict_index",
     "run_frontend",
     "unset_user_dict",
