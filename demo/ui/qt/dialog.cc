@@ -35,11 +35,6 @@ void Dialog::EndDialog(int result) {
 
 bool Dialog::running() const { return native_ != nullptr && !native_->ended(); }
 
-void Dialog::UpdateData(bool save) {
-  DataExchange dx(native_.get(), save);
-  DoDataExchange(&dx);
-}
-
 void Dialog::SetWindowText(std::u16string_view text) {
   if (native_ != nullptr) native_->setWindowTitle(ToQString(text));
 }
@@ -55,32 +50,6 @@ void Dialog::SetIcon(int iconId) {
 void Dialog::AppendWindowMenuItem(int command, std::u16string_view text) {
   if (native_ != nullptr) native_->AddWindowMenuItem(command, ToQString(text));
 }
-
-void Dialog::OnInitDialog() { UpdateData(false); }
-
-void Dialog::DoDataExchange(DataExchange*) {}
-
-void Dialog::OnCommand(int command) {
-  if (command == kIdOk) OnOK();
-  if (command == kIdCancel) OnCancel();
-}
-
-void Dialog::OnOK() {
-  UpdateData(true);
-  EndDialog(kIdOk);
-}
-
-void Dialog::OnCancel() { EndDialog(kIdCancel); }
-
-void Dialog::OnSysCommand(int) {}
-
-void Dialog::OnColumnClick(int, int) {}
-
-void Dialog::OnRowDoubleClick(int) {}
-
-void Dialog::OnContextMenu(int, ScreenPoint) {}
-
-bool Dialog::PreTranslateKey(const KeyStroke&) { return false; }
 
 }  // namespace ui
 }  // namespace yomiran

@@ -1,0 +1,39 @@
+#include "demo/ui/message_box.h"
+
+#include <string>
+
+#include "demo/ui/application.h"
+#include "demo/ui/dialog.h"
+#include "demo/ui/responder.h"
+#include "demo/ui/win32/native_dialog.h"
+
+namespace yomiran {
+namespace ui {
+
+int ShowMessage(const Dialog* owner, std::u16string_view text, MessageButtons buttons) {
+  if (Responder* responder = CurrentResponder()) return responder->AnswerMessage(text, buttons);
+
+  UINT type = MB_ICONINFORMATION;
+  switch (buttons) {
+    case MessageButtons::kOk:
+      type = MB_OK | MB_ICONINFORMATION;
+      break;
+    case MessageButtons::kOkCancel:
+      type = MB_OKCANCEL | MB_ICONQUESTION;
+      break;
+    case MessageButtons::kYesNo:
+      type = MB_YESNO | MB_ICONQUESTION;
+      break;
+  }
+  HWND window = owner != nullptr && owner->native() != nullptr ? owner->native()->window() : nullptr;
+  const std::u16string message(text);
+  const std::u16string caption = ProgramName();
+  // The system's answers are the StandardId values: IDOK, IDCANCEL, IDYES
+  // and IDNO.
+  const int answer = MessageBoxW(window, Wide(message), Wide(caption), type);
+  if (answer != 0) return answer;
+  return buttons == MessageButtons::kOk ? kIdOk : buttons == MessageButtons::kOkCancel ? kIdCancel : kIdNo;
+}
+
+}  // namespace ui
+}  // namespace yomiran
