@@ -91,6 +91,27 @@ INSTANTIATE_TEST_SUITE_P(
                     "a\t猫\t*,*,*,*,*,*\tイヌ\tイヌ\t0/2\tjoin\tword\n\n"
                     "b\t猫\t*,*,*,*,*,*\tイヌ\tイヌ\t0/2\tstart\tword\n\n",
                     ""},
+        // Labels: one a phoneme, each carrying its text's id in tsv, an
+        // empty line after each text (a text without morae has none).
+        CommandCase{"FormatLabelsInTsv", {"--dic", "{dir}", "--tsv", "--format", "labels"},
+                    "a\t猫\nb\t。\n", 0,
+                    "a\txx^xx-sil+i=n/A:xx+xx+xx/B:xx-xx_xx/C:xx_xx+xx/D:xx+xx_xx/E:xx_xx!xx_xx-xx"
+                    "/F:xx_xx#xx_xx@xx_xx|xx_xx/G:2_2%0_xx_xx/H:xx_xx/I:xx-xx@xx+xx&xx-xx|xx+xx"
+                    "/J:1_2/K:1+1-2\n"
+                    "a\txx^sil-i+n=u/A:-1+1+2/B:xx-xx_xx/C:xx_xx+xx/D:xx+xx_xx/E:xx_xx!xx_xx-xx"
+                    "/F:2_2#0_xx@1_1|1_2/G:xx_xx%xx_xx_xx/H:xx_xx/I:1-2@1+1&1-1|1+2/J:xx_xx"
+                    "/K:1+1-2\n"
+                    "a\tsil^i-n+u=sil/A:0+2+1/B:xx-xx_xx/C:xx_xx+xx/D:xx+xx_xx/E:xx_xx!xx_xx-xx"
+                    "/F:2_2#0_xx@1_1|1_2/G:xx_xx%xx_xx_xx/H:xx_xx/I:1-2@1+1&1-1|1+2/J:xx_xx"
+                    "/K:1+1-2\n"
+                    "a\ti^n-u+sil=xx/A:0+2+1/B:xx-xx_xx/C:xx_xx+xx/D:xx+xx_xx/E:xx_xx!xx_xx-xx"
+                    "/F:2_2#0_xx@1_1|1_2/G:xx_xx%xx_xx_xx/H:xx_xx/I:1-2@1+1&1-1|1+2/J:xx_xx"
+                    "/K:1+1-2\n"
+                    "a\tn^u-sil+xx=xx/A:xx+xx+xx/B:xx-xx_xx/C:xx_xx+xx/D:xx+xx_xx/E:2_2!0_xx-xx"
+                    "/F:xx_xx#xx_xx@xx_xx|xx_xx/G:xx_xx%xx_xx_xx/H:1_2/I:xx-xx@xx+xx&xx-xx|xx+xx"
+                    "/J:xx_xx/K:1+1-2\n\n"
+                    "b\t\n\n",
+                    ""},
         // Without numbers, spoken numbers change nothing.
         CommandCase{"NumbersSpoken", {"--dic", "{dir}", "--numbers", "spoken", "漢字"}, "", 0,
                     "カ'ンジ\n", ""},
@@ -115,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"ThreadsMissing", {"漢字", "-j"}, "", 2, "",
                     "yomiran: -j: expected a number from 1 to 256\n"},
         CommandCase{"FormatUnknown", {"--format", "ipa"}, "", 2, "",
-                    "yomiran: --format: expected phonetic, kana, phonemes, prosody, json or words\n"},
+                    "yomiran: --format: expected phonetic, kana, phonemes, prosody, json, words or labels\n"},
         CommandCase{"NumbersMissing", {"--numbers"}, "", 2, "",
                     "yomiran: --numbers: expected tags or spoken\n"},
         CommandCase{"NumbersUnknown", {"--numbers", "words"}, "", 2, "",

@@ -30,6 +30,8 @@ const char kUsage[] =
     "                               speech, reading, pronunciation, accent,\n"
     "                               whether it opens an accent phrase, kind;\n"
     "                               an empty line after each text\n"
+    "                     labels    OpenJTalk's full-context labels, one a\n"
+    "                               line; an empty line after each text\n"
     "  --numbers N      how the phonetic string writes numbers: tags (the\n"
     "                   default) or spoken, as morae with their accent; the\n"
     "                   other formats always speak them\n"
@@ -112,7 +114,7 @@ std::string ParseCommandLine(int argc, const char* const* argv, Options* options
       options->userDictionary = value;
     } else if (name == "--format") {
       if (!takeValue() || !ParseOutputFormat(value, &options->format))
-        return name + ": expected phonetic, kana, phonemes, prosody, json or words";
+        return name + ": expected phonetic, kana, phonemes, prosody, json, words or labels";
     } else if (name == "--numbers") {
       if (!takeValue() || !ParseNumberForm(value, &options->numbers))
         return name + ": expected tags or spoken";

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "base/utf8.h"
+#include "notation/openjtalk_features.h"
+#include "notation/openjtalk_labels.h"
 #include "notation/renderers.h"
 
 namespace yomiran {
@@ -17,6 +19,7 @@ constexpr NamedFormat kFormats[] = {
     {"phonetic", OutputFormat::kPhonetic}, {"kana", OutputFormat::kKana},
     {"phonemes", OutputFormat::kPhonemes}, {"prosody", OutputFormat::kProsody},
     {"json", OutputFormat::kJson},         {"words", OutputFormat::kWords},
+    {"labels", OutputFormat::kLabels},
 };
 
 std::string JoinWithSpaces(const std::vector<std::string>& symbols) {
@@ -26,6 +29,23 @@ std::string JoinWithSpaces(const std::vector<std::string>& symbols) {
     line += symbol;
   }
   return line;
+}
+
+// OpenJTalk's full-context labels of the sentence, one a line.
+bool RenderLabels(std::string_view text, const PhoneticSentence& sentence, std::string* out,
+                  std::string* error) {
+  std::u16string units;
+  AppendUtf16FromUtf8(text.data(), text.size(), &units);
+  std::vector<OpenJTalkFeature> features;
+  std::vector<std::string> labels;
+  if (!DescribeOpenJTalkFeatures(units, sentence, &features, error) ||
+      !WriteOpenJTalkLabels(features, &labels, error))
+    return false;
+  for (const std::string& label : labels) {
+    if (!out->empty()) *out += '\n';
+    *out += label;
+  }
+  return true;
 }
 
 }  // namespace
@@ -40,10 +60,13 @@ bool ParseOutputFormat(std::string_view name, OutputFormat* format) {
 }
 
 bool NeedsWords(OutputFormat format) {
-  return format == OutputFormat::kJson || format == OutputFormat::kWords;
+  return format == OutputFormat::kJson || format == OutputFormat::kWords ||
+         format == OutputFormat::kLabels;
 }
 
-bool WritesLines(OutputFormat format) { return format == OutputFormat::kWords; }
+bool WritesLines(OutputFormat format) {
+  return format == OutputFormat::kWords || format == OutputFormat::kLabels;
+}
 
 bool ParseNumberForm(std::string_view name, NumberForm* form) {
   if (name != "tags" && name != "spoken") return false;
@@ -81,6 +104,8 @@ bool FormatConversion(OutputFormat format, NumberForm numbers, std::string_view 
       return RenderJson(text, sentence, out, error);
     case OutputFormat::kWords:
       return RenderWords(text, sentence, out, error);
+    case OutputFormat::kLabels:
+      return RenderLabels(text, sentence, out, error);
   }
   return false;
 }

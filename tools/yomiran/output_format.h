@@ -10,14 +10,14 @@
 
 namespace yomiran {
 
-enum class OutputFormat { kPhonetic, kKana, kPhonemes, kProsody, kJson, kWords };
+enum class OutputFormat { kPhonetic, kKana, kPhonemes, kProsody, kJson, kWords, kLabels };
 
 // How the phonetic form writes numbers: as the converter's tags, or spoken
 // as morae. Every other form speaks them.
 enum class NumberForm { kTags, kSpoken };
 
 // The format named name ("phonetic", "kana", "phonemes", "prosody",
-// "json", "words"); false for another name.
+// "json", "words", "labels"); false for another name.
 bool ParseOutputFormat(std::string_view name, OutputFormat* format);
 
 // Whether format writes the sentence's words, which the converter then
@@ -31,9 +31,10 @@ bool WritesLines(OutputFormat format);
 // The number form named name ("tags", "spoken"); false for another name.
 bool ParseNumberForm(std::string_view name, NumberForm* form);
 
-// Writes the conversion of text in format into *out (one line, without its
-// end; phonemes and prosody symbols separated by spaces): the phonetic
-// string as it is, or a rendering of the sentence it was rendered from.
+// Writes the conversion of text in format into *out (without its last line
+// end; phonemes and prosody symbols separated by spaces; the words and
+// labels one a line): the phonetic string as it is, or a rendering of the
+// sentence it was rendered from.
 // Returns false, with the reason in *error, when a number cannot be spoken.
 bool FormatConversion(OutputFormat format, NumberForm numbers, std::string_view text,
                       const std::u16string& phonetic, const PhoneticSentence& sentence,
