@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "base/utf8.h"
 #include "notation/mora_code_table.h"
 
 namespace yomiran {
@@ -27,10 +28,20 @@ class MoraIndex {
         }
       }
     }
+    for (int code = kFirstMoraCode; code <= kLastMoraCode; ++code) {
+      const std::u16string_view text = MoraText(static_cast<uint8_t>(code));
+      AppendUtf8FromUtf16(text.data(), text.size(), &utf8_);
+      utf8Ends_[code] = utf8_.size();
+    }
     std::sort(byFirstUnit_.begin(), byFirstUnit_.end(), [](const Entry& a, const Entry& b) {
       if (a.text[0] != b.text[0]) return a.text[0] < b.text[0];
       return a.text.size() > b.text.size();
     });
+  }
+
+  // The UTF-8 text of code (10-169).
+  std::string_view Utf8(uint8_t code) const {
+    return std::string_view(utf8_).substr(utf8Ends_[code - 1], utf8Ends_[code] - utf8Ends_[code - 1]);
   }
 
   // The devoiced code of a voiced one, 0 when it has none.
@@ -60,6 +71,8 @@ class MoraIndex {
   std::vector<Entry> byFirstUnit_;
   std::array<uint8_t, kLastMoraCode + 1 - kFirstDevoicedCode> voicedCode_{};
   std::array<uint8_t, kFirstDevoicedCode> devoicedCode_{};
+  std::string utf8_;  // the texts of codes 10-169, one after another
+  std::array<size_t, kLastMoraCode + 1> utf8Ends_{};  // where the text of each code ends
 };
 
 const MoraIndex& Index() {
@@ -75,6 +88,13 @@ std::u16string_view MoraSpelling(uint8_t code, bool devoiced) {
   if (code < kFirstMoraCode || code >= kFirstDevoicedCode) return {};
   const uint8_t devoicedCode = devoiced ? Index().DevoicedCode(code) : 0;
   return MoraText(devoicedCode != 0 ? devoicedCode : code);
+}
+
+std::string_view MoraSpellingUtf8(uint8_t code, bool devoiced) {
+  if (code < kFirstMoraCode || code >= kFirstDevoicedCode) return {};
+  const MoraIndex& index = Index();
+  const uint8_t devoicedCode = devoiced ? index.DevoicedCode(code) : 0;
+  return index.Utf8(devoicedCode != 0 ? devoicedCode : code);
 }
 
 }  // namespace yomiran

@@ -21,6 +21,9 @@ MoraMatch MatchMora(std::u16string_view text);
 // its devoiced form ("_キ") when it has one. Empty for another code.
 std::u16string_view MoraSpelling(uint8_t code, bool devoiced);
 
+// The same in UTF-8, from a table made once.
+std::string_view MoraSpellingUtf8(uint8_t code, bool devoiced);
+
 }  // namespace yomiran
 
 #endif  // YOMIRAN_NOTATION_MORA_SPELLING_H_

@@ -29,34 +29,44 @@ constexpr const char* kMoraPhonemes[kFirstDevoicedCode - kFirstMoraCode] = {
     "N", "cl", "",  // 150-152: ン ッ ー (ー repeats the vowel before it)
 };
 
-bool IsVowel(const std::string& phoneme) {
-  return phoneme.size() == 1 && std::string_view("aiueo").find(phoneme[0]) != std::string_view::npos;
-}
+// The table of every code: the phonemes split once, the vowel in both
+// cases.
+class PhonemeIndex {
+ public:
+  PhonemeIndex() {
+    for (int code = kFirstMoraCode; code < kFirstDevoicedCode; ++code) {
+      const std::string_view phonemes = kMoraPhonemes[code - kFirstMoraCode];
+      if (phonemes.empty()) continue;  // ー repeats the vowel before it
+      const size_t space = phonemes.find(' ');
+      const std::string_view consonant =
+          space == std::string_view::npos ? std::string_view() : phonemes.substr(0, space);
+      const std::string_view last =
+          space == std::string_view::npos ? phonemes : phonemes.substr(space + 1);
+      const bool vowel = last.size() == 1 && std::string_view("aiueo").find(last[0]) !=
+                                                 std::string_view::npos;
+      char& capital = capitals_[code];
+      capital = vowel ? static_cast<char>(last[0] - 'a' + 'A') : '\0';
+      const std::string_view repeated = vowel || last == "N" ? last : std::string_view();
+      entries_[code][0] = {consonant, last, last, repeated};
+      entries_[code][1] = {consonant, vowel ? std::string_view(&capital, 1) : last, last,
+                           repeated};
+    }
+  }
+
+  const MoraPhonemes& Of(uint8_t code, bool devoiced) const {
+    return code < kFirstDevoicedCode ? entries_[code][devoiced ? 1 : 0] : entries_[0][0];
+  }
+
+ private:
+  MoraPhonemes entries_[kFirstDevoicedCode][2] = {};
+  char capitals_[kFirstDevoicedCode] = {};
+};
 
 }  // namespace
 
-void AppendMoraPhonemes(uint8_t code, bool devoiced, std::string* lastVowel,
-                        std::vector<std::string>* out) {
-  if (code < kFirstMoraCode || code >= kFirstDevoicedCode) return;
-  if (code == kLongVowelCode) {
-    if (!lastVowel->empty()) out->push_back(*lastVowel);
-    return;
-  }
-  const std::string_view phonemes = kMoraPhonemes[code - kFirstMoraCode];
-  size_t start = 0;
-  while (start < phonemes.size()) {
-    size_t end = phonemes.find(' ', start);
-    if (end == std::string_view::npos) end = phonemes.size();
-    out->emplace_back(phonemes.substr(start, end - start));
-    start = end + 1;
-  }
-  std::string& last = out->back();
-  if (IsVowel(last)) {
-    *lastVowel = last;
-    if (devoiced) last[0] = static_cast<char>(last[0] - 'a' + 'A');
-  } else {
-    *lastVowel = last == "N" ? last : std::string();
-  }
+const MoraPhonemes& PhonemesOfMora(uint8_t code, bool devoiced) {
+  static const PhonemeIndex index;
+  return index.Of(code, devoiced);
 }
 
 }  // namespace yomiran

@@ -3,19 +3,59 @@
 #define YOMIRAN_NOTATION_PHONEME_TABLE_H_
 
 #include <cstdint>
-#include <string>
-#include <vector>
+#include <string_view>
+
+#include "notation/mora_code_table.h"
 
 namespace yomiran {
 
-// Appends the phonemes of a mora (code 10-152) to out: a consonant and a
-// vowel ("ky", "o"), a vowel, "N" or "cl"; a devoiced mora's vowel in
-// capitals ("k", "U"). The long-vowel mark ー repeats *lastVowel and writes
-// nothing when it is empty. *lastVowel is the vowel of the last mora written
-// (in lower case; "N" after ン, "" after ッ): the caller keeps it over a
-// sentence and empties it at a pause.
-void AppendMoraPhonemes(uint8_t code, bool devoiced, std::string* lastVowel,
-                        std::vector<std::string>* out);
+// The phonemes of one mora code, looked up in a table made once.
+struct MoraPhonemes {
+  std::string_view consonant;  // "ky", "s"; empty for a vowel, ン, ッ and ー
+  // The mora's last phoneme: its vowel ("o"), the vowel in capitals when
+  // the mora is devoiced ("U"), "N" or "cl"; empty for ー.
+  std::string_view last;
+  std::string_view voicedLast;  // the same, never in capitals
+  // What ー after this mora repeats: its vowel in lower case, "N" after ン,
+  // nothing after ッ.
+  std::string_view repeated;
+};
+
+// The phonemes of code (10-152), devoiced or not; for another code, all
+// empty and nothing repeated.
+const MoraPhonemes& PhonemesOfMora(uint8_t code, bool devoiced);
+
+// The phonemes of a run of spoken morae, one mora at a time: the long-vowel
+// mark ー repeats the vowel of the mora before it (also over a phrase
+// boundary) and writes nothing when there is none; Pause() forgets the
+// vowel, as a pause does.
+class PhonemeSequence {
+ public:
+  // Calls emit(std::string_view) for each phoneme of the mora (code
+  // 10-152): none, one or two of them.
+  template <typename Emit>
+  void Add(uint8_t code, bool devoiced, Emit&& emit) {
+    if (code == kLongVowelCode) {
+      if (!lastVowel_.empty()) emit(lastVowel_);
+      return;
+    }
+    const MoraPhonemes& phonemes = PhonemesOfMora(code, devoiced);
+    if (phonemes.last.empty()) return;
+    if (!phonemes.consonant.empty()) emit(phonemes.consonant);
+    emit(phonemes.last);
+    lastVowel_ = phonemes.repeated;
+  }
+
+  // Whether a mora of code writes a phoneme here.
+  bool Speaks(uint8_t code) const {
+    return code == kLongVowelCode ? !lastVowel_.empty() : !PhonemesOfMora(code, false).last.empty();
+  }
+
+  void Pause() { lastVowel_ = {}; }
+
+ private:
+  std::string_view lastVowel_;
+};
 
 }  // namespace yomiran
 

@@ -1,4 +1,6 @@
-// The sentence as one JSON object.
+// The sentence as one JSON object, written phrase by phrase and word by
+// word.
+#include <charconv>
 #include <cstdio>
 
 #include "base/utf8.h"
@@ -31,6 +33,8 @@ const char* PauseName(PhrasePause pause) {
   return "none";
 }
 
+bool NeedsEscape(unsigned char byte) { return byte < 0x20 || byte == '"' || byte == '\\'; }
+
 // Appends valid UTF-8 text as a JSON string: quotes, backslashes and
 // control characters escaped, everything else as it is.
 void AppendString(std::string_view text, std::string* out) {
@@ -39,7 +43,7 @@ void AppendString(std::string_view text, std::string* out) {
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     const unsigned char byte = static_cast<unsigned char>(c);
-    if (c != '"' && c != '\\' && byte >= 0x20) continue;
+    if (!NeedsEscape(byte)) continue;
     out->append(text.data() + plain, i - plain);
     plain = i + 1;
     if (byte < 0x20) {
@@ -55,61 +59,83 @@ void AppendString(std::string_view text, std::string* out) {
   *out += '"';
 }
 
-// UTF-16 text as a JSON string: written as UTF-8 at the end of *out, then
-// escaped where it needs it (the kana and marks of the notation never do).
+// Ends the JSON string whose UTF-8 text was written at the end of *out from
+// start on, after its opening quote: escaped where it needs it (the kana and
+// marks of the notation never do), then closed.
+void CloseWritten(size_t start, std::string* out) {
+  for (size_t i = start; i < out->size(); ++i) {
+    if (!NeedsEscape(static_cast<unsigned char>((*out)[i]))) continue;
+    const std::string utf8 = out->substr(start);
+    out->resize(start - 1);
+    AppendString(utf8, out);
+    return;
+  }
+  *out += '"';
+}
+
+// UTF-16 text as a JSON string.
 void AppendString(std::u16string_view text, std::string* out) {
   *out += '"';
   const size_t start = out->size();
   AppendUtf8FromUtf16(text.data(), text.size(), out);
-  bool plain = true;
-  for (size_t i = start; i < out->size() && plain; ++i) {
-    const unsigned char byte = static_cast<unsigned char>((*out)[i]);
-    plain = byte >= 0x20 && byte != '"' && byte != '\\';
-  }
-  if (plain) {
-    *out += '"';
-    return;
-  }
-  const std::string utf8 = out->substr(start);
-  out->resize(start - 1);
-  AppendString(utf8, out);
+  CloseWritten(start, out);
 }
 
-void AppendNumber(const SpokenNumberPlace& number, std::string* out) {
-  *out += "{\"tag\":";
-  AppendString(std::string_view(number.tag.counted ? "NUMK" : "NUM"), out);
-  *out += ",\"value\":";
+void AppendNumber(size_t value, std::string* out) {
+  char digits[24];
+  const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
+  out->append(digits, static_cast<size_t>(end.ptr - digits));
+}
+
+void AppendNumber(int32_t value, std::string* out) {
+  char digits[16];
+  const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
+  out->append(digits, static_cast<size_t>(end.ptr - digits));
+}
+
+void AppendNumberPlace(const SpokenNumberPlace& number, std::string* out) {
+  *out += number.tag.counted ? "{\"tag\":\"NUMK\",\"value\":" : "{\"tag\":\"NUM\",\"value\":";
   AppendString(number.tag.value, out);
   *out += ",\"counter\":";
   AppendString(number.tag.counter, out);
   *out += ",\"mode\":";
   AppendString(number.tag.mode, out);
-  *out += ",\"first_mora\":" + std::to_string(number.firstMora);
-  *out += ",\"mora_count\":" + std::to_string(number.moraCount) + "}";
+  *out += ",\"first_mora\":";
+  AppendNumber(number.firstMora, out);
+  *out += ",\"mora_count\":";
+  AppendNumber(number.moraCount, out);
+  *out += '}';
 }
 
-void AppendPhrase(const SpokenPhrase& phrase, const PhrasePhonemes& sounds, std::string* out) {
-  *out += "{\"kana\":";
-  AppendString(SpokenKana(phrase), out);
-  *out += ",\"phonemes\":[";
-  for (size_t i = 0; i < sounds.phonemes.size(); ++i) {
-    if (i > 0) *out += ',';
-    AppendString(sounds.phonemes[i], out);
-  }
+void AppendPhrase(const SpokenPhrase& phrase, PhrasePhonemes* phonemes, std::string* out) {
+  *out += "{\"kana\":\"";
+  AppendSpokenKana(phrase, out);
+  *out += "\",\"phonemes\":[";
+  bool first = true;
+  phonemes->Write(phrase, [&](std::string_view phoneme) {
+    *out += first ? "\"" : ",\"";
+    *out += phoneme;
+    *out += '"';
+    first = false;
+  });
   *out += "],\"morae\":[";
   for (size_t i = 0; i < phrase.morae.size(); ++i) {
-    if (i > 0) *out += ',';
-    *out += "{\"kana\":";
-    AppendString(MoraSpelling(phrase.morae[i].code, false), out);
-    *out += phrase.morae[i].devoiced ? ",\"devoiced\":true}" : ",\"devoiced\":false}";
+    *out += i > 0 ? ",{\"kana\":\"" : "{\"kana\":\"";
+    *out += MoraSpellingUtf8(phrase.morae[i].code, false);
+    *out += phrase.morae[i].devoiced ? "\",\"devoiced\":true}" : "\",\"devoiced\":false}";
   }
-  *out += "],\"accent\":" + std::to_string(phrase.accent);
-  *out += ",\"mora_count\":" + std::to_string(phrase.morae.size());
-  *out += ",\"boundary\":\"" + std::string(BoundaryName(phrase.boundary));
-  *out += "\",\"pause\":\"" + std::string(PauseName(phrase.pause)) + "\",\"numbers\":[";
+  *out += "],\"accent\":";
+  AppendNumber(phrase.accent, out);
+  *out += ",\"mora_count\":";
+  AppendNumber(phrase.morae.size(), out);
+  *out += ",\"boundary\":\"";
+  *out += BoundaryName(phrase.boundary);
+  *out += "\",\"pause\":\"";
+  *out += PauseName(phrase.pause);
+  *out += "\",\"numbers\":[";
   for (size_t i = 0; i < phrase.numbers.size(); ++i) {
     if (i > 0) *out += ',';
-    AppendNumber(phrase.numbers[i], out);
+    AppendNumberPlace(phrase.numbers[i], out);
   }
   *out += "]}";
 }
@@ -118,9 +144,15 @@ void AppendWord(const WordText& text, std::string* out) {
   const SentenceWord& word = *text.word;
   *out += "{\"surface\":";
   AppendString(text.surface, out);
-  *out += ",\"start\":" + std::to_string(text.start) + ",\"end\":" + std::to_string(text.end);
-  *out += ",\"byte_start\":" + std::to_string(text.byteStart);
-  *out += ",\"byte_end\":" + std::to_string(text.byteEnd) + ",\"pos\":[";
+  *out += ",\"start\":";
+  AppendNumber(text.start, out);
+  *out += ",\"end\":";
+  AppendNumber(text.end, out);
+  *out += ",\"byte_start\":";
+  AppendNumber(text.byteStart, out);
+  *out += ",\"byte_end\":";
+  AppendNumber(text.byteEnd, out);
+  *out += ",\"pos\":[";
   for (size_t i = 0; i < 4; ++i) {
     if (i > 0) *out += ',';
     AppendString(text.features[i], out);
@@ -133,11 +165,65 @@ void AppendWord(const WordText& text, std::string* out) {
   AppendString(text.reading, out);
   *out += ",\"pron\":";
   AppendString(text.pron, out);
-  *out += ",\"accent\":" + std::to_string(word.accent);
-  *out += ",\"mora_count\":" + std::to_string(word.moraCount);
-  *out += ",\"phrase\":" + std::to_string(word.phrase);
-  *out += word.opensPhrase ? ",\"opens_phrase\":true" : ",\"opens_phrase\":false";
-  *out += ",\"kind\":\"" + std::string(WordKindName(word.kind)) + "\"}";
+  *out += ",\"accent\":";
+  AppendNumber(word.accent, out);
+  *out += ",\"mora_count\":";
+  AppendNumber(word.moraCount, out);
+  *out += ",\"phrase\":";
+  AppendNumber(word.phrase, out);
+  *out += word.opensPhrase ? ",\"opens_phrase\":true,\"kind\":\"" : ",\"opens_phrase\":false,\"kind\":\"";
+  *out += WordKindName(word.kind);
+  *out += "\"}";
+}
+
+bool WriteJson(std::string_view input, const PhoneticSentence& sentence, std::string* out,
+               std::string* error) {
+  // Bytes that are no UTF-8 go through UTF-16 and back, so that the object
+  // is valid UTF-8 whatever the input held; the words' spans index the
+  // UTF-16 text.
+  const bool valid = FindInvalidUtf8(input.data(), input.size()) == input.size();
+  std::u16string units;
+  if (!valid || !sentence.words.empty()) AppendUtf16FromUtf8(input.data(), input.size(), &units);
+  *out += "{\"input\":";
+  if (valid) {
+    AppendString(input, out);
+  } else {
+    AppendString(units, out);
+  }
+  *out += ",\"phonetic\":\"";
+  const size_t phoneticStart = out->size();
+  AppendPhoneticUtf8(sentence, out);
+  CloseWritten(phoneticStart, out);
+  *out += ",\"phrases\":[";
+  SpokenPhrase phrase;
+  PhrasePhonemes phonemes;
+  for (size_t p = 0; p < sentence.phrases.size(); ++p) {
+    if (!SpeakPhrase(sentence.phrases[p], &phrase, error)) return false;
+    if (p > 0) *out += ',';
+    AppendPhrase(phrase, &phonemes, out);
+  }
+  *out += ']';
+  if (!sentence.words.empty()) {
+    *out += ",\"words\":[";
+    WordDescriber describer(units);
+    PhraseSpeaker speaker(sentence);
+    WordText text;
+    for (size_t w = 0; w < sentence.words.size(); ++w) {
+      const SentenceWord& word = sentence.words[w];
+      const SpokenPhrase* numberPhrase = nullptr;
+      if (word.kind == WordKind::kNumber && word.phrase >= 0 &&
+          static_cast<size_t>(word.phrase) < sentence.phrases.size()) {
+        numberPhrase = speaker.Speak(static_cast<size_t>(word.phrase), error);
+        if (numberPhrase == nullptr) return false;
+      }
+      describer.Describe(word, numberPhrase, &text);
+      if (w > 0) *out += ',';
+      AppendWord(text, out);
+    }
+    *out += ']';
+  }
+  *out += '}';
+  return true;
 }
 
 }  // namespace
@@ -145,34 +231,9 @@ void AppendWord(const WordText& text, std::string* out) {
 bool RenderJson(std::string_view input, const PhoneticSentence& sentence, std::string* out,
                 std::string* error) {
   out->clear();
-  std::vector<SpokenPhrase> phrases;
-  if (!SpeakPhrases(sentence, &phrases, error)) return false;
-  const std::vector<PhrasePhonemes> phonemes = PhonemesOfPhrases(phrases);
-  // Through UTF-16 and back, so that the object is valid UTF-8 whatever
-  // bytes the input held.
-  std::u16string units;
-  AppendUtf16FromUtf8(input.data(), input.size(), &units);
-  *out += "{\"input\":";
-  AppendString(units, out);
-  *out += ",\"phonetic\":";
-  AppendString(RenderPhonetic(sentence), out);
-  *out += ",\"phrases\":[";
-  for (size_t p = 0; p < phrases.size(); ++p) {
-    if (p > 0) *out += ',';
-    AppendPhrase(phrases[p], phonemes[p], out);
-  }
-  *out += ']';
-  if (!sentence.words.empty()) {
-    *out += ",\"words\":[";
-    const std::vector<WordText> words = DescribeWords(units, sentence, phrases);
-    for (size_t w = 0; w < words.size(); ++w) {
-      if (w > 0) *out += ',';
-      AppendWord(words[w], out);
-    }
-    *out += ']';
-  }
-  *out += '}';
-  return true;
+  if (WriteJson(input, sentence, out, error)) return true;
+  out->clear();
+  return false;
 }
 
 }  // namespace yomiran

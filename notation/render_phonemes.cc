@@ -1,5 +1,5 @@
 // The phonemes, alone and with the prosody symbols of the Japanese recipes
-// of ESPnet-style speech toolkits.
+// of ESPnet-style speech toolkits, as a list of strings or as one line.
 #include "notation/phrase_phonemes.h"
 #include "notation/renderers.h"
 #include "notation/spoken_phrases.h"
@@ -9,19 +9,33 @@ namespace {
 
 constexpr char kPausePhoneme[] = "pau";
 
-}  // namespace
+// Where the symbols go: one string each, or one line with a space between
+// two.
+struct SymbolList {
+  std::vector<std::string>* out;
+  void operator()(std::string_view symbol) const { out->emplace_back(symbol); }
+};
 
-bool RenderPhonemes(const PhoneticSentence& sentence, std::vector<std::string>* out,
-                    std::string* error) {
-  out->clear();
-  std::vector<SpokenPhrase> phrases;
-  if (!SpeakPhrases(sentence, &phrases, error)) return false;
+struct SymbolLine {
+  std::string* out;
+  void operator()(std::string_view symbol) const {
+    if (!out->empty()) *out += ' ';
+    *out += symbol;
+  }
+};
+
+template <typename Sink>
+bool WritePhonemes(const PhoneticSentence& sentence, Sink sink, std::string* error) {
+  SpokenPhrase phrase;
+  PhrasePhonemes phonemes;
   bool spoken = false;  // a phoneme is written: a pause may follow
-  for (PhrasePhonemes& phrase : PhonemesOfPhrases(phrases)) {
-    if (phrase.phonemes.empty()) continue;
-    if (phrase.pauseBefore && spoken) out->push_back(kPausePhoneme);
-    for (std::string& phoneme : phrase.phonemes) out->push_back(std::move(phoneme));
-    spoken = true;
+  for (const PhoneticPhrase& written : sentence.phrases) {
+    if (!SpeakPhrase(written, &phrase, error)) return false;
+    if (phonemes.Speaks(phrase)) {
+      if (phonemes.pauseBefore() && spoken) sink(kPausePhoneme);
+      spoken = true;
+    }
+    phonemes.Write(phrase, sink);
   }
   return true;
 }
@@ -34,36 +48,64 @@ bool RenderPhonemes(const PhoneticSentence& sentence, std::vector<std::string>* 
 //   nucleus is not its first mora (the pitch rises);
 //   "]" after the nucleus, unless it is the phrase's last mora (the labels
 //   tell a phrase accented on its last mora from a flat one by nothing).
-bool RenderProsody(const PhoneticSentence& sentence, std::vector<std::string>* out,
-                   std::string* error) {
-  out->clear();
-  std::vector<SpokenPhrase> phrases;
-  if (!SpeakPhrases(sentence, &phrases, error)) return false;
-  const std::vector<PhrasePhonemes> phonemes = PhonemesOfPhrases(phrases);
-  out->push_back("^");
+template <typename Sink>
+bool WriteProsody(const PhoneticSentence& sentence, Sink sink, std::string* error) {
+  SpokenPhrase phrase;
+  PhrasePhonemes phonemes;
+  sink("^");
   bool spoken = false;
   bool question = false;
-  for (size_t p = 0; p < phrases.size(); ++p) {
-    const SpokenPhrase& phrase = phrases[p];
-    const PhrasePhonemes& sounds = phonemes[p];
-    if (sounds.phonemes.empty()) continue;
-    if (spoken) out->push_back(sounds.pauseBefore ? "_" : "#");
-    const size_t morae = sounds.moraEnds.size();
-    size_t next = 0;
-    for (size_t m = 0; m < morae; ++m) {
-      for (; next < sounds.moraEnds[m]; ++next) out->push_back(sounds.phonemes[next]);
-      const size_t position = m + 1;
-      if (static_cast<size_t>(phrase.accent) == position && position != morae) {
-        out->push_back("]");
-      } else if (position == 1 && morae >= 2 && phrase.accent != 1) {
-        out->push_back("[");
-      }
+  for (const PhoneticPhrase& written : sentence.phrases) {
+    if (!SpeakPhrase(written, &phrase, error)) return false;
+    if (!phonemes.Speaks(phrase)) {
+      phonemes.Write(phrase, sink);  // a pause it closes with still counts
+      continue;
     }
+    if (spoken) sink(phonemes.pauseBefore() ? "_" : "#");
+    const size_t morae = phrase.morae.size();
+    const auto accent = static_cast<size_t>(phrase.accent);
+    phonemes.Write(phrase, sink, [&](size_t m) {
+      const size_t position = m + 1;
+      if (accent == position && position != morae) {
+        sink("]");
+      } else if (position == 1 && morae >= 2 && accent != 1) {
+        sink("[");
+      }
+    });
     spoken = true;
     question = phrase.pause == PhrasePause::kQuestion;
   }
-  out->push_back(question ? "?" : "$");
+  sink(question ? "?" : "$");
   return true;
+}
+
+// Runs write into out, which it empties first and again on failure.
+template <typename Out, typename Write>
+bool Rendered(Out* out, Write write) {
+  out->clear();
+  if (write()) return true;
+  out->clear();
+  return false;
+}
+
+}  // namespace
+
+bool RenderPhonemes(const PhoneticSentence& sentence, std::vector<std::string>* out,
+                    std::string* error) {
+  return Rendered(out, [&] { return WritePhonemes(sentence, SymbolList{out}, error); });
+}
+
+bool RenderPhonemeLine(const PhoneticSentence& sentence, std::string* out, std::string* error) {
+  return Rendered(out, [&] { return WritePhonemes(sentence, SymbolLine{out}, error); });
+}
+
+bool RenderProsody(const PhoneticSentence& sentence, std::vector<std::string>* out,
+                   std::string* error) {
+  return Rendered(out, [&] { return WriteProsody(sentence, SymbolList{out}, error); });
+}
+
+bool RenderProsodyLine(const PhoneticSentence& sentence, std::string* out, std::string* error) {
+  return Rendered(out, [&] { return WriteProsody(sentence, SymbolLine{out}, error); });
 }
 
 }  // namespace yomiran

@@ -1,4 +1,5 @@
-// The phonetic string written back from its parts.
+// The phonetic string written back from its parts, in UTF-16 or UTF-8.
+#include "base/utf8.h"
 #include "notation/mora_spelling.h"
 #include "notation/number_tag.h"
 #include "notation/phrase_marks.h"
@@ -8,26 +9,58 @@
 namespace yomiran {
 namespace {
 
-void AppendMark(char16_t mark, std::u16string* out) {
-  if (mark != 0) *out += mark;
+// The text the string is written into.
+struct Utf16Text {
+  std::u16string* out;
+  void Mora(uint8_t code, bool devoiced) const { *out += MoraSpelling(code, devoiced); }
+  void Tag(const NumberTag& tag) const { AppendNumberTagText(tag, out); }
+  void Mark(char16_t mark) const {
+    if (mark != 0) *out += mark;
+  }
+};
+
+struct Utf8Text {
+  std::string* out;
+  void Mora(uint8_t code, bool devoiced) const { *out += MoraSpellingUtf8(code, devoiced); }
+  void Tag(const NumberTag& tag) const {
+    const std::u16string text = NumberTagText(tag);
+    AppendUtf8FromUtf16(text.data(), text.size(), out);
+  }
+  void Mark(char16_t mark) const {
+    if (mark == 0) return;
+    if (mark < 0x80) {
+      *out += static_cast<char>(mark);
+    } else {
+      AppendUtf8FromUtf16(&mark, 1, out);
+    }
+  }
+};
+
+template <typename Text>
+void WritePhonetic(const PhoneticSentence& sentence, const Text& text) {
+  for (const PhoneticPhrase& phrase : sentence.phrases) {
+    text.Mark(BoundaryMark(phrase.boundary));
+    for (size_t i = 0; i < phrase.items.size(); ++i) {
+      const PhraseItem& item = phrase.items[i];
+      if (item.IsNumber()) {
+        text.Tag(phrase.numbers[static_cast<size_t>(item.number)]);
+      } else {
+        text.Mora(item.code, item.devoiced);
+      }
+      if (phrase.accent == static_cast<int32_t>(i + 1)) text.Mark(u'\'');
+    }
+    text.Mark(PauseMark(phrase.pause));
+  }
 }
 
 }  // namespace
 
 void AppendPhonetic(const PhoneticSentence& sentence, std::u16string* out) {
-  for (const PhoneticPhrase& phrase : sentence.phrases) {
-    AppendMark(BoundaryMark(phrase.boundary), out);
-    for (size_t i = 0; i < phrase.items.size(); ++i) {
-      const PhraseItem& item = phrase.items[i];
-      if (item.IsNumber()) {
-        AppendNumberTagText(phrase.numbers[static_cast<size_t>(item.number)], out);
-      } else {
-        *out += MoraSpelling(item.code, item.devoiced);
-      }
-      if (phrase.accent == static_cast<int32_t>(i + 1)) *out += u'\'';
-    }
-    AppendMark(PauseMark(phrase.pause), out);
-  }
+  WritePhonetic(sentence, Utf16Text{out});
+}
+
+void AppendPhoneticUtf8(const PhoneticSentence& sentence, std::string* out) {
+  WritePhonetic(sentence, Utf8Text{out});
 }
 
 std::u16string RenderPhonetic(const PhoneticSentence& sentence) {
@@ -39,15 +72,19 @@ std::u16string RenderPhonetic(const PhoneticSentence& sentence) {
 bool RenderSpokenPhonetic(const PhoneticSentence& sentence, std::u16string* out,
                           std::string* error) {
   out->clear();
-  std::vector<SpokenPhrase> phrases;
-  if (!SpeakPhrases(sentence, &phrases, error)) return false;
-  for (const SpokenPhrase& phrase : phrases) {
-    AppendMark(BoundaryMark(phrase.boundary), out);
-    for (size_t i = 0; i < phrase.morae.size(); ++i) {
-      *out += MoraSpelling(phrase.morae[i].code, phrase.morae[i].devoiced);
-      if (phrase.accent == static_cast<int32_t>(i + 1)) *out += u'\'';
+  const Utf16Text text{out};
+  SpokenPhrase phrase;
+  for (const PhoneticPhrase& written : sentence.phrases) {
+    if (!SpeakPhrase(written, &phrase, error)) {
+      out->clear();
+      return false;
     }
-    AppendMark(PauseMark(phrase.pause), out);
+    text.Mark(BoundaryMark(phrase.boundary));
+    for (size_t i = 0; i < phrase.morae.size(); ++i) {
+      text.Mora(phrase.morae[i].code, phrase.morae[i].devoiced);
+      if (phrase.accent == static_cast<int32_t>(i + 1)) text.Mark(u'\'');
+    }
+    text.Mark(PauseMark(phrase.pause));
   }
   return true;
 }

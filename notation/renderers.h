@@ -18,7 +18,9 @@
 //
 // A number tag is spoken as the number reader reads it; a tag it cannot
 // read makes the renderer fail. docs/notation.md shows every form on
-// examples. Thread-safe: the functions keep no state.
+// examples. Each renderer writes phrase by phrase and word by word: beside
+// the sentence and its output it holds one phrase. Thread-safe: the
+// functions keep no state.
 #ifndef YOMIRAN_NOTATION_RENDERERS_H_
 #define YOMIRAN_NOTATION_RENDERERS_H_
 
@@ -45,6 +47,11 @@ bool RenderPhonemes(const PhoneticSentence& sentence,
 // The phonemes with the prosody symbols, one string each.
 bool RenderProsody(const PhoneticSentence& sentence,
                    std::vector<std::string>* out, std::string* error);
+
+// The same two as one line, a space between two symbols (the command's
+// form), written straight into *out.
+bool RenderPhonemeLine(const PhoneticSentence& sentence, std::string* out, std::string* error);
+bool RenderProsodyLine(const PhoneticSentence& sentence, std::string* out, std::string* error);
 
 // One JSON object on one line (no newline at its end), UTF-8:
 //   {"input": input, "phonetic": the phonetic string,
@@ -83,6 +90,9 @@ std::u16string RenderPhonetic(const PhoneticSentence& sentence);
 
 // The same, appended to *out.
 void AppendPhonetic(const PhoneticSentence& sentence, std::u16string* out);
+
+// The same in UTF-8, appended to *out.
+void AppendPhoneticUtf8(const PhoneticSentence& sentence, std::string* out);
 
 // The phonetic string with every number tag spoken, in UTF-16:
 // <NUMK VAL="3" COUNTER="にん">デ becomes サンニンデ.

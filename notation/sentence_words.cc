@@ -1,5 +1,7 @@
 #include "notation/sentence_words.h"
 
+#include <algorithm>
+
 #include "base/utf8.h"
 #include "notation/mora_code_table.h"
 #include "notation/mora_spelling.h"
@@ -9,14 +11,11 @@ namespace {
 
 constexpr char kDevoicedMark[] = "’";
 
-void AppendKana(std::u16string_view kana, std::string* out) {
-  AppendUtf8FromUtf16(kana.data(), kana.size(), out);
-}
-
 // A spoken mora into reading and pron.
 void AppendMora(uint8_t code, bool devoiced, WordText* text) {
-  AppendKana(MoraSpelling(code, false), &text->reading);
-  AppendKana(MoraSpelling(code, false), &text->pron);
+  const std::string_view kana = MoraSpellingUtf8(code, false);
+  text->reading += kana;
+  text->pron += kana;
   if (devoiced) text->pron += kDevoicedMark;
 }
 
@@ -31,36 +30,6 @@ void SplitFeatures(std::string_view features, WordText* text) {
   }
 }
 
-// Code points and UTF-8 bytes of input before each UTF-16 position.
-struct Offsets {
-  std::vector<size_t> chars;
-  std::vector<size_t> bytes;
-};
-
-Offsets OffsetsOf(std::u16string_view input) {
-  Offsets offsets;
-  offsets.chars.resize(input.size() + 1);
-  offsets.bytes.resize(input.size() + 1);
-  size_t chars = 0;
-  size_t bytes = 0;
-  for (size_t i = 0; i < input.size(); ++i) {
-    offsets.chars[i] = chars;
-    offsets.bytes[i] = bytes;
-    const char16_t unit = input[i];
-    const bool low = unit >= 0xDC00 && unit <= 0xDFFF && i > 0 && input[i - 1] >= 0xD800 &&
-                     input[i - 1] <= 0xDBFF;
-    if (low) {
-      bytes += 2;  // the pair's four bytes, two counted with its first unit
-      continue;
-    }
-    ++chars;
-    bytes += unit < 0x80 ? 1 : unit < 0x800 ? 2 : (unit >= 0xD800 && unit <= 0xDBFF) ? 2 : 3;
-  }
-  offsets.chars[input.size()] = chars;
-  offsets.bytes[input.size()] = bytes;
-  return offsets;
-}
-
 }  // namespace
 
 const char* WordKindName(WordKind kind) {
@@ -73,43 +42,73 @@ const char* WordKindName(WordKind kind) {
   return "word";
 }
 
+void WordDescriber::CountTo(size_t position) {
+  position = std::min(position, input_.size());
+  if (position < position_) position_ = chars_ = bytes_ = 0;
+  for (; position_ < position; ++position_) {
+    const char16_t unit = input_[position_];
+    const bool low = unit >= 0xDC00 && unit <= 0xDFFF && position_ > 0 &&
+                     input_[position_ - 1] >= 0xD800 && input_[position_ - 1] <= 0xDBFF;
+    if (low) {
+      bytes_ += 2;  // the pair's four bytes, two counted with its first unit
+      continue;
+    }
+    ++chars_;
+    bytes_ += unit < 0x80 ? 1 : unit < 0x800 ? 2 : (unit >= 0xD800 && unit <= 0xDBFF) ? 2 : 3;
+  }
+}
+
+void WordDescriber::Describe(const SentenceWord& word, const SpokenPhrase* numberPhrase,
+                             WordText* text) {
+  text->word = &word;
+  text->surface.clear();
+  text->reading.clear();
+  text->pron.clear();
+  const size_t start = std::min<size_t>(word.start, input_.size());
+  const size_t end = std::min<size_t>(start + word.length, input_.size());
+  AppendUtf8FromUtf16(input_.data() + start, end - start, &text->surface);
+  CountTo(start);
+  text->start = chars_;
+  text->byteStart = bytes_;
+  CountTo(end);
+  text->end = chars_;
+  text->byteEnd = bytes_;
+  SplitFeatures(word.features, text);
+  switch (word.kind) {
+    case WordKind::kNumber: {
+      if (numberPhrase == nullptr) break;
+      if (word.number < 0 || static_cast<size_t>(word.number) >= numberPhrase->numbers.size())
+        break;
+      const SpokenNumberPlace& place = numberPhrase->numbers[static_cast<size_t>(word.number)];
+      for (size_t k = place.firstMora; k < place.firstMora + place.moraCount; ++k)
+        AppendMora(numberPhrase->morae[k].code, numberPhrase->morae[k].devoiced, text);
+      break;
+    }
+    case WordKind::kSymbol:
+      text->reading = text->pron = text->surface;
+      break;
+    case WordKind::kPause:
+      text->reading = text->pron = "、";
+      break;
+    case WordKind::kWord:
+      for (uint8_t code : word.moraCodes)
+        AppendMora(UndevoicedCode(code), code >= kFirstDevoicedCode, text);
+      break;
+  }
+}
+
 std::vector<WordText> DescribeWords(std::u16string_view input, const PhoneticSentence& sentence,
                                     const std::vector<SpokenPhrase>& phrases) {
-  const Offsets offsets = OffsetsOf(input);
-  std::vector<WordText> texts;
-  texts.reserve(sentence.words.size());
-  for (const SentenceWord& word : sentence.words) {
-    WordText& text = texts.emplace_back();
-    text.word = &word;
-    const size_t start = std::min<size_t>(word.start, input.size());
-    const size_t end = std::min<size_t>(start + word.length, input.size());
-    AppendUtf8FromUtf16(input.data() + start, end - start, &text.surface);
-    text.start = offsets.chars[start];
-    text.end = offsets.chars[end];
-    text.byteStart = offsets.bytes[start];
-    text.byteEnd = offsets.bytes[end];
-    SplitFeatures(word.features, &text);
-    switch (word.kind) {
-      case WordKind::kNumber: {
-        if (word.phrase < 0 || static_cast<size_t>(word.phrase) >= phrases.size()) break;
-        const SpokenPhrase& phrase = phrases[static_cast<size_t>(word.phrase)];
-        if (word.number < 0 || static_cast<size_t>(word.number) >= phrase.numbers.size()) break;
-        const SpokenNumberPlace& place = phrase.numbers[static_cast<size_t>(word.number)];
-        for (size_t k = place.firstMora; k < place.firstMora + place.moraCount; ++k)
-          AppendMora(phrase.morae[k].code, phrase.morae[k].devoiced, &text);
-        break;
-      }
-      case WordKind::kSymbol:
-        text.reading = text.pron = text.surface;
-        break;
-      case WordKind::kPause:
-        text.reading = text.pron = "、";
-        break;
-      case WordKind::kWord:
-        for (uint8_t code : word.moraCodes)
-          AppendMora(UndevoicedCode(code), code >= kFirstDevoicedCode, &text);
-        break;
-    }
+  WordDescriber describer(input);
+  std::vector<WordText> texts(sentence.words.size());
+  for (size_t i = 0; i < texts.size(); ++i) {
+    const SentenceWord& word = sentence.words[i];
+    const bool inPhrases = word.phrase >= 0 && static_cast<size_t>(word.phrase) < phrases.size();
+    describer.Describe(word,
+                       word.kind == WordKind::kNumber && inPhrases
+                           ? &phrases[static_cast<size_t>(word.phrase)]
+                           : nullptr,
+                       &texts[i]);
   }
   return texts;
 }

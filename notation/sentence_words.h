@@ -32,6 +32,30 @@ struct WordText {
   std::string pron;
 };
 
+// Describes the words of one sentence one after another; input is the text
+// converted (UTF-16), which the spans index. The spans are counted in
+// characters and bytes from where the word before ended, so that words in
+// text order cost their own length (an earlier span is counted from the
+// start again).
+class WordDescriber {
+ public:
+  explicit WordDescriber(std::u16string_view input) : input_(input) {}
+
+  // Fills *text (its strings replaced, their buffers kept) for word;
+  // numberPhrase is the spoken phrase that holds the word's number (null
+  // when the word is no number or its phrase is missing).
+  void Describe(const SentenceWord& word, const SpokenPhrase* numberPhrase, WordText* text);
+
+ private:
+  // Moves the count to unit position (at most the input's length).
+  void CountTo(size_t position);
+
+  std::u16string_view input_;
+  size_t position_ = 0;  // the unit the counts below stand at
+  size_t chars_ = 0;
+  size_t bytes_ = 0;
+};
+
 // The texts of sentence.words; input is the text converted (UTF-16), which
 // the spans index; phrases are sentence's phrases spoken (SpeakPhrases).
 std::vector<WordText> DescribeWords(std::u16string_view input, const PhoneticSentence& sentence,

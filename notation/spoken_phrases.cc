@@ -57,46 +57,60 @@ bool AppendNumberMorae(const NumberTag& tag, SpokenPhrase* phrase, int* accent,
 
 }  // namespace
 
-std::u16string SpokenKana(const SpokenPhrase& phrase) {
-  std::u16string kana;
-  for (const SpokenMora& mora : phrase.morae) kana += MoraSpelling(mora.code, false);
-  return kana;
+void AppendSpokenKana(const SpokenPhrase& phrase, std::string* out) {
+  for (const SpokenMora& mora : phrase.morae) *out += MoraSpellingUtf8(mora.code, false);
+}
+
+bool SpeakPhrase(const PhoneticPhrase& written, SpokenPhrase* spoken, std::string* error) {
+  spoken->boundary = written.boundary;
+  spoken->pause = written.pause;
+  spoken->accent = 0;
+  spoken->morae.clear();
+  spoken->numbers.clear();
+  int numberAccent = 0;
+  for (size_t i = 0; i < written.items.size(); ++i) {
+    const PhraseItem& item = written.items[i];
+    if (item.IsNumber()) {
+      int accent = 0;
+      if (!AppendNumberMorae(written.numbers[static_cast<size_t>(item.number)], spoken, &accent,
+                             error))
+        return false;
+      if (numberAccent == 0) numberAccent = accent;
+    } else {
+      spoken->morae.push_back({item.code, item.devoiced});
+    }
+    if (written.accent == static_cast<int32_t>(i + 1)) {
+      spoken->accent = static_cast<int32_t>(spoken->morae.size());
+      // A nucleus after a number cannot rest on its ン, ッ or ー.
+      if (item.IsNumber() && spoken->accent > 0)
+        spoken->accent =
+            NucleusOffSpecialMora(spoken->accent, spoken->morae[spoken->accent - 1].code);
+    }
+  }
+  if (written.accent == 0) spoken->accent = numberAccent;
+  return true;
 }
 
 bool SpeakPhrases(const PhoneticSentence& sentence, std::vector<SpokenPhrase>* phrases,
                   std::string* error) {
   phrases->clear();
   error->clear();
-  for (const PhoneticPhrase& written : sentence.phrases) {
-    SpokenPhrase spoken;
-    spoken.boundary = written.boundary;
-    spoken.pause = written.pause;
-    int numberAccent = 0;
-    for (size_t i = 0; i < written.items.size(); ++i) {
-      const PhraseItem& item = written.items[i];
-      if (item.IsNumber()) {
-        int accent = 0;
-        if (!AppendNumberMorae(written.numbers[static_cast<size_t>(item.number)], &spoken,
-                               &accent, error)) {
-          phrases->clear();
-          return false;
-        }
-        if (numberAccent == 0) numberAccent = accent;
-      } else {
-        spoken.morae.push_back({item.code, item.devoiced});
-      }
-      if (written.accent == static_cast<int32_t>(i + 1)) {
-        spoken.accent = static_cast<int32_t>(spoken.morae.size());
-        // A nucleus after a number cannot rest on its ン, ッ or ー.
-        if (item.IsNumber() && spoken.accent > 0)
-          spoken.accent =
-              NucleusOffSpecialMora(spoken.accent, spoken.morae[spoken.accent - 1].code);
-      }
+  phrases->resize(sentence.phrases.size());
+  for (size_t p = 0; p < sentence.phrases.size(); ++p) {
+    if (!SpeakPhrase(sentence.phrases[p], &(*phrases)[p], error)) {
+      phrases->clear();
+      return false;
     }
-    if (written.accent == 0) spoken.accent = numberAccent;
-    phrases->push_back(std::move(spoken));
   }
   return true;
+}
+
+const SpokenPhrase* PhraseSpeaker::Speak(size_t p, std::string* error) {
+  if (p == spokenIndex_) return &spoken_;
+  spokenIndex_ = static_cast<size_t>(-1);
+  if (!SpeakPhrase(sentence_.phrases[p], &spoken_, error)) return nullptr;
+  spokenIndex_ = p;
+  return &spoken_;
 }
 
 }  // namespace yomiran

@@ -43,8 +43,33 @@ struct SpokenPhrase {
 bool SpeakPhrases(const PhoneticSentence& sentence,
                   std::vector<SpokenPhrase>* phrases, std::string* error);
 
-// The katakana of a spoken phrase, without devoicing marks.
-std::u16string SpokenKana(const SpokenPhrase& phrase);
+// One phrase the same way, into *spoken: what it held is replaced, its
+// buffers are kept, so that phrase after phrase spoken into one
+// SpokenPhrase allocates nothing once they are large enough.
+bool SpeakPhrase(const PhoneticPhrase& written, SpokenPhrase* spoken, std::string* error);
+
+// The phrases of a sentence spoken one at a time, for the renderers that
+// write phrase by phrase: the memory they use is one phrase's, however long
+// the sentence.
+class PhraseSpeaker {
+ public:
+  explicit PhraseSpeaker(const PhoneticSentence& sentence) : sentence_(sentence) {}
+
+  // Phrase p (below the sentence's phrase count) spoken, valid until the
+  // next call; null, with the message in *error, when it cannot be spoken.
+  // Asked again for the phrase it gave last, it gives it without speaking
+  // it again.
+  const SpokenPhrase* Speak(size_t p, std::string* error);
+
+ private:
+  const PhoneticSentence& sentence_;
+  SpokenPhrase spoken_;
+  size_t spokenIndex_ = static_cast<size_t>(-1);
+};
+
+// The katakana of a spoken phrase in UTF-8, without devoicing marks,
+// appended to *out.
+void AppendSpokenKana(const SpokenPhrase& phrase, std::string* out);
 
 }  // namespace yomiran
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Yomiran.h"
+#include "base/utf8.h"
 #include "converter/core/conversion_engine.h"
 #include "converter/core/dictionary_loader.h"
 #include "dictionary/frame.h"
@@ -81,7 +82,9 @@ TEST_F(ConversionSentenceTest, CountersOfOneReadingAreSpokenApart) {
     std::vector<SpokenPhrase> spoken;
     std::string error;
     ASSERT_TRUE(SpeakPhrases(engine_.sentence, &spoken, &error)) << error;
-    EXPECT_EQ(SpokenKana(spoken[0]), c.spoken);
+    std::string kana;
+    AppendSpokenKana(spoken[0], &kana);
+    EXPECT_EQ(kana, Utf8(c.spoken));
   }
 }
 

@@ -41,7 +41,9 @@ TEST(SpokenPhrasesTest, NumbersTakeTheirPlaceAndTheNucleusFollowsTheMark) {
     ASSERT_TRUE(ReadPhonetic(c.phonetic, &sentence, &error)) << error;
     ASSERT_TRUE(SpeakPhrases(sentence, &phrases, &error)) << error;
     ASSERT_EQ(phrases.size(), 1u) << Utf8(c.phonetic);
-    EXPECT_EQ(Utf8(SpokenKana(phrases[0])), Utf8(c.kana)) << Utf8(c.phonetic);
+    std::string kana;
+    AppendSpokenKana(phrases[0], &kana);
+    EXPECT_EQ(kana, Utf8(c.kana)) << Utf8(c.phonetic);
     EXPECT_EQ(phrases[0].accent, c.accent) << Utf8(c.phonetic);
     ASSERT_FALSE(phrases[0].numbers.empty());
     EXPECT_EQ(phrases[0].numbers[0].firstMora, c.firstMora) << Utf8(c.phonetic);

@@ -22,15 +22,6 @@ constexpr NamedFormat kFormats[] = {
     {"labels", OutputFormat::kLabels},
 };
 
-std::string JoinWithSpaces(const std::vector<std::string>& symbols) {
-  std::string line;
-  for (const std::string& symbol : symbols) {
-    if (!line.empty()) line += ' ';
-    line += symbol;
-  }
-  return line;
-}
-
 // OpenJTalk's full-context labels of the sentence, one a line.
 bool RenderLabels(std::string_view text, const PhoneticSentence& sentence, std::string* out,
                   std::string* error) {
@@ -82,7 +73,6 @@ bool FormatConversion(OutputFormat format, NumberForm numbers, std::string_view 
     AppendUtf8FromUtf16(phonetic.data(), phonetic.size(), out);
     return true;
   }
-  std::vector<std::string> symbols;
   switch (format) {
     case OutputFormat::kPhonetic: {
       std::u16string spoken;
@@ -93,13 +83,9 @@ bool FormatConversion(OutputFormat format, NumberForm numbers, std::string_view 
     case OutputFormat::kKana:
       return RenderKana(sentence, out, error);
     case OutputFormat::kPhonemes:
-      if (!RenderPhonemes(sentence, &symbols, error)) return false;
-      *out = JoinWithSpaces(symbols);
-      return true;
+      return RenderPhonemeLine(sentence, out, error);
     case OutputFormat::kProsody:
-      if (!RenderProsody(sentence, &symbols, error)) return false;
-      *out = JoinWithSpaces(symbols);
-      return true;
+      return RenderProsodyLine(sentence, out, error);
     case OutputFormat::kJson:
       return RenderJson(text, sentence, out, error);
     case OutputFormat::kWords:
