@@ -40,6 +40,12 @@ void ExpectRenderings(const RenderCase& c) {
   EXPECT_EQ(kana, c.kana) << Utf8(c.phonetic);
   EXPECT_EQ(Joined(phonemes), c.phonemes) << Utf8(c.phonetic);
   EXPECT_EQ(Joined(prosody), c.prosody) << Utf8(c.phonetic);
+  // The one-line forms write the same symbols.
+  std::string line = "stale";
+  ASSERT_TRUE(RenderPhonemeLine(sentence, &line, &error)) << error;
+  EXPECT_EQ(line, c.phonemes) << Utf8(c.phonetic);
+  ASSERT_TRUE(RenderProsodyLine(sentence, &line, &error)) << error;
+  EXPECT_EQ(line, c.prosody) << Utf8(c.phonetic);
 }
 
 TEST(RenderersTest, KanaPhonemesAndProsodyOfHandWorkedStrings) {
@@ -67,6 +73,9 @@ TEST(RenderersTest, KanaPhonemesAndProsodyOfHandWorkedStrings) {
       // ー repeats the vowel before it, also over a boundary; ッ is cl, ン N.
       {u"ト'ーキョー/ーッン", "トーキョーーッン", "t o o ky o o o cl N",
        "^ t o ] o ky o o # o [ cl N $"},
+      // After a pause ー has no vowel to repeat: a phrase of it alone says
+      // nothing, and the pause before it still counts.
+      {u"ア、ー/カ", "ア、ーカ", "a pau k a", "^ a _ k a $"},
       // The nasal g-row is g; the kana keep it.
       {u"カ゜キ゜ャ", "カ゜キ゜ャ", "g a gy a", "^ g a [ gy a $"},
       // Devoiced morae of every kind of consonant.
@@ -174,6 +183,12 @@ TEST(RenderersTest, ATagTheNumberReaderRefusesFailsEveryRendererButPhonetic) {
   EXPECT_EQ(error, expected);
   EXPECT_FALSE(RenderProsody(sentence, &symbols, &error));
   EXPECT_TRUE(symbols.empty());
+  text = "stale";
+  EXPECT_FALSE(RenderPhonemeLine(sentence, &text, &error));
+  EXPECT_TRUE(text.empty());
+  text = "stale";
+  EXPECT_FALSE(RenderProsodyLine(sentence, &text, &error));
+  EXPECT_TRUE(text.empty());
   EXPECT_FALSE(RenderJson("1ほんで。", sentence, &text, &error));
   EXPECT_TRUE(text.empty());
   std::u16string spoken = u"x";
