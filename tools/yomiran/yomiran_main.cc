@@ -115,13 +115,26 @@ LineResult ConvertLine(yomiran::Converter& converter, const Options& options,
   }
   if (yomiran::WritesLines(options.format)) {
     // Every line of the text carries the id; an empty line ends the text.
-    const std::string id = result.output;
-    for (size_t at = formatted.find('\n'); at != std::string::npos;
-         at = formatted.find('\n', at + 1 + id.size()))
-      formatted.insert(at + 1, id);
     formatted += '\n';
+    if (!result.output.empty()) {
+      const std::string id = result.output;
+      size_t start = 0;
+      for (size_t end = formatted.find('\n'); end != std::string::npos;
+           end = formatted.find('\n', start)) {
+        if (start > 0) result.output += id;
+        result.output.append(formatted, start, end + 1 - start);
+        start = end + 1;
+      }
+      return result;
+    }
   }
-  result.output += formatted;
+  // The output is the formatted text itself when there is no id before it
+  // (a long text's output is not copied).
+  if (result.output.empty()) {
+    result.output.swap(formatted);
+  } else {
+    result.output += formatted;
+  }
   return result;
 }
 
@@ -194,7 +207,8 @@ int main(int argc, char** argv) {
       std::fflush(stdout);
       yomiran::WriteText(stderr, result.error + "\n");
     }
-    yomiran::WriteText(stdout, result.output + "\n");
+    yomiran::WriteText(stdout, result.output);
+    yomiran::WriteText(stdout, "\n");
   };
   if (threads == 1) {
     // One thread converts each line as it is read.
