@@ -8,18 +8,13 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 
-#include "base/byte_writer.h"
 #include "base/file_reader.h"
 #include "speech/label_check.h"
 #include "speech/voice_check.h"
 
 namespace yomiran {
-
-const char kDefaultVoicePath[] =
-    "/usr/share/hts-voice/nitech-jp-atr503-m001/nitech_jp_atr503_m001.htsvoice";
 
 namespace {
 
@@ -93,7 +88,7 @@ bool Synthesizer::LoadVoice(const std::string& path, std::string* error) {
 }
 
 bool Synthesizer::Synthesize(const std::vector<std::string>& labels, Speech* speech,
-                             std::string* error) {
+                             std::string* error, const Voicing& voicing) {
   *speech = Speech();
   if (!engine_->loaded) {
     *error = "no voice is loaded";
@@ -103,6 +98,7 @@ bool Synthesizer::Synthesize(const std::vector<std::string>& labels, Speech* spe
     *error = "no labels";
     return false;
   }
+  if (!CheckVoicing(voicing, error)) return false;
   for (size_t i = 0; i < labels.size(); ++i) {
     std::string why;
     if (!CheckFullContextLabel(labels[i], &why)) {
@@ -114,6 +110,8 @@ bool Synthesizer::Synthesize(const std::vector<std::string>& labels, Speech* spe
   std::vector<char*> lines;
   for (std::string& label : copies) lines.push_back(&label[0]);
   HTS_Engine* hts = &engine_->hts;
+  HTS_Engine_set_speed(hts, voicing.speed);
+  HTS_Engine_add_half_tone(hts, voicing.halfTone);
   const bool ok = HTS_Engine_synthesize_from_strings(hts, lines.data(), lines.size()) == TRUE;
   if (!ok) {
     HTS_Engine_refresh(hts);
@@ -155,29 +153,10 @@ bool Synthesizer::Synthesize(const std::vector<std::string>& labels, Speech* spe
   return true;
 }
 
-std::string ChooseVoicePath(const std::string& path) {
-  if (!path.empty()) return path;
-  const char* environment = std::getenv("YOMIRAN_VOICE");
-  if (environment != nullptr && environment[0] != '\0') return environment;
-  return kDefaultVoicePath;
+int Synthesizer::sampleRate() const {
+  return engine_->loaded ? static_cast<int>(HTS_Engine_get_sampling_frequency(&engine_->hts)) : 0;
 }
 
-std::string WaveFile(const Speech& speech) {
-  const uint32_t dataBytes = static_cast<uint32_t>(speech.samples.size() * 2);
-  std::string out = "RIFF";
-  AppendU32(&out, 36 + dataBytes);
-  out += "WAVEfmt ";
-  AppendU32(&out, 16);
-  AppendU16(&out, 1);  // PCM
-  AppendU16(&out, 1);  // mono
-  AppendU32(&out, static_cast<uint32_t>(speech.sampleRate));
-  AppendU32(&out, static_cast<uint32_t>(speech.sampleRate) * 2);
-  AppendU16(&out, 2);   // bytes a frame
-  AppendU16(&out, 16);  // bits a sample
-  out += "data";
-  AppendU32(&out, dataBytes);
-  for (int16_t sample : speech.samples) AppendU16(&out, static_cast<uint16_t>(sample));
-  return out;
-}
+bool Synthesizer::HasEngine() { return true; }
 
 }  // namespace yomiran

@@ -4,6 +4,8 @@
 // at a time and is not to be shared between threads (make one a thread).
 // Voices and labels from outside are checked before the engine reads them:
 // a damaged voice file or a malformed label gives an error, never a crash.
+// A build without HTS Engine has a Synthesizer all the same, whose LoadVoice
+// fails and says so.
 #ifndef YOMIRAN_SPEECH_SYNTHESIZER_H_
 #define YOMIRAN_SPEECH_SYNTHESIZER_H_
 
@@ -32,6 +34,20 @@ struct Speech {
   int framePeriod = 0;
 };
 
+// How the labels are spoken: the speed (durations divided by it) and the
+// pitch moved by a number of half tones; each inside its limits below.
+struct Voicing {
+  double speed = 1.0;
+  double halfTone = 0.0;
+};
+constexpr double kMinSpeed = 0.1;
+constexpr double kMaxSpeed = 10.0;
+constexpr double kMaxHalfTones = 24.0;  // up or down
+
+// Whether voicing is inside its limits; when not, says which is out in
+// *error.
+bool CheckVoicing(const Voicing& voicing, std::string* error);
+
 class Synthesizer {
  public:
   Synthesizer();
@@ -45,8 +61,16 @@ class Synthesizer {
 
   // Synthesizes labels, one full-context label a line (CheckFullContextLabel);
   // at least one. Returns false with the reason (the line at fault) in
-  // *error when there is no voice, a label is malformed or the engine fails.
-  bool Synthesize(const std::vector<std::string>& labels, Speech* speech, std::string* error);
+  // *error when there is no voice, a label is malformed, the voicing is out
+  // of its limits or the engine fails.
+  bool Synthesize(const std::vector<std::string>& labels, Speech* speech, std::string* error,
+                  const Voicing& voicing = Voicing());
+
+  // The sampling rate of the loaded voice; 0 without one.
+  int sampleRate() const;
+
+  // Whether this build has HTS Engine to synthesize with.
+  static bool HasEngine();
 
  private:
   struct Engine;
@@ -60,8 +84,10 @@ extern const char kDefaultVoicePath[];
 // and not empty, else kDefaultVoicePath.
 std::string ChooseVoicePath(const std::string& path);
 
-// The samples as a RIFF WAVE file: 16-bit PCM, mono.
-std::string WaveFile(const Speech& speech);
+// Loads into synthesizer the voice ChooseVoicePath(path) chooses. On
+// failure, *error says why; when the default voice was chosen and is not
+// there, it also says how to install one or name another.
+bool LoadChosenVoice(const std::string& path, Synthesizer* synthesizer, std::string* error);
 
 }  // namespace yomiran
 

@@ -5,10 +5,12 @@
 #include <cmath>
 
 #include "tests/speech/speech_labels.h"
+#include "tests/speech/speech_measures.h"
 
 namespace yomiran {
 namespace {
 
+using testing::Rms;
 using testing::TestPhrase;
 
 class SynthesizerTest : public ::testing::Test {
@@ -41,16 +43,6 @@ class SynthesizerTest : public ::testing::Test {
     return voiced == 0 ? 0 : sum / voiced;
   }
 
-  static double Rms(const Speech& speech, double start, double end) {
-    double sum = 0;
-    size_t count = 0;
-    for (size_t i = static_cast<size_t>(start * speech.sampleRate);
-         i < static_cast<size_t>(end * speech.sampleRate) && i < speech.samples.size(); ++i) {
-      sum += static_cast<double>(speech.samples[i]) * speech.samples[i];
-      ++count;
-    }
-    return count == 0 ? 0 : std::sqrt(sum / count);
-  }
 
   Synthesizer synthesizer_;
 };
@@ -108,22 +100,34 @@ TEST_F(SynthesizerTest, RefusesMalformedLabelsBeforeTheEngineSeesThem) {
   EXPECT_EQ(error, "label 4: no \"^\" after field 1");
   EXPECT_FALSE(synthesizer_.Synthesize({}, &speech, &error));
   EXPECT_EQ(error, "no labels");
+  EXPECT_FALSE(synthesizer_.Synthesize(testing::UtteranceLabels({{kHashiga, 1}}), &speech,
+                                       &error, Voicing{0.0, 0.0}));
+  EXPECT_EQ(error, "the speed is not from 0.1 to 10");
   // The synthesizer still works after a refusal.
   EXPECT_FALSE(Synthesize({{kHashiga, 0}}).samples.empty());
 }
 
-TEST(WaveFileTest, WritesA16BitMonoRiffFile) {
-  Speech speech;
-  speech.sampleRate = 16000;
-  speech.samples = {0, 1, -1, 32767, -32768};
-  const std::string wave = WaveFile(speech);
-  ASSERT_EQ(wave.size(), 44u + 10u);
-  EXPECT_EQ(wave.substr(0, 4), "RIFF");
-  EXPECT_EQ(wave.substr(8, 8), "WAVEfmt ");
-  EXPECT_EQ(wave.substr(36, 4), "data");
-  EXPECT_EQ(wave.substr(44), std::string("\x00\x00\x01\x00\xff\xff\xff\x7f\x00\x80", 10));
-  EXPECT_EQ(static_cast<unsigned char>(wave[24]) | static_cast<unsigned char>(wave[25]) << 8,
-            16000 & 0xFFFF);
+// Out of the limits, and NaN, which no comparison takes.
+TEST(CheckVoicingTest, TakesSpeedAndHalfTonesInsideTheirLimits) {
+  struct Case {
+    Voicing voicing;
+    const char* error;  // empty: taken
+  };
+  const Case cases[] = {
+      {{1.0, 0.0}, ""},
+      {{0.1, -24.0}, ""},
+      {{10.0, 24.0}, ""},
+      {{0.09, 0.0}, "the speed is not from 0.1 to 10"},
+      {{10.5, 0.0}, "the speed is not from 0.1 to 10"},
+      {{std::nan(""), 0.0}, "the speed is not from 0.1 to 10"},
+      {{1.0, -24.5}, "the half tones are not from -24 to 24"},
+      {{1.0, std::nan("")}, "the half tones are not from -24 to 24"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_EQ(CheckVoicing(c.voicing, &error), c.error[0] == '\0') << c.error;
+    EXPECT_EQ(error, c.error);
+  }
 }
 
 TEST(ChooseVoicePathTest, ThePathThenTheEnvironmentThenTheInstalledVoice) {

@@ -1,0 +1,25 @@
+#include "speech/sentence_speech.h"
+
+#include <vector>
+
+#include "notation/openjtalk_features.h"
+#include "notation/openjtalk_labels.h"
+
+namespace yomiran {
+
+bool SpeakSentence(std::u16string_view input, const PhoneticSentence& sentence,
+                   const Voicing& voicing, Synthesizer* synthesizer, Speech* speech,
+                   std::string* error) {
+  *speech = Speech();
+  std::vector<OpenJTalkFeature> features;
+  if (!DescribeOpenJTalkFeatures(input, sentence, &features, error)) return false;
+  std::vector<std::string> labels;
+  if (!WriteOpenJTalkLabels(features, &labels, error)) return false;
+  if (labels.empty()) {
+    speech->sampleRate = synthesizer->sampleRate();
+    return true;
+  }
+  return synthesizer->Synthesize(labels, speech, error, voicing);
+}
+
+}  // namespace yomiran
