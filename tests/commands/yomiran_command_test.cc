@@ -136,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"ThreadsMissing", {"漢字", "-j"}, "", 2, "",
                     "yomiran: -j: expected a number from 1 to 256\n"},
         CommandCase{"FormatUnknown", {"--format", "ipa"}, "", 2, "",
-                    "yomiran: --format: expected phonetic, kana, phonemes, prosody, json, words or labels\n"},
+                    "yomiran: --format: expected phonetic, kana, phonemes, prosody, json, words, "
+                    "labels or timings\n"},
         CommandCase{"NumbersMissing", {"--numbers"}, "", 2, "",
                     "yomiran: --numbers: expected tags or spoken\n"},
         CommandCase{"NumbersUnknown", {"--numbers", "words"}, "", 2, "",
@@ -145,6 +146,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "yomiran: --numbers: tags is for the phonetic format; the others speak "
                     "numbers\n"},
         CommandCase{"FolderMissing", {"--dic"}, "", 2, "", "yomiran: --dic: expected a folder\n"},
+        CommandCase{"WaveFileMissing", {"--wav"}, "", 2, "", "yomiran: --wav: expected a file\n"},
+        CommandCase{"WaveFileEmpty", {"-o", ""}, "", 2, "", "yomiran: -o: expected a file\n"},
+        CommandCase{"VoiceWithoutSpeech", {"--voice", "{dir}/v.htsvoice", "漢字"}, "", 2, "",
+                    "yomiran: --voice: the texts are spoken only with --wav or --format "
+                    "timings\n"},
         CommandCase{"UserDictionaryEmpty", {"--user-dic="}, "", 2, "",
                     "yomiran: --user-dic: expected a file\n"},
         CommandCase{"UnknownOption", {"--dic", "{dir}", "-x", "漢字"}, "", 2, "",

@@ -32,9 +32,21 @@ const char kUsage[] =
     "                               an empty line after each text\n"
     "                     labels    OpenJTalk's full-context labels, one a\n"
     "                               line; an empty line after each text\n"
+    "                     timings   the text spoken: one phoneme a line, its\n"
+    "                               start and end in seconds and its name\n"
+    "                               (0.310<TAB>0.435<TAB>k), sil first and\n"
+    "                               last; an empty line after each text\n"
     "  --numbers N      how the phonetic string writes numbers: tags (the\n"
     "                   default) or spoken, as morae with their accent; the\n"
     "                   other formats always speak them\n"
+    "  --wav FILE, -o FILE\n"
+    "                   speak the texts, one after the other, into the WAVE\n"
+    "                   file FILE (16-bit mono), written once every text is\n"
+    "                   spoken and not at all when one fails; the results go\n"
+    "                   to standard output only when --format is given\n"
+    "  --voice FILE     the HTS voice (.htsvoice) to speak with; default:\n"
+    "                   $YOMIRAN_VOICE when it is not empty, else the installed\n"
+    "                   hts-voice-nitech-jp-atr503-m001\n"
     "  -j N             convert on N threads, 1 to 256, at most one a processor\n"
     "                   (output order unchanged)\n"
     "  --help           this text\n"
@@ -46,7 +58,8 @@ const char kUsage[] =
     "\n"
     "Exit status: 0 when every text converted; 1 when some text failed (its\n"
     "line number and the reason go to standard error, and its output line is\n"
-    "empty); 2 for a wrong argument or a missing or damaged dictionary.\n";
+    "empty, and no WAVE file is written); 2 for a wrong argument, a missing or\n"
+    "damaged dictionary or voice, or a WAVE file that cannot be written.\n";
 
 namespace {
 
@@ -64,9 +77,14 @@ bool ParseThreads(const std::string& text, int* threads) {
 
 }  // namespace
 
+bool Speaks(const Options& options) {
+  return !options.wave.empty() || options.format == OutputFormat::kTimings;
+}
+
 std::string ParseCommandLine(int argc, const char* const* argv, Options* options) {
   bool optionsEnded = false;
   bool numbersGiven = false;
+  bool formatGiven = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (optionsEnded || arg.empty() || arg[0] != '-') {
@@ -87,8 +105,9 @@ std::string ParseCommandLine(int argc, const char* const* argv, Options* options
       name = arg.substr(0, equals);
       value = arg.substr(equals + 1);
       attached = true;
-    } else if (arg.compare(0, 2, "-j") == 0 && arg.size() > 2) {
-      name = "-j";
+    } else if ((arg.compare(0, 2, "-j") == 0 || arg.compare(0, 2, "-o") == 0) &&
+               arg.size() > 2) {
+      name = arg.substr(0, 2);
       value = arg.substr(2);
       attached = true;
     }
@@ -114,11 +133,19 @@ std::string ParseCommandLine(int argc, const char* const* argv, Options* options
       options->userDictionary = value;
     } else if (name == "--format") {
       if (!takeValue() || !ParseOutputFormat(value, &options->format))
-        return name + ": expected phonetic, kana, phonemes, prosody, json, words or labels";
+        return name +
+               ": expected phonetic, kana, phonemes, prosody, json, words, labels or timings";
+      formatGiven = true;
     } else if (name == "--numbers") {
       if (!takeValue() || !ParseNumberForm(value, &options->numbers))
         return name + ": expected tags or spoken";
       numbersGiven = true;
+    } else if (name == "--wav" || name == "-o") {
+      if (!takeValue()) return name + ": expected a file";
+      options->wave = value;
+    } else if (name == "--voice") {
+      if (!takeValue()) return name + ": expected a file";
+      options->voice = value;
     } else if (name == "-j") {
       if (!takeValue() || !ParseThreads(value, &options->threads))
         return name + ": expected a number from 1 to 256";
@@ -128,6 +155,9 @@ std::string ParseCommandLine(int argc, const char* const* argv, Options* options
   }
   if (options->tsv && !options->texts.empty())
     return "--tsv: reads standard input; it takes no TEXT arguments";
+  if (!options->voice.empty() && !Speaks(*options))
+    return "--voice: the texts are spoken only with --wav or --format timings";
+  options->writesResults = options->wave.empty() || formatGiven;
   if (options->format != OutputFormat::kPhonetic) {
     if (numbersGiven && options->numbers == NumberForm::kTags)
       return "--numbers: tags is for the phonetic format; the others speak numbers";

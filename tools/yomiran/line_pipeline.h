@@ -9,6 +9,7 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -19,10 +20,12 @@
 
 namespace yomiran {
 
-// What one line became: the line to write (without its line end) and, when
-// it failed, the message for the standard error stream.
+// What one line became: the line to write (without its line end), its
+// speech when the texts are spoken, and, when it failed, the message for
+// the standard error stream.
 struct LineResult {
   std::string output;
+  std::vector<int16_t> samples;
   std::string error;
 };
 

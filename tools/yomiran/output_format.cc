@@ -20,6 +20,7 @@ constexpr NamedFormat kFormats[] = {
     {"phonemes", OutputFormat::kPhonemes}, {"prosody", OutputFormat::kProsody},
     {"json", OutputFormat::kJson},         {"words", OutputFormat::kWords},
     {"labels", OutputFormat::kLabels},
+    {"timings", OutputFormat::kTimings},
 };
 
 // OpenJTalk's full-context labels of the sentence, one a line.
@@ -56,7 +57,8 @@ bool NeedsWords(OutputFormat format) {
 }
 
 bool WritesLines(OutputFormat format) {
-  return format == OutputFormat::kWords || format == OutputFormat::kLabels;
+  return format == OutputFormat::kWords || format == OutputFormat::kLabels ||
+         format == OutputFormat::kTimings;
 }
 
 bool ParseNumberForm(std::string_view name, NumberForm* form) {
@@ -92,6 +94,9 @@ bool FormatConversion(OutputFormat format, NumberForm numbers, std::string_view 
       return RenderWords(text, sentence, out, error);
     case OutputFormat::kLabels:
       return RenderLabels(text, sentence, out, error);
+    case OutputFormat::kTimings:
+      *error = "the timings are the speech's";
+      return false;
   }
   return false;
 }

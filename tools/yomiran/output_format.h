@@ -10,14 +10,18 @@
 
 namespace yomiran {
 
-enum class OutputFormat { kPhonetic, kKana, kPhonemes, kProsody, kJson, kWords, kLabels };
+// kTimings is the speech's: its phonemes with their times, which come from
+// the synthesizer, not from the sentence alone.
+enum class OutputFormat {
+  kPhonetic, kKana, kPhonemes, kProsody, kJson, kWords, kLabels, kTimings
+};
 
 // How the phonetic form writes numbers: as the converter's tags, or spoken
 // as morae. Every other form speaks them.
 enum class NumberForm { kTags, kSpoken };
 
 // The format named name ("phonetic", "kana", "phonemes", "prosody",
-// "json", "words", "labels"); false for another name.
+// "json", "words", "labels", "timings"); false for another name.
 bool ParseOutputFormat(std::string_view name, OutputFormat* format);
 
 // Whether format writes the sentence's words, which the converter then
@@ -36,6 +40,7 @@ bool ParseNumberForm(std::string_view name, NumberForm* form);
 // labels one a line): the phonetic string as it is, or a rendering of the
 // sentence it was rendered from.
 // Returns false, with the reason in *error, when a number cannot be spoken.
+// Not for kTimings, which is rendered from the speech (TimingLines).
 bool FormatConversion(OutputFormat format, NumberForm numbers, std::string_view text,
                       const std::u16string& phonetic, const PhoneticSentence& sentence,
                       std::string* out, std::string* error);

@@ -1,12 +1,15 @@
-// yomiran: converts Japanese text to phonetic strings from the command line.
+// yomiran: converts Japanese text to phonetic strings from the command line,
+// and speaks it.
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -18,6 +21,10 @@
 #include "base/narrow_path.h"
 #include "base/utf8.h"
 #include "converter/core/result_text.h"
+#include "save_file/save_file.h"
+#include "speech/sentence_speech.h"
+#include "speech/speech_output.h"
+#include "speech/synthesizer.h"
 #include "tools/console/console.h"
 #include "tools/yomiran/command_line.h"
 #include "tools/yomiran/converter_pool.h"
@@ -70,9 +77,10 @@ std::string DictionaryFolder(const Options& options, const char* argv0) {
 }
 
 // Converts one input line (a TEXT argument, or a line of standard input
-// without its line end). where names it in messages: "line 3", "text 2".
-LineResult ConvertLine(yomiran::Converter& converter, const Options& options,
-                       const std::string& where, std::string line) {
+// without its line end), and speaks it with synthesizer when it is not
+// null. where names it in messages: "line 3", "text 2".
+LineResult ConvertLine(yomiran::Converter& converter, yomiran::Synthesizer* synthesizer,
+                       const Options& options, const std::string& where, std::string line) {
   if (!line.empty() && line.back() == '\r') line.pop_back();
   LineResult result;
   // In a tsv line, the text is the second field; the id goes back out as it
@@ -100,6 +108,19 @@ LineResult ConvertLine(yomiran::Converter& converter, const Options& options,
   std::string error;
   bool written = false;
   const int code = converter.ConvertUtf8(text, [&](const std::u16string& phonetic) {
+    if (synthesizer != nullptr) {
+      std::u16string input;
+      yomiran::AppendUtf16FromUtf8(text.data(), text.size(), &input);
+      yomiran::Speech speech;
+      written = yomiran::SpeakSentence(input, converter.sentence(), yomiran::Voicing(),
+                                       synthesizer, &speech, &error);
+      if (!written) return 0;
+      result.samples = std::move(speech.samples);
+      if (options.format == yomiran::OutputFormat::kTimings) {
+        formatted = yomiran::TimingLines(speech);
+        return 0;
+      }
+    }
     written = yomiran::FormatConversion(options.format, options.numbers, text, phonetic,
                                         converter.sentence(), &formatted, &error);
     return 0;
@@ -111,6 +132,7 @@ LineResult ConvertLine(yomiran::Converter& converter, const Options& options,
   }
   if (!written) {
     result.error = "yomiran: " + where + ": " + error;
+    result.samples.clear();
     return result;
   }
   if (yomiran::WritesLines(options.format)) {
@@ -178,6 +200,8 @@ int main(int argc, char** argv) {
   }
   options.dictionary = yomiran::NarrowPath(options.dictionary);
   options.userDictionary = yomiran::NarrowPath(options.userDictionary);
+  options.wave = yomiran::NarrowPath(options.wave);
+  options.voice = yomiran::NarrowPath(options.voice);
 
   const std::string folder = DictionaryFolder(options, argv[0]);
   const int threads = ConvertingThreads(options.threads);
@@ -192,8 +216,29 @@ int main(int argc, char** argv) {
   // keeps its block size of a few kilobytes.)
   static char outputBuffer[1 << 16];
   std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
-  for (int i = 0; i < threads; ++i)
-    pool.instance(static_cast<size_t>(i)).set_words(yomiran::NeedsWords(options.format));
+  // A synthesizer a converting thread, each with the voice.
+  const bool speaks = yomiran::Speaks(options);
+  std::vector<std::unique_ptr<yomiran::Synthesizer>> synthesizers;
+  for (int i = 0; speaks && i < threads; ++i) {
+    synthesizers.push_back(std::make_unique<yomiran::Synthesizer>());
+    std::string error;
+    if (!yomiran::LoadChosenVoice(options.voice, synthesizers.back().get(), &error)) {
+      yomiran::WriteText(stderr, "yomiran: voice: " + error + "\n");
+      return 2;
+    }
+  }
+  const auto synthesizer = [&](size_t worker) {
+    return speaks ? synthesizers[worker].get() : nullptr;
+  };
+  for (int i = 0; i < threads; ++i) {
+    pool.instance(static_cast<size_t>(i))
+        .set_words(yomiran::NeedsWords(options.format) || speaks);
+  }
+  // The speech of the texts so far, one after the other, for --wav; let go
+  // of once a text fails, since the file is not written then.
+  yomiran::Speech wave;
+  if (speaks) wave.sampleRate = synthesizers.front()->sampleRate();
+  bool waveTooLong = false;
 
   const bool fromArguments = !options.texts.empty();
   bool allConverted = true;  // written by one thread at a time
@@ -206,15 +251,26 @@ int main(int argc, char** argv) {
       // The lines before it come first, where both streams go to one place.
       std::fflush(stdout);
       yomiran::WriteText(stderr, result.error + "\n");
+      wave.samples = std::vector<int16_t>();
     }
-    yomiran::WriteText(stdout, result.output);
-    yomiran::WriteText(stdout, "\n");
+    if (!options.wave.empty() && allConverted && !waveTooLong) {
+      waveTooLong = result.samples.size() > yomiran::kMaxWaveSamples - wave.samples.size();
+      if (waveTooLong)
+        wave.samples = std::vector<int16_t>();
+      else
+        wave.samples.insert(wave.samples.end(), result.samples.begin(), result.samples.end());
+    }
+    if (options.writesResults) {
+      yomiran::WriteText(stdout, result.output);
+      yomiran::WriteText(stdout, "\n");
+    }
   };
   if (threads == 1) {
     // One thread converts each line as it is read.
     size_t number = 0;
     const auto convert = [&](std::string line) {
-      write(ConvertLine(pool.instance(0), options, where(++number), std::move(line)));
+      write(ConvertLine(pool.instance(0), synthesizer(0), options, where(++number),
+                        std::move(line)));
     };
     if (fromArguments) {
       for (const std::string& text : options.texts) convert(text);
@@ -229,7 +285,8 @@ int main(int argc, char** argv) {
     yomiran::LinePipeline pipeline(
         static_cast<size_t>(threads), 64 * static_cast<size_t>(threads),
         [&](size_t worker, size_t number, const std::string& line) {
-          return ConvertLine(pool.instance(worker), options, where(number), line);
+          return ConvertLine(pool.instance(worker), synthesizer(worker), options, where(number),
+                             line);
         },
         write, [] { std::fflush(stdout); });
     if (fromArguments) {
@@ -249,6 +306,31 @@ int main(int argc, char** argv) {
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
     std::fprintf(stderr, "yomiran: standard output: %s\n", std::strerror(errno));
     status = 1;
+  }
+  if (!options.wave.empty()) {
+    if (waveTooLong) {
+      yomiran::WriteText(stderr, "yomiran: " + options.wave +
+                                     ": not written: the speech is too long for a WAVE file\n");
+      return 2;
+    }
+    if (status != 0) {
+      yomiran::WriteText(stderr, "yomiran: " + options.wave +
+                                     ": not written, since not every text was spoken\n");
+      return status;
+    }
+    // The files the speech was made from are never written over.
+    std::vector<std::string> sources = {yomiran::ChooseVoicePath(options.voice),
+                                        yomiran::JoinPath(folder, "ymdic.bin"),
+                                        options.userDictionary.empty()
+                                            ? yomiran::JoinPath(folder, "ym_user.dic")
+                                            : options.userDictionary};
+    if (!fromArguments) sources.push_back("/dev/stdin");
+    std::string error;
+    if (yomiran::SaveFile(options.wave, yomiran::WaveFile(wave), &error, sources) !=
+        yomiran::SaveResult::kSaved) {
+      yomiran::WriteText(stderr, "yomiran: " + error + "\n");
+      return 2;
+    }
   }
   return status;
 }
