@@ -1,6 +1,7 @@
 // yomiran._yomiran: the converter and the user-dictionary functions for
 // Python. The package's modules (python/yomiran) build the public names on
 // these; failures raise the package's exception classes (yomiran._errors).
+#include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
@@ -21,6 +22,8 @@
 #include "notation/openjtalk_labels.h"
 #include "notation/renderers.h"
 #include "python/src/converter.h"
+#include "speech/sentence_speech.h"
+#include "speech/synthesizer.h"
 #include "wordlist/part_of_speech.h"
 
 namespace py = pybind11;
@@ -204,6 +207,49 @@ py::object KatakanaMorae(const std::string& text) {
   return std::move(morae);
 }
 
+[[noreturn]] void RaiseSpeechError(const std::string& message) {
+  py::object type = py::module_::import("yomiran._errors").attr("SpeechError");
+  py::object error = type(message);
+  PyErr_SetObject(type.ptr(), error.ptr());
+  throw py::error_already_set();
+}
+
+// A synthesizer with its voice, and a lock, so that threads sharing one
+// take turns.
+struct Synthesizer {
+  yomiran::Synthesizer synthesizer;
+  std::mutex mutex;
+};
+
+std::unique_ptr<Synthesizer> OpenSynthesizer(const std::string& voicePath) {
+  RejectNul(voicePath, "the voice path");
+  auto synthesizer = std::make_unique<Synthesizer>();
+  std::string error;
+  bool loaded;
+  {
+    py::gil_scoped_release unlocked;
+    loaded = yomiran::LoadChosenVoice(voicePath, &synthesizer->synthesizer, &error);
+  }
+  if (!loaded) RaiseSpeechError(error);
+  return synthesizer;
+}
+
+yomiran::Voicing CheckedVoicing(double speed, double halfTone) {
+  const yomiran::Voicing voicing{speed, halfTone};
+  std::string error;
+  if (!yomiran::CheckVoicing(voicing, &error)) throw py::value_error(error);
+  return voicing;
+}
+
+// The samples as pyopenjtalk gives them: float64 of the 16-bit values, and
+// the rate.
+py::tuple Waveform(const yomiran::Speech& speech) {
+  py::array_t<double> samples(static_cast<py::ssize_t>(speech.samples.size()));
+  double* out = samples.mutable_data();
+  for (size_t i = 0; i < speech.samples.size(); ++i) out[i] = speech.samples[i];
+  return py::make_tuple(std::move(samples), speech.sampleRate);
+}
+
 // The calls of the user-dictionary library must not overlap (its last-error
 // text is one global): one at a time, with the text read under the same lock.
 std::mutex userDictionaryLock;
@@ -334,6 +380,57 @@ PYBIND11_MODULE(_yomiran, m) {
       py::arg("features"),
       "OpenJTalk's full-context labels of a list of word features (dicts with\n"
       "pyopenjtalk's keys), one label a phoneme (see yomiran.make_label).");
+
+  py::class_<Synthesizer>(m, "Synthesizer")
+      .def(py::init(&OpenSynthesizer), py::arg("voice"),
+           "Loads the HTS voice file voice (b'' for $YOMIRAN_VOICE, else the\n"
+           "installed one), checked first; SpeechError when it cannot.")
+      .def(
+          "synthesize",
+          [](Synthesizer& self, const Strings& labels, double speed, double halfTone) {
+            const yomiran::Voicing voicing = CheckedVoicing(speed, halfTone);
+            yomiran::Speech speech;
+            std::string error;
+            bool spoken;
+            {
+              py::gil_scoped_release unlocked;
+              std::lock_guard<std::mutex> lock(self.mutex);
+              spoken = self.synthesizer.Synthesize(labels, &speech, &error, voicing);
+            }
+            if (!spoken) RaiseSpeechError(error);
+            return Waveform(speech);
+          },
+          py::arg("labels"), py::arg("speed"), py::arg("half_tone"),
+          "The speech of full-context labels: (samples, rate).")
+      .def(
+          "speak",
+          [](Synthesizer& self, Converter& converter, const std::string& text, double speed,
+             double halfTone) {
+            const yomiran::Voicing voicing = CheckedVoicing(speed, halfTone);
+            RejectNul(text, "the text");
+            yomiran::Speech speech;
+            std::string error;
+            bool spoken = false;
+            int code;
+            {
+              py::gil_scoped_release unlocked;
+              code = converter.Convert(text, /*words=*/true, [&](const std::u16string&,
+                                                                 const PhoneticSentence& sentence) {
+                std::u16string input;
+                yomiran::AppendUtf16FromUtf8(text.data(), text.size(), &input);
+                std::lock_guard<std::mutex> lock(self.mutex);
+                spoken = yomiran::SpeakSentence(input, sentence, voicing, &self.synthesizer,
+                                                &speech, &error);
+                return YOMIRAN_OK;
+              });
+            }
+            if (code != YOMIRAN_OK) RaiseConverterError(code, std::string());
+            if (!spoken) RaiseSpeechError(error);
+            return Waveform(speech);
+          },
+          py::arg("converter"), py::arg("text"), py::arg("speed"), py::arg("half_tone"),
+          "The speech of text converted by converter: (samples, rate).");
+
   m.def("part_of_speech_number", &PartOfSpeechNumber, py::arg("name"),
         "The word-list number of a part of speech named as in pos-id.def, or -1.");
   m.def("katakana_morae", &KatakanaMorae, py::arg("text"),

@@ -132,9 +132,15 @@ def extract_fullcontext(text, run_marine=False):
 
     Runs on the default converter, as g2p does.
     """
+    refuse_marine(run_marine)
+    return _default().labels(text)
+
+
+def refuse_marine(run_marine):
+    """Raises ImportError, as pyopenjtalk does without marine, for
+    run_marine=True: the accents are the converter's own."""
     if run_marine:
         raise ImportError("run_marine: yomiran has no marine accent estimation")
-    return _default().labels(text)
 
 
 def _kana_of(feature):

@@ -36,3 +36,18 @@ class UserDictionaryError(Error):
     315."""
 
     __module__ = "yomiran"
+
+
+class SpeechError(Error):
+    """Speech could not be had: the voice file is missing or damaged, a
+    label is malformed, or the synthesizer failed. Speech has no result
+    codes: code is None, and the message says what went wrong (the file,
+    or the label at fault)."""
+
+    __module__ = "yomiran"
+
+    def __init__(self, message):
+        super().__init__(None, message)
+
+    def __str__(self):
+        return self.message

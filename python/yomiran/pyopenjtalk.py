@@ -8,6 +8,7 @@ Code written for pyopenjtalk switches by its import:
     pyopenjtalk.g2p("こんにちは", kana=True)   # 'コンニチワ'
     features = pyopenjtalk.run_frontend("こんにちは")
     labels = pyopenjtalk.make_label(features)  # = extract_fullcontext(text)
+    x, sr = pyopenjtalk.tts("こんにちは")       # float64 samples, 48000
 
 The user dictionary is compiled from the rows of a MeCab CSV, as
 pyopenjtalk's is, and then read by the functions of this module (and by
@@ -25,7 +26,7 @@ What the rows carry and what they cannot: see mecab_dict_index.
 import os
 import tempfile
 
-from . import _converter, userdic
+from . import _converter, _speech, userdic
 from ._converter import Converter, extract_fullcontext, g2p, make_label, run_frontend
 from ._mecab_csv import word_list_lines
 
@@ -36,6 +37,8 @@ __all__ = [
     "make_label",
     "mecab_dict_index",
     "run_frontend",
+    "synthesize",
+    "tts",
     "unset_user_dict",
     "update_global_jtalk_with_user_dict",
 ]
@@ -86,3 +89,18 @@ def update_global_jtalk_with_user_dict(path):
 def unset_user_dict():
     """Makes the module's functions read the system dictionary alone again."""
     _converter._set_default(None)  # pylint: disable=protected-access
+
+
+def synthesize(labels, speed=1.0, half_tone=0.0):
+    """The speech of full-context labels with the default voice:
+    (samples, rate), a float64 numpy array and 48000 for the installed
+    voice; see yomiran.synthesize."""
+    return _speech.synthesize(labels, speed, half_tone)
+
+
+def tts(text, speed=1.0, half_tone=0.0, run_marine=False):
+    """The speech of text with the default voice: (samples, rate); see
+    yomiran.tts. run_marine must be False: as extract_fullcontext, it
+    raises ImportError otherwise."""
+    _converter.refuse_marine(run_marine)
+    return _speech.tts(text, speed, half_tone)
