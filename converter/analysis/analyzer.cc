@@ -7,6 +7,54 @@
 #include "dictionary/token_record.h"
 
 namespace yomiran {
+namespace {
+
+bool IsLatinLetter(char16_t c) {
+  return (c >= u'\uFF21' && c <= u'\uFF3A') || (c >= u'\uFF41' && c <= u'\uFF5A');
+}
+
+// Whether the unknown-word table makes words of Latin letters: then the
+// whole run of letters is a candidate from its first letter on.
+bool MakesLetterWords(const UnknownWordTable& table) {
+  const size_t bit = static_cast<size_t>(LowestBit(kLetterCategory));
+  for (size_t word = 0; word < table.setWords; ++word) {
+    if (table.entrySets[bit * table.setWords + word] != 0) return true;
+  }
+  return false;
+}
+
+// Drops from list the words of one letter taken out of a longer run of
+// Latin letters: the letters of HTTPS are one word, never H and TTPS, and
+// those of ATOZ never ATO and Z. The run itself is a candidate from its
+// first letter on. Single letters stay where the run cannot be one word
+// (longer than a node, or no unknown word of letters in the table).
+LatticeNode* KeepLetterRunsWhole(const UnknownWordTable& table, const CategoryRuns& text,
+                                 size_t position, LatticeNode* list) {
+  const char16_t* units = text.text();
+  if (!IsLatinLetter(units[position])) return list;
+  const bool inRun = (position > 0 && IsLatinLetter(units[position - 1])) ||
+                     (position + 1 < text.length() && IsLatinLetter(units[position + 1]));
+  if (!inRun) return list;
+  LatticeNode* kept = nullptr;
+  LatticeNode** tail = &kept;
+  for (LatticeNode* node = list; node != nullptr; node = node->beginNext) {
+    if (node->length == 1) continue;
+    *tail = node;
+    tail = &node->beginNext;
+  }
+  *tail = nullptr;
+  if (kept != nullptr) return kept;
+  // Only single letters start here: the last letter of the run, after a
+  // word that ended one letter before the run's end. No path goes on from
+  // here if the whole run is a candidate.
+  size_t runLength = 1;
+  while (runLength < kMaxNodeLength && runLength <= position &&
+         IsLatinLetter(units[position - runLength]))
+    ++runLength;
+  return runLength < kMaxNodeLength && MakesLetterWords(table) ? nullptr : list;
+}
+
+}  // namespace
 
 const uint8_t kBoundaryToken[7] = {0x00, 0x00, 0x00, 0x00, 0x60, 0x80, 0x80};
 
@@ -75,8 +123,8 @@ LatticeNode* Analyzer::CollectCandidates(CategoryRuns* text, size_t position) {
     node->beginNext = list;
     list = node;
   }
-  return AddUnknownCandidates(unknownWords, &nodes_, text, position, list,
-                              longest);
+  list = AddUnknownCandidates(unknownWords, &nodes_, text, position, list, longest);
+  return KeepLetterRunsWhole(unknownWords, *text, position, list);
 }
 
 bool Analyzer::ConnectNodes(size_t position, LatticeNode* list) {

@@ -59,7 +59,8 @@ class Analyzer {
   // words (last made first), then user words, then system words (longest
   // key and last record first). Empty when the lexicon lookup there is
   // abandoned. No node is made where an earlier candidate covers it
-  // (CoveredByEarlier): such a node could never be chosen.
+  // (CoveredByEarlier): such a node could never be chosen. A run of Latin
+  // letters is one word: no word of a single letter is taken from it.
   LatticeNode* CollectCandidates(CategoryRuns* text, size_t position);
 
   // Connects every node of list (along beginNext) to its cheapest

@@ -203,6 +203,28 @@ TEST_F(AnalyzerTest, PathEndsBeforeAStretchThatNothingCovers) {
   EXPECT_EQ(Segment(u"東\u3100京"), "東\u3100京:3");
 }
 
+// Single letters are the cheapest words here, but a run of Latin letters is
+// one word: no letter is split off its start or its end.
+TEST_F(AnalyzerTest, ARunOfLatinLettersStaysOneWord) {
+  TestDictionary dictionary;
+  dictionary.Word(u"Ｈ", Token(1, -500))
+      .Word(u"Ｓ", Token(1, -500))
+      .Word(u"ＡＴＭ", Token(2, 0))
+      .Word(u"で", Token(3, 0))
+      .Unknown(kLetterCategory, Token(4, 100));
+  Load(dictionary);
+  const struct {
+    std::u16string text;
+    std::string words;
+  } cases[] = {
+      {u"ＨＴＴＰＳで", "ＨＴＴＰＳ:4 で:3"},
+      {u"ＡＴＭＳ", "ＡＴＭＳ:4"},
+      {u"ＡＴＭで", "ＡＴＭ:2 で:3"},
+      {u"ＨでＳ", "Ｈ:1 で:3 Ｓ:1"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Segment(c.text), c.words) << Utf8(c.text);
+}
+
 TEST_F(AnalyzerTest, AbandonedLookupLeavesThePositionWithoutCandidates) {
   TestDictionary dictionary;
   dictionary.Unknown(kKanjiCategory, Token(5, 0));
