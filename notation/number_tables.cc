@@ -79,7 +79,7 @@ const std::array<GeminationRule, 5> kGeminations = {{
     {NumeralPart::kHundreds, 0, kBackAndLabial, u"ク", u"ッ"},
 }};
 
-const std::array<CounterClass, 52> kCounterClasses = {{
+const std::array<CounterClass, 54> kCounterClasses = {{
     // The counter's own nucleus.
     {u"ページ", CounterAccent::kOwn, AfterNasal::kKeep, Gemination::kTensOnly},
     {u"ポンド", CounterAccent::kOwn, AfterNasal::kKeep, Gemination::kTensOnly},  // The numeral's accent.
@@ -134,6 +134,8 @@ const std::array<CounterClass, 52> kCounterClasses = {{
     {u"ジカン", CounterAccent::kHead, AfterNasal::kKeep},  // 時間
     {u"シューカン", CounterAccent::kHead, AfterNasal::kKeep},  // 週間
     {u"ニチカン", CounterAccent::kHead, AfterNasal::kKeep},  // 日間
+    {u"ケイ", CounterAccent::kHead, AfterNasal::kKeep, Gemination::kAll, u"京"},
+    {u"ガイ", CounterAccent::kHead, AfterNasal::kKeep, Gemination::kAll, u"垓"},
 }};
 
 const std::array<DigitBeforeCounter, 17> kDigitsBeforeCounters = {{

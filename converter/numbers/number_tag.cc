@@ -122,6 +122,8 @@ constexpr std::u16string_view kFractionParticle = u"の";
 // The counter text of the counter word k: its reading, or the reading of a
 // denominator before の and a number word.
 std::u16string CounterTextAt(const NumberWords& words, size_t k) {
+  const std::u16string_view largeUnit = words.LargeUnitReading(k);
+  if (!largeUnit.empty()) return std::u16string(largeUnit);
   std::u16string text = CounterText(words.record(k));
   if (k + 2 >= words.size() || words.Surface(k + 1) != kFractionParticle ||
       !words.IsNumber(k + 2) || words.Char(k + 2) == nullptr ||
@@ -178,7 +180,7 @@ bool BuildNumkTag(NumberWords* words, size_t start, size_t length, bool hasCount
   if (hasCounter) {
     tag.counter = CounterTextAt(*words, digitsEnd);
     if (!tag.counter.empty()) {
-      tag.mode = ModeText(words->record(digitsEnd));
+      if (words->LargeUnitReading(digitsEnd).empty()) tag.mode = ModeText(words->record(digitsEnd));
       tag.counterWord = words->Surface(digitsEnd);
     }
   }

@@ -31,7 +31,22 @@ class NumberWords {
   const AccentPhraseRecord& record(size_t k) const { return *records_[k]; }
 
   bool IsNumber(size_t k) const { return context_.ClassOf(record(k)) == kNumberClass; }
-  bool IsCounter(size_t k) const { return context_.ClassOf(record(k)) == kCounterClass; }
+  // A counter word, or a unit beyond 兆 after a number, which counts the
+  // number before it as a counter does (LargeUnitReading).
+  bool IsCounter(size_t k) const {
+    return context_.ClassOf(record(k)) == kCounterClass || !LargeUnitReading(k).empty();
+  }
+
+  // The counter reading of word k when it is 京 (10^16) or 垓 (10^20)
+  // right after a number word: the tags stay below 10^16, and １京２３４５兆
+  // is read as １ with the counter ケイ, then ２３４５兆. Empty otherwise.
+  std::u16string_view LargeUnitReading(size_t k) const {
+    if (k == 0 || !IsNumber(k - 1)) return {};
+    const std::u16string_view surface = Surface(k);
+    if (surface == u"京") return u"ケ'イ";
+    if (surface == u"垓") return u"ガ'イ";
+    return {};
+  }
 
   // The normalized text that word k covers.
   std::u16string_view Surface(size_t k) const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "converter/written_forms/large_numbers.h"
 #include "converter/written_forms/unit_table.h"
 #include "converter/written_forms/written_chars.h"
 
@@ -370,6 +371,7 @@ size_t SpellNumberForm(std::u16string_view text, size_t i, SpokenWriter* out) {
   const Digits a = DigitsAt(text, i);
   const size_t k = a.end;
   const bool digitAfter = DigitAt(text, k + 1);
+  if (const size_t used = SpellLargeNumber(text, i, out)) return used;
   if (const size_t used = SpellArithmetic(text, i, out)) return used;
   if (digitAfter && k < text.size()) {
     const char16_t c = text[k];
@@ -441,7 +443,8 @@ size_t SpellNumberPrefix(std::u16string_view text, size_t i, SpokenWriter* out) 
   while (end < text.size() && (IsNumberUnitKanji(text[end]) || IsDigit(text[end]))) {
     end = IsDigit(text[end]) ? QuantityEnd(text, end) : end + 1;
   }
-  out->Append(text.substr(i + 1, end - i - 1));
+  const size_t large = SpellLargeNumber(text, i + 1, out);
+  out->Append(text.substr(i + 1 + large, end - i - 1 - large));
   out->Append(currency);
   return end - i;
 }

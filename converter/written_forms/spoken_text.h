@@ -16,7 +16,8 @@
 //   currencies before the number (１，０００円), units after it (２００
 //   メートル), arithmetic (５ひく３は２), dotted versions (１点２点３),
 //   telephone numbers and postal codes (digit strings joined by の), a
-//   counter after a space (５本);
+//   counter after a space (５本), numbers of 10^16 and more in groups of
+//   four before their units (１００００兆 １京);
 // - Latin letters: the readings of common words and abbreviations, and
 //   addresses read part by part;
 // - long vowels: a run of ー, or of one vowel kana, is held once.

@@ -212,6 +212,14 @@ INSTANTIATE_TEST_SUITE_P(
                     u"アコ。"},
         ConvertCase{"BigUnitStartsNoNumber", Sentence(Digits(u"万") + Counter(u"円", u"エン")),
                     u"アエン。"},
+        // 京 and 垓 after a number count it as a counter does, so that no
+        // tag reaches 10^16; elsewhere 京 keeps its reading.
+        ConvertCase{"LargeUnitCountsTheNumberBefore",
+                    Sentence(Digits(u"２") + Noun(u"垓", u"ガイ") + Digits(u"５０００兆")),
+                    u"<NUMK VAL=\"2\" COUNTER=\"ガ'イ\"><NUMK VAL=\"5000000000000000\">。"},
+        ConvertCase{"LargeUnitAfterNoNumberKeepsItsReading",
+                    Sentence(std::vector<Word>{Noun(u"京", u"キョー")} + Digits(u"１２")),
+                    u"キョー<NUMK VAL=\"12\">。"},
         ConvertCase{"CounterWithoutAccentInHiragana", Sentence(Digits(u"５") + kNin),
                     u"<NUMK VAL=\"5\" COUNTER=\"にん\">。"},
         ConvertCase{"CountersTenAndNichi",

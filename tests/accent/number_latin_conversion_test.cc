@@ -56,6 +56,7 @@ std::string Dictionary() {
       .Word(u"個", Token(kCounterId, 0, {19}, 1))
       .Word(u"枚", CounterWithMode({39, 11}, 0, {'M', 'A', 0}))
       .Word(u"犬", Token(kNounId, 0, {11, 32}))
+      .Word(u"京", Token(kNounId, 0, {16, 152}))
       .Word(u"の", Token(kParticleId, 0, {34}))
       .Word(u"。", Token(kPeriodId, 0, {8}))
       // Words in Latin letters have no reading of their own.
@@ -108,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase{"LoneDigit", "5犬", "ゴイヌ。"},
         ConversionCase{"LargestValue", "9999兆9999億9999万9999",
                        "<NUMK VAL=\"9999999999999999\">。"},
-        ConversionCase{"ValueOf10To16", "10000兆", "イチゼロゼロゼロゼロチョー。"}),
+        // Written again as １京: every tag stays below 10^16.
+        ConversionCase{"ValueOf10To16", "10000兆", "<NUMK VAL=\"1\" COUNTER=\"ケ'イ\">。"}),
     [](const ::testing::TestParamInfo<ConversionCase>& info) { return info.param.name; });
 
 INSTANTIATE_TEST_SUITE_P(

@@ -206,6 +206,27 @@ TEST(SpokenTextTest, CurrenciesUnitsAndCounters) {
   });
 }
 
+// From 10^16 on, each group of four digits stands before its unit, so that
+// 京 and 垓 are read as units; smaller numbers, and ones of 10^24 and more,
+// stay as they are written.
+TEST(SpokenTextTest, LargeNumbersInGroupsOfFour) {
+  ExpectAll({
+      {u"10000兆円", u8"1京円"},
+      {u"10,000兆円", u8"1京円"},
+      {u"12345兆6789億円", u8"1京2345兆6789億円"},
+      {u"1万兆", u8"1京"},
+      {u"10000兆5", u8"1京5"},
+      {u"12345京1兆", u8"1垓2345京1兆"},
+      {u"9999京10000兆", u8"1垓"},
+      {u"$20000兆", u8"2京ドル"},
+      {u"2京5000兆", u8"2京5000兆"},
+      {u"9999兆9999億", u8"9999兆9999億"},
+      {u"10000垓", u8"10000垓"},
+      {u"5兆10000億", u8"5兆10000億"},
+      {u"10000", u8"10000"},
+  });
+}
+
 TEST(SpokenTextTest, CodesVersionsAndAddresses) {
   ExpectAll({
       {u"1.2.3", u8"1点2点3"},
