@@ -4,8 +4,8 @@
 #define YOMIRAN_CONVERTER_ACCENT_PHRASE_BUILDER_CONTEXT_H_
 
 #include "converter/accent/accent_phrase_record.h"
+#include "converter/accent/phrase_scorer.h"
 #include "dictionary/lexicon.h"
-#include "dictionary/phrase_model.h"
 #include "dictionary/pos_class.h"
 #include "dictionary/pos_table.h"
 #include "dictionary/token_record.h"
@@ -18,8 +18,9 @@ struct PhraseBuilderContext {
   Lexicon readingLexicon;
   PosTable posTable;
   // The model that decides the accent phrase boundaries, empty when the
-  // dictionary carries none (the boundary rules then decide alone).
-  PhraseModel phraseModel;
+  // dictionary carries none (the boundary rules then decide alone), with
+  // its weights laid out for the junctions' lookups.
+  PhraseScorer phraseScorer;
 
   // The part-of-speech class of a record's token, or kNoPosClass.
   PosClass ClassOf(const AccentPhraseRecord& record) const {

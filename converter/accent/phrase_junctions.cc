@@ -16,57 +16,6 @@ constexpr int kNoRecord = 90;
 constexpr int kClassless = 91;
 constexpr int kPunctuationBase = 100;
 
-// The feature templates. Their numbers are part of the keys the trained
-// weights name: change one and the model must be trained again.
-enum Template : uint32_t {
-  kRuleKind = 1,
-  kRuleClassPair,
-  kClassPair,
-  kCurClass,
-  kPrevClass,
-  kCurWord,
-  kPrevWord,
-  kPrevWordCurClass,
-  kCurWordPrevClass,
-  kCurWordNextClass,
-  kWordPair,
-  kCurNextClass,
-  kRuleNextClass,
-  kClassTriple,
-  kBeforeClassPair,
-  kCurMoraeClass,
-  kPrevMoraeClass,
-  kNextMoraeClass,
-  kPhraseMoraeRule,
-  kRestMoraeRule,
-  kPhraseMoraeClass,
-  kRestMoraeClass,
-  kPhraseRestMorae,
-  kHeadAccentRule,
-  kHeadAccentClass,
-  kPrevAccentPair,
-  kPauseDistanceRule,
-  kPauseDistanceClass,
-  kJoinMarkPair,
-  kContinuativePair,
-  kRuleCodeRule,
-  kPrevWordCurClassRule,
-  kJoinedMoraeRule,
-  kJoinedMoraeClassPair,
-  kCurWordPhraseMorae,
-  kCurWordRestMorae,
-};
-
-// A hash of the template and its values (at most three): each value
-// times its own odd constant, summed in 64 bits, then mixed down to 32.
-uint32_t KeyOf(Template t, uint32_t a, uint32_t b = 0, uint32_t c = 0) {
-  uint64_t x = (uint64_t{t} + 1) * 0x9E3779B97F4A7C15u + a * 0xC2B2AE3D27D4EB4Fu +
-               b * 0x165667B19E3779F9u + c * 0xD6E8FEB86659FD93u;
-  x ^= x >> 29;
-  x *= 0xBF58476D1CE4E5B9u;
-  return static_cast<uint32_t>(x >> 32);
-}
-
 // The words whose own identity the model reads: particles, auxiliaries,
 // suffixes, prefixes and the dependent words, and every word of up to
 // kShortWordMorae morae (ある, いる, なる and their like decide many joins).
@@ -139,9 +88,11 @@ bool Junctions::Decided(size_t i) const {
   return i > 0 && i < size() && !points_[i].punctuation && !points_[i - 1].punctuation;
 }
 
-size_t Junctions::Keys(size_t i, uint32_t* keys) const {
-  size_t count = 0;
-  const auto add = [keys, &count](uint32_t key) { keys[count++] = key; };
+template <typename Sink>
+void Junctions::VisitFeatures(size_t i, Sink& sink) const {
+  const auto add = [&sink](FeatureTemplate t, uint32_t a, uint32_t b = 0, uint32_t c = 0) {
+    sink(t, a, b, c);
+  };
   const AccentPhraseRecord& cur = *records_[i];
   const AccentPhraseRecord& prev = *records_[i - 1];
   const uint32_t r = points_[i].ruleKind;
@@ -169,66 +120,91 @@ size_t Junctions::Keys(size_t i, uint32_t* keys) const {
   const TokenRecord prevToken(prev.node->token);
   const uint32_t ruleCode = cur.ruleCount > 0 ? static_cast<uint32_t>(cur.ruleCode[0]) : 255;
 
-  add(KeyOf(kRuleKind, r));
-  add(KeyOf(kRuleClassPair, r, cp, cc));
-  add(KeyOf(kClassPair, cp, cc));
-  add(KeyOf(kCurClass, cc));
-  add(KeyOf(kPrevClass, cp));
+  add(kRuleKind, r);
+  add(kRuleClassPair, r, cp, cc);
+  add(kClassPair, cp, cc);
+  add(kCurClass, cc);
+  add(kPrevClass, cp);
   if (idc != 0) {
-    add(KeyOf(kCurWord, idc));
-    add(KeyOf(kCurWordPrevClass, idc, cp));
-    add(KeyOf(kCurWordNextClass, idc, cn));
+    add(kCurWord, idc);
+    add(kCurWordPrevClass, idc, cp);
+    add(kCurWordNextClass, idc, cn);
   }
   if (idp != 0) {
-    add(KeyOf(kPrevWord, idp));
-    add(KeyOf(kPrevWordCurClass, idp, cc));
-    add(KeyOf(kPrevWordCurClassRule, idp, cc, r));
+    add(kPrevWord, idp);
+    add(kPrevWordCurClass, idp, cc);
+    add(kPrevWordCurClassRule, idp, cc, r);
   }
-  if (idc != 0 && idp != 0) add(KeyOf(kWordPair, idp, idc));
-  add(KeyOf(kCurNextClass, cc, cn));
-  add(KeyOf(kRuleNextClass, r, cn));
-  add(KeyOf(kClassTriple, cp, cc, cn));
-  add(KeyOf(kBeforeClassPair, cb, cp, cc));
-  add(KeyOf(kCurMoraeClass, curMorae, cc));
-  add(KeyOf(kPrevMoraeClass, Capped(prev.moraCount(), 6), cp));
-  add(KeyOf(kNextMoraeClass, nextMorae, cn));
-  add(KeyOf(kPhraseMoraeRule, Capped(phraseMorae, 12), r));
-  add(KeyOf(kRestMoraeRule, Capped(restMorae, 12), r));
-  add(KeyOf(kPhraseMoraeClass, Capped(phraseMorae, 10), cc));
-  add(KeyOf(kRestMoraeClass, Capped(restMorae, 10), cc));
-  add(KeyOf(kPhraseRestMorae, Capped(phraseMorae, 10), Capped(restMorae, 10)));
-  add(KeyOf(kHeadAccentRule, headAccent, r));
-  add(KeyOf(kHeadAccentClass, headAccent, cc));
-  add(KeyOf(kPrevAccentPair, prevAccent, cp, cc));
-  add(KeyOf(kPauseDistanceRule, PauseDistanceStep(pauseDistance), r));
-  add(KeyOf(kPauseDistanceClass, PauseDistanceStep(pauseDistance), cc));
-  add(KeyOf(kJoinMarkPair, static_cast<uint32_t>(curToken.joinMark()), cp, cc));
-  add(KeyOf(kContinuativePair, prevToken.isContinuative(), curToken.isContinuative(), cc));
-  add(KeyOf(kRuleCodeRule, ruleCode, r));
+  if (idc != 0 && idp != 0) add(kWordPair, idp, idc);
+  add(kCurNextClass, cc, cn);
+  add(kRuleNextClass, r, cn);
+  add(kClassTriple, cp, cc, cn);
+  add(kBeforeClassPair, cb, cp, cc);
+  add(kCurMoraeClass, curMorae, cc);
+  add(kPrevMoraeClass, Capped(prev.moraCount(), 6), cp);
+  add(kNextMoraeClass, nextMorae, cn);
+  add(kPhraseMoraeRule, Capped(phraseMorae, 12), r);
+  add(kRestMoraeRule, Capped(restMorae, 12), r);
+  add(kPhraseMoraeClass, Capped(phraseMorae, 10), cc);
+  add(kRestMoraeClass, Capped(restMorae, 10), cc);
+  add(kPhraseRestMorae, Capped(phraseMorae, 10), Capped(restMorae, 10));
+  add(kHeadAccentRule, headAccent, r);
+  add(kHeadAccentClass, headAccent, cc);
+  add(kPrevAccentPair, prevAccent, cp, cc);
+  add(kPauseDistanceRule, PauseDistanceStep(pauseDistance), r);
+  add(kPauseDistanceClass, PauseDistanceStep(pauseDistance), cc);
+  add(kJoinMarkPair, static_cast<uint32_t>(curToken.joinMark()), cp, cc);
+  add(kContinuativePair, prevToken.isContinuative(), curToken.isContinuative(), cc);
+  add(kRuleCodeRule, ruleCode, r);
   const uint32_t joined = Capped(phraseMorae + restMorae, 16);
-  add(KeyOf(kJoinedMoraeRule, joined, r));
-  add(KeyOf(kJoinedMoraeClassPair, Capped(phraseMorae + restMorae, 12), cp, cc));
+  add(kJoinedMoraeRule, joined, r);
+  add(kJoinedMoraeClassPair, Capped(phraseMorae + restMorae, 12), cp, cc);
   if (idc != 0) {
-    add(KeyOf(kCurWordPhraseMorae, idc, Capped(phraseMorae, 8)));
-    add(KeyOf(kCurWordRestMorae, idc, Capped(restMorae, 8)));
+    add(kCurWordPhraseMorae, idc, Capped(phraseMorae, 8));
+    add(kCurWordRestMorae, idc, Capped(restMorae, 8));
   }
+}
+
+size_t Junctions::Keys(size_t i, uint32_t* keys) const {
+  size_t count = 0;
+  const auto sink = [keys, &count](FeatureTemplate t, uint32_t a, uint32_t b, uint32_t c) {
+    keys[count++] = KeyOf(t, a, b, c);
+  };
+  VisitFeatures(i, sink);
   return count;
 }
 
+// Score has every call of its feature walk inlined (GCC and Clang), so
+// that each feature's template is a constant where its weight is looked up:
+// the shape checks fold away, and a weight in the array costs an index and
+// a load.
+#if defined(__GNUC__) || defined(__clang__)
+#define YOMIRAN_INLINE_ALL_CALLS __attribute__((flatten))
+#else
+#define YOMIRAN_INLINE_ALL_CALLS
+#endif
+
+YOMIRAN_INLINE_ALL_CALLS int64_t Junctions::Score(size_t i, const PhraseScorer& scorer) const {
+  const PhraseModel& model = scorer.model();
+  int64_t score = model.bias();
+  score += RuleKind(i) != kJoinSamePhrase ? model.ruleWeight() : -int64_t{model.ruleWeight()};
+  const auto sink = [&scorer, &score](FeatureTemplate t, uint32_t a, uint32_t b, uint32_t c) {
+    score += scorer.Weight(t, a, b, c);
+  };
+  VisitFeatures(i, sink);
+  return score;
+}
+
 void ApplyPhraseModel(const PhraseBuilderContext& context, AccentPhraseRecords* records) {
-  const PhraseModel& model = context.phraseModel;
-  if (!model.present()) return;
+  const PhraseScorer& scorer = context.phraseScorer;
+  if (!scorer.model().present()) return;
   const Junctions junctions(context, *records);
-  uint32_t keys[kMaxJunctionKeys];
   for (size_t i = 1; i < junctions.size(); ++i) {
     if (!junctions.Decided(i)) continue;
-    const size_t count = junctions.Keys(i, keys);
     const uint16_t rule = junctions.RuleKind(i);
-    int64_t score = model.bias();
-    score += rule != kJoinSamePhrase ? model.ruleWeight() : -int64_t{model.ruleWeight()};
-    for (size_t k = 0; k < count; ++k) score += model.WeightOf(keys[k]);
     uint16_t kind = kJoinSamePhrase;
-    if (score > 0) kind = rule != kJoinSamePhrase ? rule : uint16_t{kJoinNewPhrase};
+    if (junctions.Score(i, scorer) > 0)
+      kind = rule != kJoinSamePhrase ? rule : uint16_t{kJoinNewPhrase};
     (*records)[i]->joinKind = kind;
   }
 }

@@ -15,6 +15,7 @@
 
 #include "converter/accent/accent_phrase_record.h"
 #include "converter/accent/phrase_builder_context.h"
+#include "converter/accent/phrase_scorer.h"
 
 namespace yomiran {
 
@@ -42,6 +43,10 @@ class Junctions {
   // for kMaxJunctionKeys), in the order of the templates; returns their
   // number.
   size_t Keys(size_t i, uint32_t* keys) const;
+  // The model's score of the junction before record i (0 < i < size): its
+  // bias, plus its rule weight where the rules open a phrase there and
+  // minus it where they join, plus the weights of the junction's keys.
+  int64_t Score(size_t i, const PhraseScorer& scorer) const;
 
  private:
   // What is read of record i, and of the place before it. The point after
@@ -60,6 +65,12 @@ class Junctions {
     // that is punctuation (size when none).
     size_t ruleEnd = 0;
   };
+
+  // Calls sink(template, a, b, c) for each feature of the junction before
+  // record i, in the order of the templates: the one list of features that
+  // both the keys and the score are made from.
+  template <typename Sink>
+  void VisitFeatures(size_t i, Sink& sink) const;
 
   const AccentPhraseRecords& records_;
   std::vector<Point> points_;

@@ -43,7 +43,7 @@ int AttachImages(ConversionEngine* engine, ByteView system, ByteView user) {
   if (MapLexicon(mcgd, &builder.readingLexicon) != kLexiconOk)
     return YOMIRAN_ERR_READING_LEXICON;
   builder.posTable = PosTable(posd);
-  builder.phraseModel = PhraseModel::Find(builder.posTable.Tail());
+  builder.phraseScorer = PhraseScorer(PhraseModel::Find(builder.posTable.Tail()));
   ByteView wftd;
   if (FindWordFeatureSection(system, sections, &wftd) && !engine->wordFeatures.Attach(wftd))
     return YOMIRAN_ERR_WORD_FEATURES;

@@ -326,8 +326,8 @@ TEST_F(PhraseBoundariesTest, APhraseModelDecidesTheJunctionsAwayFromPunctuation)
     std::string modelBytes;
     if (c.bias != 0) AppendPhraseModel(&modelBytes, c.bias, c.ruleWeight, {});
     testing::BuilderContext context;
-    context.get().phraseModel = PhraseModel::Find(ViewOf(modelBytes));
-    EXPECT_EQ(context.get().phraseModel.present(), c.bias != 0);
+    context.get().phraseScorer = PhraseScorer(PhraseModel::Find(ViewOf(modelBytes)));
+    EXPECT_EQ(context.get().phraseScorer.model().present(), c.bias != 0);
     AccentPhraseRecords records = Records(words);
     DecideBoundaries(context.get(), &records);
     EXPECT_EQ(JoinKinds(records), c.joinKinds);

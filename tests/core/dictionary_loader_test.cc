@@ -340,7 +340,7 @@ TEST(CreationTest, APhraseModelBehindThePosClassesIsAttached) {
     const ByteView image{reinterpret_cast<const uint8_t*>(c.image.data()),
                          c.bounded ? c.image.size() : ByteView::kUnbounded};
     ASSERT_EQ(AttachImages(&engine, image, ByteView{}), 0);
-    EXPECT_EQ(engine.phraseBuilder.phraseModel.present(), c.model);
+    EXPECT_EQ(engine.phraseBuilder.phraseScorer.model().present(), c.model);
   }
 }
 

@@ -76,7 +76,7 @@ TEST_F(RealDictionaryTest, CarriesThePhraseModelOfTheSources) {
   ASSERT_EQ(ReadWholeFile(YOMIRAN_PHRASE_MODEL_FILE, &weights), FileReadResult::kRead);
   const size_t at = weights.find("\nbias\t");
   ASSERT_NE(at, std::string::npos);
-  const PhraseModel& model = engine().phraseBuilder.phraseModel;
+  const PhraseModel& model = engine().phraseBuilder.phraseScorer.model();
   ASSERT_TRUE(model.present());
   EXPECT_EQ(model.bias(), std::stoi(weights.substr(at + 6)));
   EXPECT_GT(model.slots(), 1000u);
