@@ -11,6 +11,15 @@
 
 namespace yomiran {
 namespace demo {
+namespace {
+
+#if defined(_WIN32)
+constexpr std::u16string_view kSeparator = u"\\";
+#else
+constexpr std::u16string_view kSeparator = u"/";
+#endif
+
+}  // namespace
 
 std::u16string SettingsPathOf(std::u16string_view modulePath) {
   const ui::PathParts parts = ui::SplitPath(modulePath);
@@ -23,7 +32,7 @@ std::u16string ChosenSettingsPath(std::u16string_view modulePath) {
   const std::u16string folder = ui::UserSettingsFolder();
   if (folder.empty()) return beside;
   const ui::PathParts parts = ui::SplitPath(modulePath);
-  return folder + u"/" + parts.name + u".INI";
+  return folder + std::u16string(kSeparator) + parts.name + u".INI";
 }
 
 std::u16string InstalledDictionaryOf(std::u16string_view modulePath) {

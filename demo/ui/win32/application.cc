@@ -48,9 +48,10 @@ std::u16string ProgramPath() {
 
 std::u16string UserSettingsFolder() {
   // %APPDATA%\<name>, the folder of the user's roaming settings.
-  const wchar_t* appData = _wgetenv(L"APPDATA");
-  if (appData == nullptr || *appData == L'\0') return std::u16string();
-  std::u16string folder(reinterpret_cast<const char16_t*>(appData));
+  std::vector<wchar_t> appData(32768, L'\0');
+  const DWORD length = GetEnvironmentVariableW(L"APPDATA", appData.data(), static_cast<DWORD>(appData.size()));
+  if (length == 0 || length >= appData.size()) return std::u16string();
+  std::u16string folder(reinterpret_cast<const char16_t*>(appData.data()), length);
   folder += u"\\" + Name();
   if (!IsFolder(folder) && !CreateDirectoryW(Wide(folder), nullptr)) return std::u16string();
   return folder;

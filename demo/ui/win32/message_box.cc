@@ -28,11 +28,19 @@ int ShowMessage(const Dialog* owner, std::u16string_view text, MessageButtons bu
   HWND window = owner != nullptr && owner->native() != nullptr ? owner->native()->window() : nullptr;
   const std::u16string message(text);
   const std::u16string caption = ProgramName();
-  // The system's answers are the StandardId values: IDOK, IDCANCEL, IDYES
-  // and IDNO.
+  // The system's answers are IDOK, IDCANCEL, IDYES and IDNO, the StandardId
+  // values; Esc and the close box may give IDCANCEL for a box without a
+  // Cancel button, which is what Esc stands for in the set.
   const int answer = MessageBoxW(window, Wide(message), Wide(caption), type);
-  if (answer != 0) return answer;
-  return buttons == MessageButtons::kOk ? kIdOk : buttons == MessageButtons::kOkCancel ? kIdCancel : kIdNo;
+  switch (buttons) {
+    case MessageButtons::kOk:
+      return kIdOk;
+    case MessageButtons::kOkCancel:
+      return answer == IDOK ? kIdOk : kIdCancel;
+    case MessageButtons::kYesNo:
+      return answer == IDYES ? kIdYes : kIdNo;
+  }
+  return kIdCancel;
 }
 
 }  // namespace ui

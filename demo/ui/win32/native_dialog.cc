@@ -11,6 +11,12 @@ namespace yomiran {
 namespace ui {
 namespace {
 
+// The margin in dialog units between the controls and the window's edge.
+constexpr int kMargin = 7;
+
+// The height in dialog units from which a label wraps its text.
+constexpr int kTwoLines = 16;
+
 // Posted once the dialog is shown: the responder, if any, takes over.
 constexpr UINT kDialogRunningMessage = WM_APP + 1;
 
@@ -49,6 +55,79 @@ void Centre(HWND window, HWND owner) {
   SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// The width in pixels of text in window's font.
+int TextWidth(HWND window, const std::u16string& text) {
+  HDC context = GetDC(window);
+  const auto font = reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0));
+  const HGDIOBJ before = SelectObject(context, font);
+  SIZE size{};
+  GetTextExtentPoint32W(context, reinterpret_cast<const wchar_t*>(text.c_str()), static_cast<int>(text.size()),
+                        &size);
+  SelectObject(context, before);
+  ReleaseDC(window, context);
+  return size.cx;
+}
+
+// Pixels of a width or height in dialog units of the dialog's font.
+int PixelsX(HWND dialog, int units) {
+  RECT rect{0, 0, units, 0};
+  MapDialogRect(dialog, &rect);
+  return rect.right;
+}
+
+int PixelsY(HWND dialog, int units) {
+  RECT rect{0, 0, 0, units};
+  MapDialogRect(dialog, &rect);
+  return rect.bottom;
+}
+
+// Where control lies in the dialog's client area.
+RECT PlaceOf(HWND control, HWND dialog) {
+  RECT rect;
+  GetWindowRect(control, &rect);
+  MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+// Japanese text in a stand-in for the template's font can be wider than the
+// template allows: a one-line label takes the width of its text, and the
+// dialog grows to keep a margin on its right; buttons in the right half of
+// the template, such as OK and Cancel, keep their distance to the right
+// edge. The controls are the dialog's children in template order.
+void FitLabels(HWND dialog, const DialogTemplate& resource) {
+  RECT client;
+  GetClientRect(dialog, &client);
+  const int templateWidth = client.right;
+  int width = templateWidth;
+  std::vector<HWND> rightButtons;
+  HWND child = GetWindow(dialog, GW_CHILD);
+  for (const ControlTemplate& control : resource.controls) {
+    if (child == nullptr) break;
+    HWND window = child;
+    child = GetWindow(child, GW_HWNDNEXT);
+    const bool button = control.kind == ControlKind::kButton || control.kind == ControlKind::kDefaultButton;
+    if (button && 2 * control.x >= resource.width) rightButtons.push_back(window);
+    if (control.kind != ControlKind::kLabel || control.height >= kTwoLines) continue;
+    const RECT rect = PlaceOf(window, dialog);
+    const int textWidth = TextWidth(window, control.text);
+    if (textWidth <= rect.right - rect.left) continue;
+    SetWindowPos(window, nullptr, 0, 0, textWidth, rect.bottom - rect.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    width = std::max(width, static_cast<int>(rect.left) + textWidth + PixelsX(dialog, kMargin));
+  }
+  if (width == templateWidth) return;
+  for (HWND button : rightButtons) {
+    const RECT rect = PlaceOf(button, dialog);
+    SetWindowPos(button, nullptr, rect.left + width - templateWidth, rect.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  RECT frame{0, 0, width, PixelsY(dialog, resource.height)};
+  AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(dialog, GWL_STYLE)), FALSE,
+                     static_cast<DWORD>(GetWindowLongW(dialog, GWL_EXSTYLE)));
+  SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 }  // namespace
 
 std::u16string WindowTextOf(HWND window) {
@@ -64,6 +143,7 @@ NativeDialog::NativeDialog(Dialog* owner, HWND parent) : owner_(owner), parent_(
   window_ = CreateDialogIndirectParamW(GetModuleHandleW(nullptr),
                                        reinterpret_cast<LPCDLGTEMPLATEW>(resource.data()), parent,
                                        DialogProc, reinterpret_cast<LPARAM>(this));
+  if (window_ != nullptr) FitLabels(window_, owner->resource());
 }
 
 NativeDialog::~NativeDialog() {
