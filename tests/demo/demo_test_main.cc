@@ -4,12 +4,14 @@
 
 #include "demo/ui/application.h"
 
+#if !defined(_WIN32)
 // Read by LeakSanitizer, when present. A death test ends the program with
 // exit() while the windowing system is connected (no dictionary chosen at
 // start-up); fontconfig's caches are still held then.
 extern "C" __attribute__((visibility("default"))) const char* __lsan_default_suppressions() {
   return "leak:libfontconfig.so\n";
 }
+#endif
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);

@@ -25,6 +25,7 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using testing::Click;
 using testing::DemoFolder;
+using testing::Key;
 using testing::PressKey;
 using testing::ScriptedUser;
 using testing::TextOf;
@@ -45,7 +46,7 @@ class MainWindowTest : public ::testing::Test {
   void Run(const ScriptedUser::Action& action) {
     user_.OnDialog(kDialogMain, [&action](ui::Dialog* window) {
       action(window);
-      PressKey(window, kEditInput, Qt::Key_Escape);
+      PressKey(window, kEditInput, Key::kEscape);
     });
     CYomiranDemoDlg window(&settings_, u"", nullptr);
     EXPECT_EQ(window.DoModal(), ui::kIdCancel);
@@ -92,11 +93,11 @@ TEST_F(MainWindowTest, ALongResultIsShownWhole) {
 TEST_F(MainWindowTest, EnterBreaksTheInputLineAndIsIgnoredElsewhere) {
   Run([](ui::Dialog* window) {
     Type(window, kEditInput, "漢字");
-    PressKey(window, kEditInput, Qt::Key_Return);
+    PressKey(window, kEditInput, Key::kReturn);
     Type(window, kEditInput, "漢字");
     EXPECT_EQ(TextOf(window, kEditInput), "漢字\r\n漢字");
-    PressKey(window, kEditDictionaryPath, Qt::Key_Return);
-    PressKey(window, kEditOutput, Qt::Key_Return);
+    PressKey(window, kEditDictionaryPath, Key::kReturn);
+    PressKey(window, kEditOutput, Key::kReturn);
     EXPECT_TRUE(window->running());
   });
   EXPECT_THAT(user_.messages(), IsEmpty());
@@ -221,18 +222,22 @@ TEST_F(MainWindowTest, EditorGetsThePathLastAcceptedNotTheTypedOne) {
 }
 
 TEST_F(MainWindowTest, WindowMenuOpensTheAboutBox) {
-  user_.ChooseMenuItem(kCommandAbout);
   user_.OnDialog(kDialogAbout, [](ui::Dialog* about) {
     EXPECT_EQ(Utf8(about->WindowText()), "バージョン情報 YomiranDemo");
     Click(about, ui::kIdOk);
   });
-  Run([](ui::Dialog* window) { testing::RightClickBackground(window); });
-  ASSERT_EQ(user_.popupMenus().size(), 1u);
-  const std::vector<ui::MenuItem>& items = user_.popupMenus().front().items;
-  ASSERT_EQ(items.size(), 2u);
-  EXPECT_EQ(items[0].command, 0);  // separator
-  EXPECT_EQ(items[1].command, kCommandAbout);
-  EXPECT_EQ(Utf8(items[1].text), "バージョン情報 YomiranDemo(&A)...");
+  std::vector<ui::MenuItem> items;
+  Run([&items](ui::Dialog* window) {
+    items = testing::WindowMenuItems(window);
+    testing::ChooseWindowMenuItem(window, kCommandAbout);
+  });
+  // After the items the system may have there.
+  ASSERT_GE(items.size(), 2u);
+  const ui::MenuItem& separator = items[items.size() - 2];
+  const ui::MenuItem& about = items.back();
+  EXPECT_EQ(separator.command, 0);
+  EXPECT_EQ(about.command, kCommandAbout);
+  EXPECT_EQ(Utf8(about.text), "バージョン情報 YomiranDemo(&A)...");
 }
 
 // The whole road of a user word: the editor adds and saves it, and the next

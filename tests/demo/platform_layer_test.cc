@@ -3,11 +3,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QMessageBox>
-#include <QTest>
-#include <QTimer>
 #include <string>
 #include <vector>
 
@@ -15,7 +10,6 @@
 #include "demo/ui/dialog.h"
 #include "demo/ui/message_box.h"
 #include "demo/ui/path_parts.h"
-#include "demo/ui/qt/native_dialog.h"
 #include "tests/demo/scripted_user.h"
 #include "tests/demo/widget_driver.h"
 
@@ -26,6 +20,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using testing::Click;
+using testing::Key;
 using testing::PressKey;
 using testing::Rows;
 using testing::ScriptedUser;
@@ -77,63 +72,40 @@ std::vector<int> RunLayerDialog(const ScriptedUser::Action& action) {
 
 TEST(DialogTest, EnterGoesToTheDefaultButtonUnlessAButtonHasTheFocus) {
   const std::vector<int> commands = RunLayerDialog([](Dialog* dialog) {
-    PressKey(dialog, kLine, Qt::Key_Return);
-    PressKey(dialog, kLines, Qt::Key_Return);
-    PressKey(dialog, kList, Qt::Key_Enter);
-    PressKey(dialog, kOther, Qt::Key_Return);
-    PressKey(dialog, kLine, Qt::Key_Escape);
+    PressKey(dialog, kLine, Key::kReturn);
+    PressKey(dialog, kLines, Key::kReturn);
+    PressKey(dialog, kList, Key::kKeypadEnter);
+    PressKey(dialog, kOther, Key::kReturn);
+    PressKey(dialog, kLine, Key::kEscape);
     Click(dialog, kOther);
   });
   EXPECT_THAT(commands, ElementsAre(kIdOk, kIdOk, kIdOk, kOther, kIdCancel, kOther));
 }
 
 TEST(DialogTest, TheWindowsCloseBoxCancels) {
-  const std::vector<int> commands = RunLayerDialog([](Dialog* dialog) { dialog->native()->close(); });
+  const std::vector<int> commands = RunLayerDialog([](Dialog* dialog) { testing::CloseWindow(dialog); });
   EXPECT_THAT(commands, ElementsAre(kIdCancel));
 }
 
-// Shows a real message box with buttons and answers it once it is open:
-// with a click on answer, with Esc when answer is QMessageBox::NoButton,
-// or with the window's close box.
-int AnswerRealMessageBox(MessageButtons buttons, QMessageBox::StandardButton answer,
-                         bool closeBox = false) {
-  QTimer::singleShot(0, [answer, closeBox] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) {
-      ADD_FAILURE() << "no message box is open";
-    } else if (closeBox) {
-      box->close();
-    } else if (answer == QMessageBox::NoButton) {
-      QTest::keyClick(box, Qt::Key_Escape);
-    } else if (QAbstractButton* button = box->button(answer)) {
-      QTest::mouseClick(button, Qt::LeftButton);
-    } else {
-      ADD_FAILURE() << "the box has no button " << answer;
-      box->close();
-    }
-  });
-  return ShowMessage(nullptr, u"質問", buttons);
-}
-
 TEST(MessageBoxTest, EachButtonOfARealBoxGivesItsAnswer) {
+  using testing::Answer;
   const struct {
     const char* name;
     MessageButtons buttons;
-    QMessageBox::StandardButton click;  // NoButton: Esc
-    int answer;
+    Answer answer;
+    int result;
   } cases[] = {
-      {"OK", MessageButtons::kOk, QMessageBox::Ok, kIdOk},
-      {"OK, Esc", MessageButtons::kOk, QMessageBox::NoButton, kIdOk},
-      {"OK/Cancel, OK", MessageButtons::kOkCancel, QMessageBox::Ok, kIdOk},
-      {"OK/Cancel, Cancel", MessageButtons::kOkCancel, QMessageBox::Cancel, kIdCancel},
-      {"OK/Cancel, Esc", MessageButtons::kOkCancel, QMessageBox::NoButton, kIdCancel},
-      {"Yes/No, Yes", MessageButtons::kYesNo, QMessageBox::Yes, kIdYes},
-      {"Yes/No, No", MessageButtons::kYesNo, QMessageBox::No, kIdNo},
+      {"OK", MessageButtons::kOk, Answer::kOk, kIdOk},
+      {"OK, Esc", MessageButtons::kOk, Answer::kEscape, kIdOk},
+      {"OK/Cancel, OK", MessageButtons::kOkCancel, Answer::kOk, kIdOk},
+      {"OK/Cancel, Cancel", MessageButtons::kOkCancel, Answer::kCancel, kIdCancel},
+      {"OK/Cancel, Esc", MessageButtons::kOkCancel, Answer::kEscape, kIdCancel},
+      {"OK/Cancel, the close box", MessageButtons::kOkCancel, Answer::kCloseBox, kIdCancel},
+      {"Yes/No, Yes", MessageButtons::kYesNo, Answer::kYes, kIdYes},
+      {"Yes/No, No", MessageButtons::kYesNo, Answer::kNo, kIdNo},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(AnswerRealMessageBox(c.buttons, c.click), c.answer) << c.name;
-  EXPECT_EQ(AnswerRealMessageBox(MessageButtons::kOkCancel, QMessageBox::NoButton, true), kIdCancel)
-      << "OK/Cancel, the close box";
+    EXPECT_EQ(testing::AnswerRealMessageBox(c.buttons, c.answer), c.result) << c.name;
 }
 
 TEST(ListControlTest, ColumnsRowsAndStableSorting) {
@@ -212,6 +184,30 @@ TEST(PathPartsTest, SplitsDirectoryNameAndExtension) {
     EXPECT_EQ(Utf8(parts.extension), c.extension) << c.path;
   }
 }
+
+#if defined(_WIN32)
+TEST(PathPartsTest, SplitsDriveAndBothSeparatorsOnWindows) {
+  const struct {
+    const char* path;
+    const char* drive;
+    const char* directory;
+    const char* name;
+    const char* extension;
+  } cases[] = {
+      {"C:\\Tools\\YomiranDemo.exe", "C:", "\\Tools\\", "YomiranDemo", ".exe"},
+      {"C:/dic\\ymdic.bin", "C:", "/dic\\", "ymdic", ".bin"},
+      {"D:ymdic.bin", "D:", "", "ymdic", ".bin"},
+      {"\\\\server\\share\\a.csv", "", "\\\\server\\share\\", "a", ".csv"},
+  };
+  for (const auto& c : cases) {
+    const PathParts parts = SplitPath(Utf16(c.path));
+    EXPECT_EQ(Utf8(parts.drive), c.drive) << c.path;
+    EXPECT_EQ(Utf8(parts.directory), c.directory) << c.path;
+    EXPECT_EQ(Utf8(parts.name), c.name) << c.path;
+    EXPECT_EQ(Utf8(parts.extension), c.extension) << c.path;
+  }
+}
+#endif
 
 }  // namespace
 }  // namespace ui

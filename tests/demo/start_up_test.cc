@@ -8,6 +8,10 @@
 #include <filesystem>
 #include <string>
 
+#if defined(_WIN32)
+#include <windows.h>
+#endif
+
 #include "base/utf8.h"
 #include "demo/resource_ids.h"
 #include "demo/yomiran_demo_app.h"
@@ -21,6 +25,7 @@ namespace {
 
 using ::testing::IsEmpty;
 using testing::DemoFolder;
+using testing::Key;
 using testing::PressKey;
 using testing::ScriptedUser;
 using testing::Click;
@@ -49,7 +54,11 @@ class StartUpTest : public ::testing::Test {
 };
 
 // The program ends with status 999; POSIX systems pass on its low 8 bits.
+#if defined(_WIN32)
+constexpr int kExitStatusNoDictionary = 999;
+#else
 constexpr int kExitStatusNoDictionary = 999 & 0xFF;
+#endif
 
 // The first start explains what to choose; cancelled, the program says
 // that it needs a dictionary before it ends.
@@ -62,7 +71,8 @@ TEST_F(StartUpTest, FirstStartWithoutSettingsEndsWith999WhenBrowseIsCancelled) {
         CYomiranDemoApp(Program()).InitInstance();
       },
       ::testing::ExitedWithCode(kExitStatusNoDictionary),
-      "message: YomiranDemo には.*ymdic.bin.*を選んでください.*\n"
+      // Without "." matching a line break, as Windows' test library reads it.
+      "message: YomiranDemo には.*ymdic.bin.*\n.*を選んでください.*\n"
       "message: 辞書（ymdic.bin）が選ばれていません。YomiranDemo は ymdic.bin がなければ動きません");
   EXPECT_FALSE(folder_.Exists("YomiranDemo.INI"));
 }
@@ -75,7 +85,7 @@ TEST_F(StartUpTest, CancelOfTheQuestionBrowsesAgain) {
   user.AnswerMessages({ui::kIdOk, ui::kIdCancel});
   user.OnDialog(kDialogMain, [&path](ui::Dialog* window) {
     EXPECT_EQ(TextOf(window, kEditDictionaryPath), path);
-    PressKey(window, kEditInput, Qt::Key_Escape);
+    PressKey(window, kEditInput, Key::kEscape);
   });
   CYomiranDemoApp(Program()).InitInstance();
   EXPECT_EQ(user.fileDialogs().size(), 2u);
@@ -106,7 +116,7 @@ TEST_F(StartUpTest, FirstStartTakesTheInstalledDictionary) {
       window->Edit(kEditInput).SetText(u"漢字");
       Click(window, kButtonConvert);
       EXPECT_EQ(TextOf(window, kEditOutput), "カンジ");
-      PressKey(window, kEditInput, Qt::Key_Escape);
+      PressKey(window, kEditInput, Key::kEscape);
     });
     CYomiranDemoApp(folder_.File16(c.program)).InitInstance();
     EXPECT_TRUE(user.fileDialogs().empty());
@@ -115,15 +125,44 @@ TEST_F(StartUpTest, FirstStartTakesTheInstalledDictionary) {
   EXPECT_EQ(InstalledDictionaryOf(folder_.File16("elsewhere/YomiranDemo")), u"");
 }
 
+#if defined(_WIN32)
+// The user's settings folder is %APPDATA%\<program>.
+constexpr const char* kSettingsVariable = "APPDATA";
+constexpr const char* kSeparator = "\\";
+std::string Variable(const char* name) {
+  char value[32768];
+  const DWORD length = GetEnvironmentVariableA(name, value, sizeof(value));
+  return length > 0 && length < sizeof(value) ? std::string(value, length) : std::string();
+}
+void SetVariable(const char* name, const std::string& value) {
+  SetEnvironmentVariableA(name, value.empty() ? nullptr : value.c_str());
+}
+#else
+// The user's settings folder is $XDG_CONFIG_HOME/<program>.
+constexpr const char* kSettingsVariable = "XDG_CONFIG_HOME";
+constexpr const char* kSeparator = "/";
+std::string Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value == nullptr ? std::string() : value;
+}
+void SetVariable(const char* name, const std::string& value) {
+  if (value.empty())
+    unsetenv(name);
+  else
+    setenv(name, value.c_str(), 1);
+}
+#endif
+
 // A program whose folder takes no file keeps its settings in the user's
 // settings folder.
 TEST_F(StartUpTest, SettingsGoToTheUsersFolderWhenTheProgramsTakesNoFile) {
   const std::string config = folder_.File("config");
-  const char* before = std::getenv("XDG_CONFIG_HOME");
-  const std::string saved = before == nullptr ? "" : before;
-  setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+  std::filesystem::create_directories(config);
+  const std::string saved = Variable(kSettingsVariable);
+  SetVariable(kSettingsVariable, config);
   const std::u16string program = folder_.File16("read-only/YomiranDemo");
-  EXPECT_EQ(Utf8(ChosenSettingsPath(program)), config + "/YomiranDemo/YomiranDemo.INI");
+  EXPECT_EQ(Utf8(ChosenSettingsPath(program)),
+            config + kSeparator + "YomiranDemo" + kSeparator + "YomiranDemo.INI");
   EXPECT_EQ(ChosenSettingsPath(Program()), folder_.File16("YomiranDemo.INI"));
   const std::string path = folder_.File("ymdic.bin");
   {
@@ -131,15 +170,12 @@ TEST_F(StartUpTest, SettingsGoToTheUsersFolderWhenTheProgramsTakesNoFile) {
     user.AnswerMessages({ui::kIdOk});
     user.ChooseFile(Utf16(path));
     user.OnDialog(kDialogMain, [](ui::Dialog* window) {
-      PressKey(window, kEditInput, Qt::Key_Escape);
+      PressKey(window, kEditInput, Key::kEscape);
     });
     CYomiranDemoApp(program).InitInstance();
   }
   EXPECT_EQ(folder_.Read("config/YomiranDemo/YomiranDemo.INI"), "[set]\npathsysdic=" + path + "\n");
-  if (before == nullptr)
-    unsetenv("XDG_CONFIG_HOME");
-  else
-    setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+  SetVariable(kSettingsVariable, saved);
 }
 
 TEST_F(StartUpTest, PathChosenInOneRunIsShownInTheNext) {
@@ -150,7 +186,7 @@ TEST_F(StartUpTest, PathChosenInOneRunIsShownInTheNext) {
     user.ChooseFile(Utf16(path));
     user.OnDialog(kDialogMain, [&path](ui::Dialog* window) {
       EXPECT_EQ(TextOf(window, kEditDictionaryPath), path);
-      PressKey(window, kEditInput, Qt::Key_Escape);
+      PressKey(window, kEditInput, Key::kEscape);
     });
     CYomiranDemoApp program(Program());
     EXPECT_FALSE(program.InitInstance());
@@ -163,7 +199,7 @@ TEST_F(StartUpTest, PathChosenInOneRunIsShownInTheNext) {
     ScriptedUser user;
     user.OnDialog(kDialogMain, [&path](ui::Dialog* window) {
       EXPECT_EQ(TextOf(window, kEditDictionaryPath), path);
-      PressKey(window, kEditInput, Qt::Key_Escape);
+      PressKey(window, kEditInput, Key::kEscape);
     });
     CYomiranDemoApp(Program()).InitInstance();
     EXPECT_TRUE(user.fileDialogs().empty());

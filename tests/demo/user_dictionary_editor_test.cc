@@ -26,6 +26,8 @@ using ::testing::UnorderedElementsAre;
 using testing::Click;
 using testing::ClickHeader;
 using testing::DemoFolder;
+using testing::Key;
+using testing::PressControlKey;
 using testing::PressKey;
 using testing::Rows;
 using testing::ScriptedUser;
@@ -287,24 +289,24 @@ TEST_F(EditorTest, ShortcutsAndTheContextMenu) {
   });
   user_.OnDialog(kDialogWordEntry, [](ui::Dialog* entry) {
     EXPECT_EQ(Utf8(entry->WindowText()), "Edit");
-    PressKey(entry, kEditSurface, Qt::Key_Escape);
+    PressKey(entry, kEditSurface, Key::kEscape);
   });
   user_.ChooseMenuItem(kCommandDelete);
   Run([this](ui::Dialog* editor) {
     OpenSorted(editor);
     SelectRows(editor, kListWords, {0});
-    PressKey(editor, kListWords, Qt::Key_A, Qt::ControlModifier);
-    PressKey(editor, kListWords, Qt::Key_E, Qt::ControlModifier);
-    PressKey(editor, kListWords, Qt::Key_D, Qt::ControlModifier);  // no shortcut
+    PressControlKey(editor, kListWords, 'A');
+    PressControlKey(editor, kListWords, 'E');
+    PressControlKey(editor, kListWords, 'D');  // no shortcut
     EXPECT_EQ(editor->List(kListWords).RowCount(), 3);
     EXPECT_FALSE(dynamic_cast<CDlgUsrDic*>(editor)->modified());
-    PressKey(editor, kListWords, Qt::Key_X, Qt::ControlModifier);
+    PressControlKey(editor, kListWords, 'X');
     EXPECT_EQ(Rows(editor, kListWords).front().front(), "端");
     SelectRows(editor, kListWords, {0});
     testing::RightClick(editor, kListWords);
     EXPECT_EQ(Rows(editor, kListWords).front().front(), "箸");
     SelectRows(editor, kListWords, {0});
-    PressKey(editor, kListWords, Qt::Key_Delete);
+    PressKey(editor, kListWords, Key::kDelete);
     EXPECT_EQ(editor->List(kListWords).RowCount(), 0);
     user_.AnswerMessages({ui::kIdOk});
     Click(editor, ui::kIdCancel);
@@ -444,7 +446,7 @@ TEST_F(EditorTest, ImportReplacesTheRowsAndCancelThenAsks) {
               Click(editor, ui::kIdCancel);  // Cancel keeps the editor
               EXPECT_TRUE(editor->running());
               EXPECT_THAT(Rows(editor, kListWords), ElementsAre(Row{"川", "カワ", "間投詞"}));
-              PressKey(editor, kListWords, Qt::Key_Escape);  // OK discards
+              PressKey(editor, kListWords, Key::kEscape);  // OK discards
             }),
             ui::kIdCancel);
   const std::string question = "ユーザ辞書内容をすべて置き換えますが、よろしいですか？";

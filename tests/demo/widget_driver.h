@@ -1,39 +1,63 @@
-// Works the Qt widgets of a running dialog the way a person would: clicks,
-// typed text and keys go through Qt's event delivery, so the dialog's own
-// key handling and accelerators see them.
+// Works the controls of a running dialog the way a person would, by control
+// id: clicks, typed text and keys go through the windowing system's event
+// delivery, so that the dialog's own key handling and accelerators see
+// them. widget_driver_qt.cc drives the Qt widgets, widget_driver_win32.cc
+// the Win32 windows.
 #ifndef YOMIRAN_TESTS_DEMO_WIDGET_DRIVER_H_
 #define YOMIRAN_TESTS_DEMO_WIDGET_DRIVER_H_
 
-#include <QWidget>
 #include <string>
 #include <vector>
 
 #include "demo/ui/dialog.h"
+#include "demo/ui/menu_template.h"
+#include "demo/ui/message_box.h"
 
 namespace yomiran {
 namespace testing {
 
-// The widget of control id (fails the test when there is none).
-QWidget* WidgetOf(const ui::Dialog* dialog, int id);
+enum class Key { kReturn, kKeypadEnter, kEscape, kDelete, kEnd, kBackspace };
 
 // Clicks button id with the left mouse button.
 void Click(const ui::Dialog* dialog, int id);
 // Gives control id the focus and types text (UTF-8) character by character.
 void Type(const ui::Dialog* dialog, int id, const std::string& text);
-// Presses and releases key with modifiers in control id, which gets the
-// focus first.
-void PressKey(const ui::Dialog* dialog, int id, Qt::Key key,
-              Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Presses and releases key in control id, which gets the focus first.
+void PressKey(const ui::Dialog* dialog, int id, Key key);
+// The same with a letter key ('A'..'Z') while Ctrl is held.
+void PressControlKey(const ui::Dialog* dialog, int id, char letter);
 // Clicks the header of column in list view id.
 void ClickHeader(const ui::Dialog* dialog, int id, int column);
 // A right click in list view id.
 void RightClick(const ui::Dialog* dialog, int id);
 // A double click on row of list view id.
 void DoubleClickRow(const ui::Dialog* dialog, int id, int row);
-// A right click on the dialog's background.
-void RightClickBackground(const ui::Dialog* dialog);
 // Makes rows the selection of list view id.
 void SelectRows(const ui::Dialog* dialog, int id, const std::vector<int>& rows);
+// The window's close box.
+void CloseWindow(const ui::Dialog* dialog);
+
+// The items the program added to the window's own menu, in order (where the
+// system keeps items of its own there, they come first).
+std::vector<ui::MenuItem> WindowMenuItems(const ui::Dialog* dialog);
+// Chooses the item with command from the window's own menu.
+void ChooseWindowMenuItem(const ui::Dialog* dialog, int command);
+
+// How a real message box is answered.
+enum class Answer { kOk, kCancel, kYes, kNo, kEscape, kCloseBox };
+// Shows a real message box (no responder installed) and answers it once it
+// is open. Returns what ShowMessage returned.
+int AnswerRealMessageBox(ui::MessageButtons buttons, Answer answer);
+
+// A control as the person sees it: its text (or kind), whether it lies
+// inside its window, and, for a one-line label, whether its text is cut.
+struct ShownControl {
+  std::string text;
+  bool insideWindow = true;
+  bool cut = false;
+};
+// The visible controls of the dialog.
+std::vector<ShownControl> ShownControls(const ui::Dialog* dialog);
 
 // The texts of list view id, row by row, in UTF-8.
 std::vector<std::vector<std::string>> Rows(const ui::Dialog* dialog, int id);

@@ -19,6 +19,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using testing::Click;
+using testing::Key;
 using testing::PressKey;
 using testing::ScriptedUser;
 using testing::TextOf;
@@ -88,7 +89,7 @@ TEST_F(WordEntryTest, OKStaysOpenWithTheLibrarysMessageUntilTheEntryPasses) {
               entry->Edit(kEditSurface).SetText(u"橋");
               entry->Edit(kEditReading).SetText(u"ハ'シ");
               entry->Combo(kComboPartOfSpeech).SetCurrentSelection(3);
-              PressKey(entry, kEditReading, Qt::Key_Return);
+              PressKey(entry, kEditReading, Key::kReturn);
             }),
             ui::kIdOk);
   std::vector<std::string> messages;
@@ -115,8 +116,8 @@ TEST_F(WordEntryTest, TheSurfaceBoxTakesNoThirtySecondUnit) {
   entry_.reading = u"ワイ";
   Run([](ui::Dialog* entry) {
     EXPECT_EQ(TextOf(entry, kEditSurface).size(), 40u);
-    PressKey(entry, kEditSurface, Qt::Key_End);
-    PressKey(entry, kEditSurface, Qt::Key_Backspace);
+    PressKey(entry, kEditSurface, Key::kEnd);
+    PressKey(entry, kEditSurface, Key::kBackspace);
     Type(entry, kEditSurface, "z");
     EXPECT_EQ(TextOf(entry, kEditSurface), std::string(39, 'y'));
     Click(entry, ui::kIdOk);  // the library refuses it
@@ -128,7 +129,7 @@ TEST_F(WordEntryTest, TheSurfaceBoxTakesNoThirtySecondUnit) {
 
 TEST_F(WordEntryTest, CancelClosesWithoutCheckingEvenWhenTheFieldsAreInvalid) {
   entry_.posName = u"動詞";
-  EXPECT_EQ(Run([](ui::Dialog* entry) { PressKey(entry, kEditSurface, Qt::Key_Escape); }),
+  EXPECT_EQ(Run([](ui::Dialog* entry) { PressKey(entry, kEditSurface, Key::kEscape); }),
             ui::kIdCancel);
   EXPECT_THAT(user_.messages(), IsEmpty());
 }

@@ -29,6 +29,7 @@ class NativeDialog : public QDialog {
   const ControlTemplate* ControlResource(int id) const;
 
   void AddWindowMenuItem(int command, const QString& text);
+  const PopupMenu& windowMenu() const { return windowMenu_; }
 
   // Ends the dialog with result: at once when its loop runs, else as soon as
   // it would start.
