@@ -126,7 +126,8 @@ std::string UserDictionaryHeader() {
 
 bool WriteLexiconImage(const std::vector<LexiconEntry>& entries,
                        const std::string& header, LexiconValueKind kind,
-                       std::string* image, int trieConfig) {
+                       std::string* image, int trieConfig,
+                       std::vector<uint32_t>* valueOffsets) {
   try {
     std::vector<std::string> keyBytes;
     keyBytes.reserve(entries.size());
@@ -150,12 +151,14 @@ bool WriteLexiconImage(const std::vector<LexiconEntry>& entries,
 
     std::string keyMap;
     std::string tokens;
+    std::vector<uint32_t> offsets(valueOffsets != nullptr ? entries.size() : 0);
     keyMap.reserve(keyCount * 4);
     for (const std::vector<size_t>& ofKey : entriesOfKey) {
       if (tokens.size() > UINT32_MAX) return false;
       AppendU32(&keyMap, static_cast<uint32_t>(tokens.size()));
       for (size_t n = 0; n < ofKey.size(); ++n) {
         const size_t at = tokens.size();
+        if (valueOffsets != nullptr) offsets[ofKey[n]] = static_cast<uint32_t>(at);
         tokens.append(entries[ofKey[n]].value);
         if (kind == LexiconValueKind::kTokenRecords && tokens.size() >= at + 2)
           SetLastRecordFlag(&tokens[at], n + 1 == ofKey.size());
@@ -180,6 +183,7 @@ bool WriteLexiconImage(const std::vector<LexiconEntry>& entries,
     AppendFrame(&out, kKeyMapFrame, keyMap);
     AppendFrame(&out, kValueFrame, tokens);
     image->swap(out);
+    if (valueOffsets != nullptr) valueOffsets->swap(offsets);
     return true;
   } catch (const marisa::Exception&) {
     return false;

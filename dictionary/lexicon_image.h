@@ -117,10 +117,12 @@ std::string UserDictionaryHeader();
 // configuration flags; 0 for its defaults); entries with equal keys share
 // one key id, and their values lie back to back in entry order. Returns
 // false, with image untouched, when the trie library fails or the image
-// would exceed the 32-bit lengths of its frames.
+// would exceed the 32-bit lengths of its frames. With valueOffsets, the
+// offset of each entry's value in the TOK1 body, by entry.
 bool WriteLexiconImage(const std::vector<LexiconEntry>& entries,
                        const std::string& header, LexiconValueKind kind,
-                       std::string* image, int trieConfig = 0);
+                       std::string* image, int trieConfig = 0,
+                       std::vector<uint32_t>* valueOffsets = nullptr);
 
 }  // namespace yomiran
 

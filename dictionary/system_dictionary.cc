@@ -22,30 +22,38 @@ int FindSystemSections(ByteView image, SystemSectionBodies* bodies) {
   return kSystemSectionCount;
 }
 
-bool FindWordFeatureSection(ByteView image, const SystemSectionBodies& bodies, ByteView* body) {
+bool FindSectionAfterLexicon(ByteView image, const SystemSectionBodies& bodies,
+                             const char* magic, ByteView* body) {
   const ByteView words = bodies[kWordSection];
   if (image.size == ByteView::kUnbounded || words.data == nullptr) return false;
   const size_t lexiconStart = static_cast<size_t>(words.data - image.data);
   const uint32_t lexiconLength = DecodeFrameHeader(words.data - kFrameHeaderSize).bodyLength;
   if (lexiconLength > image.size - lexiconStart) return false;
   const size_t next = lexiconStart + lexiconLength;
+  ByteView rest = image.Sub(next, image.size - next);
   Frame frame;
-  if (!ReadFrame(image.Sub(next, image.size - next), &frame) || !frame.Is(kWordFeatureMagic))
-    return false;
-  *body = frame.body;
-  return true;
+  while (ReadFrame(rest, &frame)) {
+    if (frame.Is(magic)) {
+      *body = frame.body;
+      return true;
+    }
+    rest = frame.rest;
+  }
+  return false;
 }
 
 std::string AssembleSystemDictionary(const std::string& unkd, const std::string& posd,
                                      const std::string& mcgd, const std::string& mtxd,
-                                     const std::string& mstd, const std::string& wftd) {
+                                     const std::string& mstd, const std::string& wftd,
+                                     const std::string& wtxd) {
   const std::string* bodies[kSystemSectionCount] = {&unkd, &posd, &mcgd, &mtxd, &mstd};
   std::string out;
   out.reserve(unkd.size() + posd.size() + mcgd.size() + mtxd.size() + mstd.size() +
-              kSystemSectionCount * kFrameHeaderSize);
+              wftd.size() + wtxd.size() + (kSystemSectionCount + 2) * kFrameHeaderSize);
   for (int i = 0; i < kSystemSectionCount; ++i)
     AppendFrame(&out, kSystemSectionMagics[i], *bodies[i]);
   if (!wftd.empty()) AppendFrame(&out, kWordFeatureMagic, wftd);
+  if (!wtxd.empty()) AppendFrame(&out, kWordTextMagic, wtxd);
   return out;
 }
 

@@ -1,7 +1,7 @@
 // The container of ymdic.bin: five frames in a fixed order, with no header
-// before the first, and an optional sixth. The word lexicon's length field
-// is not read by the conversion, and its body runs to the end of the image;
-// the word-feature frame after it is found through that length.
+// before the first, and optional frames after them. The word lexicon's
+// length field is not read by the conversion, and its body runs to the end
+// of the image; the frames after it are found through that length.
 #ifndef YOMIRAN_DICTIONARY_SYSTEM_DICTIONARY_H_
 #define YOMIRAN_DICTIONARY_SYSTEM_DICTIONARY_H_
 
@@ -36,23 +36,27 @@ using SystemSectionBodies = std::array<ByteView, kSystemSectionCount>;
 // lexicon's body is unbounded too.
 int FindSystemSections(ByteView image, SystemSectionBodies* bodies);
 
-// The section that may follow the word lexicon: the word-feature table
-// (word_feature_table.h). Readers that know only the five sections take it
+// The sections that may follow the word lexicon, in this order: the
+// word-feature table (word_feature_table.h) and the word-text table
+// (word_text_table.h). Readers that know only the five sections take them
 // for bytes after the lexicon, which they do not read.
 inline constexpr const char* kWordFeatureMagic = "WFTD";
+inline constexpr const char* kWordTextMagic = "WTXD";
 
-// Finds the word-feature body after the word lexicon of image, whose
-// bodies FindSystemSections found: the frame that follows the lexicon's
-// frame (whose length is trusted here alone), when it lies inside the image
-// and carries the magic. Returns false when there is none, and always for
-// an unbounded image, where nothing says where the lexicon ends.
-bool FindWordFeatureSection(ByteView image, const SystemSectionBodies& bodies, ByteView* body);
+// Finds the body of the section of magic after the word lexicon of image,
+// whose bodies FindSystemSections found: among the frames that follow the
+// lexicon's frame (whose length is trusted here alone), each inside the
+// image. Returns false when there is none, and always for an unbounded
+// image, where nothing says where the lexicon ends.
+bool FindSectionAfterLexicon(ByteView image, const SystemSectionBodies& bodies,
+                             const char* magic, ByteView* body);
 
-// ymdic.bin: the five bodies framed in their order, and the word-feature
-// body after them unless it is empty.
+// ymdic.bin: the five bodies framed in their order, then the word-feature
+// and word-text bodies, each unless it is empty.
 std::string AssembleSystemDictionary(const std::string& unkd, const std::string& posd,
                                      const std::string& mcgd, const std::string& mtxd,
-                                     const std::string& mstd, const std::string& wftd = {});
+                                     const std::string& mstd, const std::string& wftd = {},
+                                     const std::string& wtxd = {});
 
 }  // namespace yomiran
 

@@ -133,6 +133,10 @@ enum {
   /* (files only) The word-feature section after the word lexicon is
    * damaged. A dictionary without that section loads. */
   YOMIRAN_ERR_WORD_FEATURES = 243,
+  /* (files only) The word-text section after the word lexicon is damaged
+   * or belongs to another word lexicon. A dictionary without that section
+   * loads. */
+  YOMIRAN_ERR_WORD_TEXTS = 244,
   /* ym_user.dic is present but not a valid lexicon image: 320 + lexicon
    * code, as for the system lexicon. */
   YOMIRAN_ERR_USER_LEXICON_HDR = 321,

@@ -10,6 +10,7 @@
 #include "converter/core/accent_phrase_builder.h"
 #include "converter/written_forms/spoken_text.h"
 #include "dictionary/word_feature_table.h"
+#include "dictionary/word_text_table.h"
 #include "notation/phonetic_sentence.h"
 
 namespace yomiran {
@@ -20,6 +21,9 @@ struct ConversionEngine {
   // The part-of-speech names of the system dictionary; empty when it has
   // none.
   WordFeatureTable wordFeatures;
+  // The base forms, readings and chain rules of the system words; empty
+  // when the dictionary has none.
+  WordTextTable wordTexts;
   // Whether a conversion fills the words of its sentence (the front ends
   // that write them ask; the phonetic string needs none).
   bool wantWords = false;

@@ -45,8 +45,13 @@ int AttachImages(ConversionEngine* engine, ByteView system, ByteView user) {
   builder.posTable = PosTable(posd);
   builder.phraseScorer = PhraseScorer(PhraseModel::Find(builder.posTable.Tail()));
   ByteView wftd;
-  if (FindWordFeatureSection(system, sections, &wftd) && !engine->wordFeatures.Attach(wftd))
+  if (FindSectionAfterLexicon(system, sections, kWordFeatureMagic, &wftd) &&
+      !engine->wordFeatures.Attach(wftd))
     return YOMIRAN_ERR_WORD_FEATURES;
+  ByteView wtxd;
+  if (FindSectionAfterLexicon(system, sections, kWordTextMagic, &wtxd) &&
+      !engine->wordTexts.Attach(wtxd, analyzer.systemLexicon.tokenAreaSize))
+    return YOMIRAN_ERR_WORD_TEXTS;
   return YOMIRAN_OK;
 }
 

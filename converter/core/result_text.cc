@@ -34,6 +34,8 @@ const char* ResultText(int code) {
       return "ymdic.bin is damaged: its reading-fragment lexicon is invalid";
     case YOMIRAN_ERR_WORD_FEATURES:
       return "ymdic.bin is damaged: its part-of-speech names are invalid";
+    case YOMIRAN_ERR_WORD_TEXTS:
+      return "ymdic.bin is damaged: its base forms and readings are invalid";
     case YOMIRAN_ERR_USER_LEXICON_HDR:
     case YOMIRAN_ERR_USER_LEXICON_TRIE:
     case YOMIRAN_ERR_USER_LEXICON_TRIE_IMAGE:

@@ -85,7 +85,7 @@ TEST(WordFeatureSectionTest, IsFoundAfterTheWordLexiconOnly) {
     SystemSectionBodies bodies;
     ASSERT_EQ(FindSystemSections(ViewOf(c.image), &bodies), kSystemSectionCount) << c.name;
     ByteView found;
-    EXPECT_EQ(FindWordFeatureSection(ViewOf(c.image), bodies, &found), c.found) << c.name;
+    EXPECT_EQ(FindSectionAfterLexicon(ViewOf(c.image), bodies, kWordFeatureMagic, &found), c.found) << c.name;
     if (c.found) {
       EXPECT_EQ(std::string(reinterpret_cast<const char*>(found.data), found.size), body);
     }
@@ -93,7 +93,7 @@ TEST(WordFeatureSectionTest, IsFoundAfterTheWordLexiconOnly) {
     // lexicon ends.
     const ByteView unbounded{ViewOf(c.image).data, ByteView::kUnbounded};
     ASSERT_EQ(FindSystemSections(unbounded, &bodies), kSystemSectionCount) << c.name;
-    EXPECT_FALSE(FindWordFeatureSection(unbounded, bodies, &found)) << c.name;
+    EXPECT_FALSE(FindSectionAfterLexicon(unbounded, bodies, kWordFeatureMagic, &found)) << c.name;
   }
 }
 

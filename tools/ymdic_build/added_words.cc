@@ -58,6 +58,8 @@ Status AppendAddedWords(const std::vector<RuleRow>& rows, const KanaReader& read
         accent > static_cast<int>(word.fields.moraCodes.size()))
       return Status::Error(where + ": accent " + row.fields[2] + " is no mora of the reading");
     word.fields.accent = static_cast<uint8_t>(accent);
+    word.texts.baseForm = surface;
+    word.texts.reading = row.fields[1];
     words->push_back(std::move(word));
   }
   return Status::Ok();

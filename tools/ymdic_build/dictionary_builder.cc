@@ -26,6 +26,7 @@
 #include "tools/ymdic_build/quotative_compounds.h"
 #include "tools/ymdic_build/source_file.h"
 #include "tools/ymdic_build/unknown_words.h"
+#include "tools/ymdic_build/word_text_section.h"
 #include "tools/ymdic_build/word_rules.h"
 
 namespace yomiran {
@@ -97,7 +98,7 @@ bool SameExceptCost(const TokenFields& a, const TokenFields& b) {
 
 // Orders the words by key (source order within a key) and drops the
 // records that repeat an earlier record of their key but for the cost; the
-// earlier one takes the lower cost. Returns the number dropped.
+// earlier one takes the lower cost, and the texts of the word that has it.
 long GroupAndDeduplicate(std::vector<MappedWord>* words) {
   std::stable_sort(words->begin(), words->end(),
                    [](const MappedWord& a, const MappedWord& b) { return a.key < b.key; });
@@ -111,8 +112,11 @@ long GroupAndDeduplicate(std::vector<MappedWord>* words) {
     });
     if (same == kept.end()) {
       kept.push_back(std::move(word));
-    } else {
-      same->fields.wordCost = std::min(same->fields.wordCost, word.fields.wordCost);
+    } else if (word.fields.wordCost < same->fields.wordCost) {
+      // The texts of the cheaper word, which the source's analysis would
+      // choose.
+      same->fields.wordCost = word.fields.wordCost;
+      same->texts = std::move(word.texts);
     }
   }
   const long dropped = static_cast<long>(words->size() - kept.size());
@@ -264,16 +268,34 @@ Status BuildSystemDictionary(const std::string& sourceFolder, const WordRuleTabl
 
   // The sections.
   std::vector<LexiconEntry> wordEntries;
+  std::vector<SourceTexts> wordTexts;
   wordEntries.reserve(words.size());
-  for (MappedWord& word : words)
+  wordTexts.reserve(words.size());
+  for (MappedWord& word : words) {
     wordEntries.push_back({std::move(word.key), EncodeTokenRecord(word.fields)});
+    wordTexts.push_back(std::move(word.texts));
+  }
   words.clear();
   summary->records = wordEntries.size();
   std::string mstd;
   std::string mcgd;
+  std::vector<uint32_t> recordOffsets;
   if (!WriteLexiconImage(wordEntries, LexiconHeader("Yomiran system dictionary"),
-                         LexiconValueKind::kTokenRecords, &mstd, kLexiconTrieConfig))
+                         LexiconValueKind::kTokenRecords, &mstd, kLexiconTrieConfig,
+                         &recordOffsets))
     return Status::Error("the trie library could not build the word lexicon");
+  std::string wtxd;
+  {
+    Lexicon lexicon;
+    if (MapLexicon(ViewOf(mstd), &lexicon) != kLexiconOk)
+      return Status::Error("the word lexicon does not map");
+    if (Status status = BuildWordTextSection(wordEntries, wordTexts, recordOffsets,
+                                             lexicon.tokenAreaSize, ids.size(), &wtxd,
+                                             &summary->storedTexts);
+        !status.ok())
+      return status.Within("the word texts");
+  }
+  wordTexts.clear();
   if (std::string error; !AddLexiconIndex(&mstd, &error))
     return Status::Error(error).Within("the word lexicon");
   for (size_t i = 0; i < wordEntries.size(); ++i)
@@ -295,7 +317,8 @@ Status BuildSystemDictionary(const std::string& sourceFolder, const WordRuleTabl
   const std::string wftd = EncodeWordFeatureTable(features);
   summary->sectionBytes = {unkd.size(), posd.size(), mcgd.size(), mtxd.size(), mstd.size()};
   summary->featureBytes = wftd.size();
-  *image = AssembleSystemDictionary(unkd, posd, mcgd, mtxd, mstd, wftd);
+  summary->textBytes = wtxd.size();
+  *image = AssembleSystemDictionary(unkd, posd, mcgd, mtxd, mstd, wftd, wtxd);
   summary->totalBytes = image->size();
   return CheckImageLoads(*image);
 }
@@ -342,12 +365,16 @@ void BuildSummary::Print(std::FILE* out) const {
                fragmentKeys, fragments.kana, fragments.letters, fragments.digits,
                fragments.symbols, fragments.kanjiByVote, fragments.kanjiByVoteWithNames,
                fragments.kanjiAlone);
+  std::fprintf(out, "word texts      stored where no derivation gives them: base forms %zu, "
+               "readings %zu\n",
+               storedTexts.baseForms, storedTexts.readings);
   if (!unreadableKana.empty())
     std::fprintf(out, "  kana read by nothing (silent): %s\n", utf8(unreadableKana).c_str());
   std::fprintf(out, "sections       ");
   for (int i = 0; i < kSystemSectionCount; ++i)
     std::fprintf(out, " %s %zu", kSystemSectionMagics[i], sectionBytes[i]);
   std::fprintf(out, " %s %zu", kWordFeatureMagic, featureBytes);
+  std::fprintf(out, " %s %zu", kWordTextMagic, textBytes);
   std::fprintf(out, "\ntotal           %zu bytes\n", totalBytes);
 }
 

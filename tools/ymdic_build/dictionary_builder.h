@@ -9,7 +9,8 @@
 //   MCGD  the reading fragments (reading_fragments.h)
 //   MTXD  the source costs over the ids (context_ids.h)
 //   (WFTD after MSTD: the part-of-speech names of every id, the first six
-//   fields of left-id.def, a pair id with its right id's)
+//   fields of left-id.def, a pair id with its right id's; WTXD after it:
+//   the base form, reading and chain rule of every record, word_text_section.h)
 //   MSTD  every source word (word_mapping.h) under its normalized surface,
 //         records in source order; a record equal to an earlier one of its
 //         key but for the cost is dropped (the earlier one keeps the lower
@@ -37,6 +38,7 @@
 #include "tools/ymdic_build/rule_table.h"
 #include "tools/ymdic_build/status.h"
 #include "tools/ymdic_build/word_mapping.h"
+#include "tools/ymdic_build/word_text_section.h"
 
 namespace yomiran {
 namespace dicbuild {
@@ -62,6 +64,8 @@ struct BuildSummary {
   std::u16string unreadableKana;  // kana with neither a word nor a fragment reading
   std::array<size_t, kSystemSectionCount> sectionBytes = {};  // by SystemSection
   size_t featureBytes = 0;  // the WFTD body
+  size_t textBytes = 0;     // the WTXD body
+  WordTextCounts storedTexts;
   size_t totalBytes = 0;
 
   void Print(std::FILE* out) const;

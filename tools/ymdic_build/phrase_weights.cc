@@ -77,16 +77,23 @@ Status AddPhraseModel(const std::string& path, std::string* image) {
   const ByteView tail = PosTable(posd).Tail();
   std::string posBody = bytes(posd.Sub(0, posd.size - tail.size));
   AppendPhraseModel(&posBody, bias, ruleWeight, std::move(weights));
-  // The word lexicon's body runs to the image's end; the word-feature
-  // frame, when there is one, is written apart after it.
+  // The word lexicon's body runs to the image's end; the frames after it
+  // are written apart.
   ByteView words = bodies[kWordSection];
   ByteView features;
-  if (FindWordFeatureSection(ViewOf(*image), bodies, &features))
-    words = words.Sub(0, static_cast<size_t>(features.data - kFrameHeaderSize - words.data));
+  ByteView texts;
+  const bool hasFeatures =
+      FindSectionAfterLexicon(ViewOf(*image), bodies, kWordFeatureMagic, &features);
+  const bool hasTexts =
+      FindSectionAfterLexicon(ViewOf(*image), bodies, kWordTextMagic, &texts);
+  if (hasFeatures || hasTexts) {
+    const uint8_t* first = hasFeatures ? features.data : texts.data;
+    words = words.Sub(0, static_cast<size_t>(first - kFrameHeaderSize - words.data));
+  }
   *image = AssembleSystemDictionary(bytes(bodies[kUnknownWordSection]), posBody,
                                     bytes(bodies[kFragmentSection]),
                                     bytes(bodies[kMatrixSection]), bytes(words),
-                                    bytes(features));
+                                    bytes(features), bytes(texts));
   return CheckImageLoads(*image);
 }
 

@@ -55,6 +55,9 @@ bool QuotativeCompounds::AppendTo(const MecabMatrix& matrix, ContextIds* ids,
       out.ruleBytes = first.ruleBytes;
       out.continuative = second.continuative;
       out.joinMark = second.joinMark;
+      compound.texts.baseForm = to.word.texts.baseForm + iu.word.texts.baseForm;
+      compound.texts.reading = to.word.texts.reading + iu.word.texts.reading;
+      compound.texts.chainRule = to.word.texts.chainRule;
       words->push_back(std::move(compound));
     }
   }

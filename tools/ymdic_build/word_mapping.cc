@@ -116,6 +116,7 @@ bool WordMapper::Map(const std::u16string& text, const MecabToken& token,
     *reason = DropReason::kEmptyKey;
     return false;
   }
+  word->texts = SourceTexts{fields[kBase], fields[kReading], fields[kChainRule]};
   return true;
 }
 

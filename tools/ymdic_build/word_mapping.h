@@ -20,6 +20,7 @@
 //   rules    the chain rule's bytes (EncodeChainRule) as an accent_rule row
 //            changes them
 //   flags    by id (ContextIds), the join mark as a join row changes it
+//   texts    the base form, reading and chain rule fields as they are
 #ifndef YOMIRAN_TOOLS_YMDIC_BUILD_WORD_MAPPING_H_
 #define YOMIRAN_TOOLS_YMDIC_BUILD_WORD_MAPPING_H_
 
@@ -52,9 +53,19 @@ constexpr int kDropReasonCount = 7;
 // A short description of a reason for the summary.
 const char* DropReasonText(DropReason reason);
 
+// What the word-text table keeps of a word beside its record: the base
+// form, the reading as the source writes it (ハ for は, whose
+// pronunciation is ワ) and the chain rule, UTF-8 (empty: not known).
+struct SourceTexts {
+  std::string baseForm;
+  std::string reading;
+  std::string chainRule;
+};
+
 struct MappedWord {
   std::u16string key;
   TokenFields fields;
+  SourceTexts texts;
 };
 
 // Counts of the mapping for the summary.

@@ -1,0 +1,256 @@
+#include "dictionary/word_text_table.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+
+#include "base/byte_writer.h"
+#include "dictionary/token_record.h"
+
+namespace yomiran {
+namespace {
+
+constexpr char kMagic[] = "WTX1";
+constexpr size_t kHeaderSize = 28;
+constexpr uint32_t kSampleStep = 64;
+constexpr uint8_t kStoredCode = 15;
+constexpr uint32_t kMaxChainRuleCodes = 15;
+constexpr size_t kMaxTextBytes = 255;
+
+uint32_t SampleCount(uint32_t records) { return (records + kSampleStep - 1) / kSampleStep; }
+
+uint32_t RowKey(uint32_t record, WordTextField field) {
+  return record * 4 + static_cast<uint32_t>(field);
+}
+
+// Whether the text at position lies inside texts of size bytes.
+bool TextInside(const uint8_t* texts, uint32_t size, uint32_t position) {
+  return position < size && texts[position] <= size - position - 1;
+}
+
+// The texts of a body: each once, a length byte before its bytes.
+class TextPool {
+ public:
+  bool Add(const std::string& text, uint32_t* position, std::string* error) {
+    if (text.size() > kMaxTextBytes) {
+      *error = "a word text longer than 255 bytes: " + text;
+      return false;
+    }
+    auto found = positions_.find(text);
+    if (found == positions_.end()) {
+      found = positions_.emplace(text, static_cast<uint32_t>(bytes_.size())).first;
+      bytes_.push_back(static_cast<char>(text.size()));
+      bytes_ += text;
+    }
+    *position = found->second;
+    return true;
+  }
+  const std::string& bytes() const { return bytes_; }
+
+ private:
+  std::map<std::string, uint32_t> positions_;
+  std::string bytes_;
+};
+
+}  // namespace
+
+bool WordTextTable::Attach(ByteView body, size_t tokenAreaSize) {
+  *this = WordTextTable();
+  if (body.size == ByteView::kUnbounded || !body.Has(0, kHeaderSize) ||
+      std::memcmp(body.data, kMagic, 4) != 0)
+    return false;
+  const uint32_t records = ReadU32(body.data + 4);
+  const uint32_t tokenBytes = ReadU32(body.data + 8);
+  const uint32_t ruleCount = ReadU32(body.data + 12);
+  const uint32_t chainRuleCount = ReadU32(body.data + 16);
+  const uint32_t rowCount = ReadU32(body.data + 20);
+  const uint32_t textBytes = ReadU32(body.data + 24);
+  if (records == 0 || tokenBytes != tokenAreaSize || chainRuleCount > kMaxChainRuleCodes)
+    return false;
+  // The parts' sizes, each checked against what is left before it is added.
+  const uint64_t sizes[] = {uint64_t{4} * SampleCount(records), uint64_t{4} * chainRuleCount,
+                            uint64_t{8} * ruleCount, (uint64_t{records} + 1) / 2,
+                            uint64_t{8} * rowCount, textBytes};
+  const uint8_t* parts[6];
+  uint64_t at = kHeaderSize;
+  for (int i = 0; i < 6; ++i) {
+    if (sizes[i] > body.size - at) return false;
+    parts[i] = body.data + at;
+    at += sizes[i];
+  }
+  if (at != body.size) return false;
+  const uint8_t* texts = parts[5];
+  uint32_t previous = 0;
+  for (uint32_t i = 0; i < SampleCount(records); ++i) {
+    const uint32_t offset = ReadU32(parts[0] + size_t{4} * i);
+    if (offset >= tokenBytes || (i > 0 && offset <= previous)) return false;
+    previous = offset;
+  }
+  for (uint32_t i = 0; i < chainRuleCount; ++i)
+    if (!TextInside(texts, textBytes, ReadU32(parts[1] + size_t{4} * i))) return false;
+  for (uint32_t i = 0; i < ruleCount; ++i)
+    if (!TextInside(texts, textBytes, ReadU32(parts[2] + size_t{8} * i + 4))) return false;
+  for (uint32_t i = 0; i < rowCount; ++i) {
+    const uint8_t* row = parts[4] + size_t{8} * i;
+    const uint32_t key = ReadU32(row);
+    if ((i > 0 && key <= ReadU32(row - 8)) || key / 4 >= records ||
+        !TextInside(texts, textBytes, ReadU32(row + 4)))
+      return false;
+  }
+  offsets_ = parts[0];
+  chainRules_ = parts[1];
+  rules_ = parts[2];
+  codes_ = parts[3];
+  rows_ = parts[4];
+  texts_ = texts;
+  recordCount_ = records;
+  tokenBytes_ = tokenBytes;
+  ruleCount_ = ruleCount;
+  chainRuleCount_ = chainRuleCount;
+  rowCount_ = rowCount;
+  textBytes_ = textBytes;
+  return true;
+}
+
+bool WordTextTable::RecordAt(const uint8_t* tokenArea, size_t offset, uint32_t* record) const {
+  if (!present() || offset >= tokenBytes_) return false;
+  // The last sample at or before offset.
+  uint32_t low = 0;
+  uint32_t high = SampleCount(recordCount_);
+  while (high - low > 1) {
+    const uint32_t middle = low + (high - low) / 2;
+    if (ReadU32(offsets_ + size_t{4} * middle) <= offset) {
+      low = middle;
+    } else {
+      high = middle;
+    }
+  }
+  size_t at = ReadU32(offsets_ + size_t{4} * low);
+  if (at > offset) return false;
+  uint32_t number = low * kSampleStep;
+  for (uint32_t step = 0; at < offset; ++step) {
+    if (step + 1 >= kSampleStep) return false;
+    const size_t size = TokenRecordSize(tokenArea + at, tokenBytes_ - at);
+    if (size == 0) return false;
+    at += size;
+    ++number;
+  }
+  if (at != offset || number >= recordCount_) return false;
+  *record = number;
+  return true;
+}
+
+std::string_view WordTextTable::TextAt(uint32_t position) const {
+  return std::string_view(reinterpret_cast<const char*>(texts_ + position + 1), texts_[position]);
+}
+
+bool WordTextTable::Stored(uint32_t record, WordTextField field, std::string_view* text) const {
+  if (record >= recordCount_) return false;
+  const uint32_t key = RowKey(record, field);
+  uint32_t low = 0;
+  uint32_t high = rowCount_;
+  while (low < high) {
+    const uint32_t middle = low + (high - low) / 2;
+    const uint32_t found = ReadU32(rows_ + size_t{8} * middle);
+    if (found == key) {
+      *text = TextAt(ReadU32(rows_ + size_t{8} * middle + 4));
+      return true;
+    }
+    if (found < key) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  return false;
+}
+
+std::string_view WordTextTable::ChainRule(uint32_t record) const {
+  if (record >= recordCount_) return {};
+  const uint8_t pair = codes_[record / 2];
+  const uint8_t code = record % 2 == 0 ? pair & 0x0F : pair >> 4;
+  if (code < chainRuleCount_) return TextAt(ReadU32(chainRules_ + size_t{4} * code));
+  std::string_view text;
+  return Stored(record, WordTextField::kChainRule, &text) ? text : std::string_view();
+}
+
+BaseFormRule WordTextTable::BaseFormRuleOf(uint16_t id) const {
+  if (id >= ruleCount_) return {};
+  const uint8_t* rule = rules_ + size_t{8} * id;
+  return BaseFormRule{ReadU32(rule), TextAt(ReadU32(rule + 4))};
+}
+
+bool EncodeWordTextTable(std::vector<WordTextRecord> records, size_t tokenAreaSize,
+                         const std::vector<BaseFormRuleText>& rules, std::string* body,
+                         std::string* error) {
+  std::sort(records.begin(), records.end(),
+            [](const WordTextRecord& a, const WordTextRecord& b) { return a.offset < b.offset; });
+  // The commonest chain rules get codes of their own.
+  std::map<std::string, size_t> uses;
+  for (const WordTextRecord& record : records) ++uses[record.chainRule];
+  std::vector<std::pair<size_t, std::string>> byUse;
+  for (const auto& [rule, count] : uses) byUse.emplace_back(count, rule);
+  std::stable_sort(byUse.begin(), byUse.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
+  if (byUse.size() > kMaxChainRuleCodes) byUse.resize(kMaxChainRuleCodes);
+  std::map<std::string, uint8_t> codeOf;
+  for (size_t i = 0; i < byUse.size(); ++i) codeOf[byUse[i].second] = static_cast<uint8_t>(i);
+
+  TextPool pool;
+  std::string chainRules;
+  for (const auto& [count, rule] : byUse) {
+    uint32_t position;
+    if (!pool.Add(rule, &position, error)) return false;
+    AppendU32(&chainRules, position);
+  }
+  std::string ruleBytes;
+  for (const BaseFormRuleText& rule : rules) {
+    uint32_t position;
+    if (!pool.Add(rule.append, &position, error)) return false;
+    AppendU32(&ruleBytes, rule.cut);
+    AppendU32(&ruleBytes, position);
+  }
+  const auto recordCount = static_cast<uint32_t>(records.size());
+  std::string offsets;
+  std::string codes((recordCount + 1) / 2, '\0');
+  std::string rows;
+  uint32_t rowCount = 0;
+  auto addRow = [&](uint32_t record, WordTextField field, const std::string& text) {
+    uint32_t position;
+    if (!pool.Add(text, &position, error)) return false;
+    AppendU32(&rows, RowKey(record, field));
+    AppendU32(&rows, position);
+    ++rowCount;
+    return true;
+  };
+  for (uint32_t i = 0; i < recordCount; ++i) {
+    const WordTextRecord& record = records[i];
+    if (i % kSampleStep == 0) AppendU32(&offsets, record.offset);
+    const auto found = codeOf.find(record.chainRule);
+    const uint8_t code = found != codeOf.end() ? found->second : kStoredCode;
+    codes[i / 2] = static_cast<char>(codes[i / 2] | (i % 2 == 0 ? code : code << 4));
+    if (!record.baseForm.empty() && !addRow(i, WordTextField::kBaseForm, record.baseForm))
+      return false;
+    if (!record.reading.empty() && !addRow(i, WordTextField::kReading, record.reading))
+      return false;
+    if (code == kStoredCode && !addRow(i, WordTextField::kChainRule, record.chainRule))
+      return false;
+  }
+  std::string out = kMagic;
+  AppendU32(&out, recordCount);
+  AppendU32(&out, static_cast<uint32_t>(tokenAreaSize));
+  AppendU32(&out, static_cast<uint32_t>(rules.size()));
+  AppendU32(&out, static_cast<uint32_t>(byUse.size()));
+  AppendU32(&out, rowCount);
+  AppendU32(&out, static_cast<uint32_t>(pool.bytes().size()));
+  out += offsets;
+  out += chainRules;
+  out += ruleBytes;
+  out += codes;
+  out += rows;
+  out += pool.bytes();
+  body->swap(out);
+  return true;
+}
+
+}  // namespace yomiran

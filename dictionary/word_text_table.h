@@ -1,0 +1,129 @@
+// The word-text table: for every record of the system word lexicon its base
+// form, its reading as the dictionary writes it (ハ for the particle は,
+// whose pronunciation is ワ) and its accent-combination rule ("C1",
+// "名詞%F1/動詞%F2@0"), in the WTXD section after the word lexicon.
+//
+// Most base forms and readings follow from the record itself
+// (converter/core/word_texts.h derives them); the table stores only those
+// that do not, and every text once. A record is found by its offset in the
+// lexicon's token area: every 64th record's offset is sampled, and the
+// records after a sample are walked to the one asked for.
+//
+//   0   "WTX1"
+//   4   u32 R   records of the word lexicon
+//   8   u32 T   bytes of its token area (the table belongs to that area)
+//   12  u32 I   context ids with a base-form rule (ids 0 to I - 1)
+//   16  u32 C   chain rules named by a record's code (at most 15)
+//   20  u32 E   stored texts
+//   24  u32 P   bytes of the texts
+//   28  u32 offsets[ceil(R / 64)]  the token-area offset of records 0, 64, ...
+//   .   u32 chainRules[C]          text positions
+//   .   I x {u32 cut, u32 append}  an id's base form: the record's key
+//       without its last cut UTF-16 units, then the text at append
+//   .   ceil(R / 2) bytes          a 4-bit code per record (the low half for
+//       an even record): its chain rule's index, 15 for a stored one
+//   .   E x {u32 record * 4 + field, u32 text}  ascending
+//   .   P bytes of texts: each a length byte and as many bytes of UTF-8
+//
+// A view of a checked body: used in place and shared read-only by any
+// number of threads.
+#ifndef YOMIRAN_DICTIONARY_WORD_TEXT_TABLE_H_
+#define YOMIRAN_DICTIONARY_WORD_TEXT_TABLE_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/byte_view.h"
+
+namespace yomiran {
+
+// The texts a record may carry.
+enum class WordTextField : uint8_t {
+  kBaseForm = 0,
+  kReading = 1,
+  kChainRule = 2,
+};
+
+// How the base form of an id's words follows from the key: drop the last
+// cut units, then append.
+struct BaseFormRule {
+  uint32_t cut = 0;
+  std::string_view append;
+};
+
+class WordTextTable {
+ public:
+  WordTextTable() = default;
+
+  // Checks body (a bounded view) against the word lexicon's token area of
+  // tokenAreaSize bytes: the magic, the counts, samples that rise inside
+  // the area, every text position and stored row inside the body, rows in
+  // ascending order. Returns false, leaving the table empty, for a body
+  // that fails.
+  bool Attach(ByteView body, size_t tokenAreaSize);
+
+  bool present() const { return recordCount_ != 0; }
+
+  // The number of the record at offset in tokenArea (the area the table was
+  // attached for). Returns false when no record starts there, walking at
+  // most 63 records from the sample before it; a damaged record on the way
+  // ends the walk.
+  bool RecordAt(const uint8_t* tokenArea, size_t offset, uint32_t* record) const;
+
+  // The text of field stored for record, when one is.
+  bool Stored(uint32_t record, WordTextField field, std::string_view* text) const;
+
+  // The chain rule of record: the text its code names or the stored one;
+  // empty when it has neither.
+  std::string_view ChainRule(uint32_t record) const;
+
+  // The base-form rule of id; a rule that changes nothing for an id beyond
+  // the table.
+  BaseFormRule BaseFormRuleOf(uint16_t id) const;
+
+ private:
+  std::string_view TextAt(uint32_t position) const;
+
+  const uint8_t* offsets_ = nullptr;
+  const uint8_t* chainRules_ = nullptr;
+  const uint8_t* rules_ = nullptr;
+  const uint8_t* codes_ = nullptr;
+  const uint8_t* rows_ = nullptr;
+  const uint8_t* texts_ = nullptr;
+  uint32_t recordCount_ = 0;
+  uint32_t tokenBytes_ = 0;
+  uint32_t ruleCount_ = 0;
+  uint32_t chainRuleCount_ = 0;
+  uint32_t rowCount_ = 0;
+  uint32_t textBytes_ = 0;
+};
+
+// What the table keeps of one record: its offset in the token area, its
+// chain rule, and the base form and reading that must be stored (empty
+// when the derived one is right).
+struct WordTextRecord {
+  uint32_t offset = 0;
+  std::string chainRule;
+  std::string baseForm;
+  std::string reading;
+};
+
+// A base-form rule as the writer takes it.
+struct BaseFormRuleText {
+  uint32_t cut = 0;
+  std::string append;
+};
+
+// The body of the table of records (any order; each offset once) in a
+// token area of tokenAreaSize bytes, with rules[id] the base-form rule of
+// each id. Returns false, with *error, for a text longer than 255 bytes.
+bool EncodeWordTextTable(std::vector<WordTextRecord> records, size_t tokenAreaSize,
+                         const std::vector<BaseFormRuleText>& rules, std::string* body,
+                         std::string* error);
+
+}  // namespace yomiran
+
+#endif  // YOMIRAN_DICTIONARY_WORD_TEXT_TABLE_H_
