@@ -148,14 +148,18 @@ bool DescribeOpenJTalkFeatures(std::u16string_view input, const PhoneticSentence
     feature.posGroup3 = text.features[3];
     feature.ctype = text.features[4];
     feature.cform = text.features[5];
-    feature.orig = feature.ctype == kUnknown ? text.surface : kUnknown;
-    feature.chainRule = kUnknown;
+    // Without the dictionary's base form, a word that does not conjugate is
+    // its own.
+    feature.orig = !word.baseForm.empty()       ? word.baseForm
+                   : feature.ctype == kUnknown ? text.surface
+                                               : kUnknown;
+    feature.chainRule = text.chainRule;
     if (morae[i] == 0) {
       // Read as nothing: it joins whatever phrase is open.
       feature.read = feature.pron = kUnknown;
       feature.chainFlag = 1;
     } else {
-      feature.read = text.reading;
+      feature.read = word.dictionaryReading.empty() ? text.reading : word.dictionaryReading;
       feature.pron = text.pron;
       feature.moraSize = static_cast<int32_t>(morae[i]);
       const bool top = word.phrase != toppedPhrase;

@@ -7,8 +7,14 @@
 // steps:
 //   - "*" for a name or a text the word does not have;
 //   - read and pron in katakana; pron writes each devoiced mora with "’"
-//     after it and long vowels as ー, as the sentence speaks them (read is
-//     the same without the marks: the dictionary keeps no other reading);
+//     after it and long vowels as ー, as the sentence speaks them; read is
+//     the reading the dictionary writes (ガッコウ where pron is ガッコー, ハ
+//     for the particle は), or pron without the marks for a word the
+//     dictionary does not describe;
+//   - orig is the dictionary's base form (行く for 行き); a word it does
+//     not describe is its own base form unless it conjugates ("*");
+//   - chain_rule is the dictionary's accent-combination rule ("C1",
+//     "名詞%F1/動詞%F2@0"), "*" where it has none;
 //   - a word that carries a pause of the sentence reads "、" ("？" for the
 //     pause of a question); a symbol read as nothing reads "*";
 //   - acc of the first word of an accent phrase is the phrase's nucleus,
@@ -42,12 +48,12 @@ struct OpenJTalkFeature {
   std::string posGroup3;
   std::string ctype;
   std::string cform;
-  std::string orig;  // the text for a word that does not conjugate, else "*"
+  std::string orig;
   std::string read;
   std::string pron;
   int32_t acc = 0;
   int32_t moraSize = 0;
-  std::string chainRule;  // "*": the sentence carries no accent-combination rules
+  std::string chainRule;
   int32_t chainFlag = 0;
 };
 

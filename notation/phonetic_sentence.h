@@ -9,6 +9,7 @@
 #define YOMIRAN_NOTATION_PHONETIC_SENTENCE_H_
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -78,6 +79,14 @@ struct SentenceWord {
   // *,*"), or empty when the dictionary carries no names. It points into
   // the dictionary image, which outlives the sentence's converter.
   std::string_view features;
+  // The word's base form ("行く" for 行き), its reading as the dictionary
+  // writes it (katakana: ハ for the particle は, which is spoken ワ), both
+  // UTF-8, and its accent-combination rule ("C1", "名詞%F1/動詞%F2@0"; it
+  // points into the dictionary image). Empty where the dictionary gives
+  // none: an unknown word or a number, or a dictionary that keeps no texts.
+  std::string baseForm;
+  std::string dictionaryReading;
+  std::string_view chainRule;
   // The word's reading as spoken in the sentence: mora codes 10-169
   // (devoiced morae by their devoiced codes); empty for a number, whose
   // morae are its number's (phrases[phrase].numbers[number]).

@@ -173,7 +173,13 @@ void AppendWord(const WordText& text, std::string* out) {
   AppendNumber(word.phrase, out);
   *out += word.opensPhrase ? ",\"opens_phrase\":true,\"kind\":\"" : ",\"opens_phrase\":false,\"kind\":\"";
   *out += WordKindName(word.kind);
-  *out += "\"}";
+  *out += "\",\"base_form\":";
+  AppendString(text.baseForm, out);
+  *out += ",\"dictionary_reading\":";
+  AppendString(text.dictionaryReading, out);
+  *out += ",\"chain_rule\":";
+  AppendString(text.chainRule, out);
+  *out += '}';
 }
 
 bool WriteJson(std::string_view input, const PhoneticSentence& sentence, std::string* out,

@@ -32,6 +32,10 @@ void AppendWordLine(const WordText& text, std::string* out) {
   AppendNumber(text.word->moraCount, out);
   *out += text.word->opensPhrase ? "\tstart\t" : "\tjoin\t";
   *out += WordKindName(text.word->kind);
+  *out += '\t';
+  *out += text.baseForm;
+  *out += '\t';
+  *out += text.dictionaryReading;
 }
 
 bool WriteWords(std::string_view input, const PhoneticSentence& sentence, std::string* out,

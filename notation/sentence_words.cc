@@ -74,6 +74,12 @@ void WordDescriber::Describe(const SentenceWord& word, const SpokenPhrase* numbe
   text->end = chars_;
   text->byteEnd = bytes_;
   SplitFeatures(word.features, text);
+  auto orUnknown = [](std::string_view value) {
+    return value.empty() ? std::string_view("*") : value;
+  };
+  text->baseForm = orUnknown(word.baseForm);
+  text->dictionaryReading = orUnknown(word.dictionaryReading);
+  text->chainRule = orUnknown(word.chainRule);
   switch (word.kind) {
     case WordKind::kNumber: {
       if (numberPhrase == nullptr) break;

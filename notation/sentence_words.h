@@ -30,6 +30,12 @@ struct WordText {
   // reads as its surface, an inserted pause as "、".
   std::string reading;
   std::string pron;
+  // The base form, the reading as the dictionary writes it and the
+  // accent-combination rule, "*" where the word has none. They point into
+  // the word.
+  std::string_view baseForm;
+  std::string_view dictionaryReading;
+  std::string_view chainRule;
 };
 
 // Describes the words of one sentence one after another; input is the text

@@ -55,6 +55,10 @@ void PlaceWordsInInput(ConversionEngine* engine, size_t inputLength) {
   }
 }
 
+WordTextSources WordTextsOf(const ConversionEngine& engine) {
+  return {&engine.wordTexts, &engine.analyzer.systemLexicon, &engine.analyzer.userLexicon};
+}
+
 bool EndsSentence(char16_t c) { return c == u'。' || c == u'！' || c == u'？' || c == u'\uFF61'; }
 
 // Analyses text and builds its records. The builder ends a text with a
@@ -104,7 +108,8 @@ int ConvertStretches(ConversionEngine* engine) {
     const int code = BuildStretch(engine, engine->stretch.text, engine->stretch.digitStrings,
                                   end == text.size(), &first);
     if (code != YOMIRAN_OK) return code;
-    const WordSource words{first, &engine->wordFeatures, static_cast<uint32_t>(begin)};
+    const WordSource words{first, engine->stretch.text, &engine->wordFeatures,
+                           WordTextsOf(*engine), static_cast<uint32_t>(begin)};
     AddToSentence(engine->records, engine->wantWords ? &words : nullptr, &builder,
                   &engine->sentence);
     engine->analyzer.Reset();
@@ -127,7 +132,7 @@ int Convert(ConversionEngine* engine, const char16_t* input,
     LatticeNode* first = nullptr;
     const int code = BuildStretch(engine, text, engine->spoken.digitStrings, true, &first);
     if (code != YOMIRAN_OK) return code;
-    const WordSource words{first, &engine->wordFeatures, 0};
+    const WordSource words{first, text, &engine->wordFeatures, WordTextsOf(*engine), 0};
     ComposeSentence(engine->records, engine->wantWords ? &words : nullptr, &engine->sentence);
     engine->analyzer.Reset();
   } else {

@@ -6,6 +6,7 @@
 
 #include "converter/accent/accent_phrase_record.h"
 #include "converter/analysis/lattice_node.h"
+#include "converter/core/word_texts.h"
 #include "dictionary/word_feature_table.h"
 #include "notation/phonetic_sentence.h"
 #include "notation/phonetic_sentence_builder.h"
@@ -13,12 +14,15 @@
 namespace yomiran {
 
 // What the words are made from: the chain of the analysis the records were
-// made from, and the dictionary's part-of-speech names.
-// offset is where the analysed text (a stretch of a long text) begins in
-// the whole text the words' spans index.
+// made from, the text it analysed (which the nodes index), the
+// dictionary's part-of-speech names and where the words' base forms,
+// readings and chain rules come from. offset is where the analysed text (a
+// stretch of a long text) begins in the whole text the words' spans index.
 struct WordSource {
   const LatticeNode* firstNode = nullptr;
+  std::u16string_view text;
   const WordFeatureTable* features = nullptr;
+  WordTextSources texts;
   uint32_t offset = 0;
 };
 

@@ -106,6 +106,7 @@ def test_analysis_of_one_phrase(converter):
             "pos": ["名詞", "一般", "*", "*"], "ctype": "*", "cform": "*",
             "reading": "アメ", "pron": "アメ", "accent": 1, "mora_count": 2,
             "phrase": 0, "opens_phrase": True, "kind": "word",
+            "base_form": "雨", "dictionary_reading": "アメ", "chain_rule": "C3",
         }],
     }
 

@@ -11,48 +11,54 @@ KEYS = ["string", "pos", "pos_group1", "pos_group2", "pos_group3", "ctype", "cfo
 
 
 def feature(string, pos, read, pron, acc, mora_size, chain_flag, ctype="*", cform="*",
-            orig=None):
+            orig=None, chain_rule="*"):
     """A whole feature dict; pos is "pos,group1,group2,group3"."""
     names = pos.split(",")
     return dict(zip(KEYS, [string, *names, ctype, cform, string if orig is None else orig,
-                           read, pron, acc, mora_size, "*", chain_flag]))
+                           read, pron, acc, mora_size, chain_rule, chain_flag]))
 
 
 # Worked out by hand from each text's phonetic string: (text, index of the
 # word, the word's whole feature).
 FEATURES = [
-    # The first word of a phrase carries the phrase's nucleus (キョ'ーワ).
+    # The first word of a phrase carries the phrase's nucleus (キョ'ーワ);
+    # read is the dictionary's reading, pron as spoken.
     ("今日は良い天気です。", 0,
-     feature("今日", "名詞,副詞可能,*,*", "キョー", "キョー", 1, 2, -1)),
+     feature("今日", "名詞,副詞可能,*,*", "キョウ", "キョー", 1, 2, -1, chain_rule="C3")),
     # A word joining the phrase keeps its own accent.
-    ("今日は良い天気です。", 1, feature("は", "助詞,係助詞,*,*", "ワ", "ワ", 0, 1, 1)),
-    # A conjugated word has no base form to give.
+    ("今日は良い天気です。", 1,
+     feature("は", "助詞,係助詞,*,*", "ハ", "ワ", 0, 1, 1,
+             chain_rule="名詞%F1/動詞%F2@0/形容詞%F2@0")),
     ("今日は良い天気です。", 2,
      feature("良い", "形容詞,自立,*,*", "ヨイ", "ヨイ", 1, 2, 0, ctype="形容詞・アウオ段",
-             cform="基本形", orig="*")),
+             cform="基本形")),
     # Devoiced morae are marked in pron only.
     ("今日は良い天気です。", 4,
      feature("です", "助動詞,*,*,*", "デス", "デス’", 1, 2, 1, ctype="特殊・デス",
-             cform="基本形", orig="*")),
+             cform="基本形", chain_rule="名詞%F2@1/動詞%F1/形容詞%F2@0")),
     # A sentence mark is a pause.
     ("今日は良い天気です。", 5, feature("。", "記号,句点,*,*", "、", "、", 0, 0, 0)),
     # The phrase's nucleus past the word's own morae (ガ_クセーデ'_ス).
-    ("学生です", 0, feature("学生", "名詞,一般,*,*", "ガクセー", "ガク’セー", 5, 4, -1)),
+    ("学生です", 0,
+     feature("学生", "名詞,一般,*,*", "ガクセイ", "ガク’セー", 5, 4, -1, chain_rule="C2")),
     ("雨が降った？", 4, feature("？", "記号,一般,*,*", "？", "？", 0, 0, 0)),
     ("ねえ、さくら", 1, feature("、", "記号,読点,*,*", "、", "、", 0, 0, 0)),
     # Of ！？ the question mark carries the pause; the other symbols and
     # the spaces are read as nothing and join.
     ("本当！？  いやあん", 1, feature("！", "記号,一般,*,*", "*", "*", 0, 0, 1)),
     ("本当！？  いやあん", 2, feature("？", "記号,一般,*,*", "？", "？", 0, 0, 0)),
-    ("本当！？  いやあん", 3, feature(" ", "記号,空白,*,*", "*", "*", 0, 0, 1)),
+    # The base form is the dictionary's, written as the analysis reads the
+    # text.
+    ("本当！？  いやあん", 3, feature(" ", "記号,空白,*,*", "*", "*", 0, 0, 1, orig="　")),
     ("本当！？  いやあん", 5,
-     feature("いやあ", "感動詞,*,*,*", "イヤー", "イヤー", 2, 3, 0)),
+     feature("いやあ", "感動詞,*,*,*", "イヤア", "イヤー", 2, 3, 0, chain_rule="C1")),
     # A number with its counter is one word, spoken.
     ("本を3冊買った。", 2, feature("3冊", "名詞,数,*,*", "サンサツ", "サンサツ", 1, 4, 0)),
     # A line break inside the text is a pause, and the words after it keep
     # their text.
     ("一行目\n二行目", 2, feature("\n", "記号,読点,*,*", "、", "、", 0, 0, 0)),
-    ("一行目\n二行目", 4, feature("目", "名詞,接尾,一般,*", "メ", "メ", 1, 1, 1)),
+    ("一行目\n二行目", 4,
+     feature("目", "名詞,接尾,一般,*", "メ", "メ", 1, 1, 1, chain_rule="C3")),
     # A pause the converter inserts has no text (…イ_クト,トチューデ…).
     ("とても長い文章を区切らずにずっと書き続けていくと途中で息継ぎのための休止が入るはずです",
      13, feature("", "記号,読点,*,*", "、", "、", 0, 0, 0, orig="*")),
@@ -64,6 +70,30 @@ def test_features_of_words(text, index, expected):
     features = yomiran.run_frontend(text)
     assert list(features[index]) == KEYS
     assert features[index] == expected
+
+
+# The base form, reading and chain rule of the dictionary's words, as
+# Debian's open_jtalk -ot writes them for the same words: a conjugated
+# word's base form, a particle read otherwise than spoken, a long vowel the
+# reading spells out, a word the table stores its reading for.
+DICTIONARY_TEXTS = [
+    ("私は学校へ行きました。", "行き", "行く", "イキ", "*"),
+    ("私は学校へ行きました。", "まし", "ます", "マシ", "動詞%F4@1/助詞%F2@1"),
+    ("私は学校へ行きました。", "へ", "へ", "ヘ", "名詞%F1"),
+    ("私は学校へ行きました。", "学校", "学校", "ガッコウ", "C2"),
+    ("本を読んだ。", "を", "を", "ヲ", "動詞%F5/名詞%F1"),
+    ("本を読んだ。", "読ん", "読む", "ヨン", "*"),
+    ("とても美しかった。", "美しかっ", "美しい", "ウツクシカッ", "*"),
+    ("お姉さんが来た。", "来", "来る", "キ", "*"),
+    ("お姉さんが来た。", "姉さん", "姉さん", "ネエサン", "C2"),
+    ("お姉さんが来た。", "お", "お", "オ", "P1"),
+]
+
+
+@pytest.mark.parametrize("text, string, orig, read, chain_rule", DICTIONARY_TEXTS)
+def test_words_carry_the_dictionarys_texts(text, string, orig, read, chain_rule):
+    word = next(f for f in yomiran.run_frontend(text) if f["string"] == string)
+    assert (word["orig"], word["read"], word["chain_rule"]) == (orig, read, chain_rule)
 
 
 TEXTS = [
@@ -114,7 +144,7 @@ def test_features_agree_with_the_phrases(converter, golden):
             if f["mora_size"]:
                 assert len(_yomiran.katakana_morae(f["pron"].replace("’", ""))) == \
                     f["mora_size"], text
-                assert f["read"] == f["pron"].replace("’", "")
+                assert f["read"] and all("ァ" <= c <= "ヺ" or c == "ー" for c in f["read"])
         analysis = converter.analyze(text)
         expected = [(p["kana"], p["accent"]) for p in analysis["phrases"] if p["kana"]]
         assert _phrases(features) == expected, text

@@ -80,16 +80,17 @@ INSTANTIATE_TEST_SUITE_P(
                     "{\"surface\":\"漢字\",\"start\":0,\"end\":2,\"byte_start\":0,"
                     "\"byte_end\":6,\"pos\":[\"*\",\"*\",\"*\",\"*\"],\"ctype\":\"*\","
                     "\"cform\":\"*\",\"reading\":\"カンジ\",\"pron\":\"カンジ\",\"accent\":1,"
-                    "\"mora_count\":3,\"phrase\":0,\"opens_phrase\":true,\"kind\":\"word\"}]}\n",
+                    "\"mora_count\":3,\"phrase\":0,\"opens_phrase\":true,\"kind\":\"word\","
+                    "\"base_form\":\"*\",\"dictionary_reading\":\"*\",\"chain_rule\":\"*\"}]}\n",
                     ""},
-        // The test dictionary names no parts of speech; the words tile the
-        // text, in tsv every word line carries its text's id, and an empty
-        // line ends each text.
+        // The test dictionary names no parts of speech and keeps no base
+        // forms or readings; the words tile the text, in tsv every word
+        // line carries its text's id, and an empty line ends each text.
         CommandCase{"FormatWordsInTsv", {"--dic", "{dir}", "--tsv", "--format", "words"},
                     "a\t漢字猫\nb\t猫\n", 0,
-                    "a\t漢字\t*,*,*,*,*,*\tカンジ\tカンジ\t1/3\tstart\tword\n"
-                    "a\t猫\t*,*,*,*,*,*\tイヌ\tイヌ\t0/2\tjoin\tword\n\n"
-                    "b\t猫\t*,*,*,*,*,*\tイヌ\tイヌ\t0/2\tstart\tword\n\n",
+                    "a\t漢字\t*,*,*,*,*,*\tカンジ\tカンジ\t1/3\tstart\tword\t*\t*\n"
+                    "a\t猫\t*,*,*,*,*,*\tイヌ\tイヌ\t0/2\tjoin\tword\t*\t*\n\n"
+                    "b\t猫\t*,*,*,*,*,*\tイヌ\tイヌ\t0/2\tstart\tword\t*\t*\n\n",
                     ""},
         // Labels: one a phoneme, each carrying its text's id in tsv, an
         // empty line after each text (a text without morae has none).

@@ -1,5 +1,6 @@
 // The word-text section: records found by their offset in the token area,
-// texts stored or derived, damaged bodies refused.
+// texts stored or derived, damaged bodies refused, and the words of a
+// conversion carrying what the dictionary gives.
 #include "dictionary/word_text_table.h"
 
 #include <gtest/gtest.h>
@@ -227,8 +228,55 @@ class WordTextDictionaryTest : public ::testing::Test {
     return image;
   }
 
+  std::vector<SentenceWord> Words(const std::string& image, const std::string& user = {}) {
+    ConversionEngine engine;
+    EXPECT_EQ(AttachImages(&engine, ViewOf(image), user.empty() ? ByteView{} : ViewOf(user)),
+              YOMIRAN_OK);
+    engine.wantWords = true;
+    std::u16string result;
+    EXPECT_EQ(Convert(&engine, u"学校は行き", &result), YOMIRAN_OK);
+    return engine.sentence.words;
+  }
+
   std::string base_;
 };
+
+TEST_F(WordTextDictionaryTest, WordsCarryTheStoredAndDerivedTexts) {
+  const std::vector<SentenceWord> words = Words(WithTexts());
+  ASSERT_EQ(words.size(), 3u);
+  const struct {
+    const char* baseForm;
+    const char* reading;
+    const char* chainRule;
+  } expected[] = {
+      {"学校", "ガッコウ", "C2"},
+      {"は", "ハ", "名詞%F1/動詞%F2@0"},
+      {"行く", "イキ", "*"},
+  };
+  for (size_t i = 0; i < words.size(); ++i) {
+    EXPECT_EQ(words[i].baseForm, expected[i].baseForm) << i;
+    EXPECT_EQ(words[i].dictionaryReading, expected[i].reading) << i;
+    EXPECT_EQ(words[i].chainRule, expected[i].chainRule) << i;
+  }
+}
+
+// A dictionary without the section loads and converts, its words without
+// texts; a user word carries its key and reading.
+TEST_F(WordTextDictionaryTest, OlderDictionariesAndUserWords) {
+  for (const SentenceWord& word : Words(base_)) {
+    EXPECT_EQ(word.baseForm, "");
+    EXPECT_EQ(word.dictionaryReading, "");
+    EXPECT_EQ(word.chainRule, "");
+  }
+  const std::string user = testing::BuildUserDictionary(
+      {{u"学校は", Token(kNounId, -100, {kGa, kTsu, kKo, kLong, kWa})}});
+  const std::vector<SentenceWord> words = Words(WithTexts(), user);
+  ASSERT_EQ(words.size(), 2u);
+  EXPECT_EQ(words[0].baseForm, "学校は");
+  EXPECT_EQ(words[0].dictionaryReading, "ガッコウワ");
+  EXPECT_EQ(words[0].chainRule, "");
+  EXPECT_EQ(words[1].baseForm, "行く");
+}
 
 TEST_F(WordTextDictionaryTest, LoadsAfterTheWordLexiconAndADamagedOrForeignOneIsRefused) {
   const std::string image = WithTexts();
