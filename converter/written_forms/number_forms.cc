@@ -415,6 +415,7 @@ size_t SpellNumberForm(std::u16string_view text, size_t i, SpokenWriter* out) {
   }
   const size_t unitStart = CharAt(text, q, kSpace) ? q + 1 : q;
   if (const WrittenReading* unit = FindUnit(text, unitStart, &length)) {
+    out->Append(WordBeforeUnit(*unit));
     out->Append(quantity);
     out->Append(unit->spoken);
     return unitStart + length - i;
@@ -433,6 +434,18 @@ size_t SpellNumberPrefix(std::u16string_view text, size_t i, SpokenWriter* out) 
   const char16_t c = text[i];
   if (IsDash(c)) {
     if (i > 0 && !MayPrecedeSign(text[i - 1])) return 0;
+    // The word a unit puts before the number comes before the sign too:
+    // －４０°Ｆ is 華氏マイナス４０度.
+    const size_t q = QuantityEnd(text, i + 1);
+    size_t length = 0;
+    const WrittenReading* unit = FindUnit(text, q, &length);
+    if (unit != nullptr && !WordBeforeUnit(*unit).empty()) {
+      out->Append(WordBeforeUnit(*unit));
+      out->Append(u"マイナス");
+      out->Append(text.substr(i + 1, q - i - 1));
+      out->Append(unit->spoken);
+      return q + length - i;
+    }
     out->Append(u"マイナス");
     return 1;
   }

@@ -50,10 +50,18 @@ constexpr WrittenReading kUnits[] = {
     {u"dpi", u"ディーピーアイ"}, {u"ppm", u"ピーピーエム"},
     // Temperature and shares.
     {u"\u00B0C", u"度"}, {u"\u2103", u"度"}, {u"\u00B0", u"度"},
+    {u"\u00B0F", u"度"}, {u"\u2109", u"度"},
     {u"%", u"パーセント"}, {u"\u2030", u"パーミル"},
     // Currencies by their codes.
     {u"USD", u"ドル"}, {u"JPY", u"円"}, {u"EUR", u"ユーロ"}, {u"GBP", u"ポンド"},
     {u"yen", u"円"},
+};
+
+// Units whose reading also puts a word before the number: 100°F is
+// 華氏100度, as Fahrenheit is said in Japanese.
+constexpr WrittenReading kWordsBeforeUnits[] = {
+    {u"\u00B0F", u"華氏"},
+    {u"\u2109", u"華氏"},
 };
 
 // Numbers and letters read as one word.
@@ -128,6 +136,13 @@ const WrittenReading* FindUnit(std::u16string_view text, size_t i, size_t* lengt
   if (unit == nullptr && LetterRun(text, i) >= 3)
     unit = Longest(kUnits, text, i, true, NotLetter, length);
   return unit;
+}
+
+std::u16string_view WordBeforeUnit(const WrittenReading& unit) {
+  for (const WrittenReading& entry : kWordsBeforeUnits) {
+    if (entry.written == unit.written) return entry.spoken;
+  }
+  return {};
 }
 
 const WrittenReading* FindNumberWord(std::u16string_view text, size_t i, size_t* length) {

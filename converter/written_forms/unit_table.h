@@ -20,6 +20,9 @@ struct WrittenReading {
 // else *length is the number of code units it covers.
 const WrittenReading* FindUnit(std::u16string_view text, size_t i, size_t* length);
 
+// The word said before the number for unit (華氏 for °F), or empty.
+std::u16string_view WordBeforeUnit(const WrittenReading& unit);
+
 // A word that a number and letters make together and that is read as a
 // whole (４Ｋ ヨンケー, ５Ｇ ファイブジー, １ｓｔ ファースト), from
 // position i on, ending before anything that is no letter or digit. Null

@@ -189,6 +189,10 @@ TEST(SpokenTextTest, CurrenciesUnitsAndCounters) {
       {u"2.4GHz", u8"2．4ギガヘルツ"},
       {u"30km/h", u8"30キロメートル毎時"},
       {u"25℃", u8"25度"},
+      // Fahrenheit is said before the number, and before its sign.
+      {u"100°F", u8"華氏100度"},
+      {u"98.6℉", u8"華氏98．6度"},
+      {u"-40°F", u8"華氏マイナス40度"},
       {u"50%", u8"50パーセント"},
       {u"100USD", u8"100ドル"},
       // Letters that are no unit stay, and so does a unit inside a word.
