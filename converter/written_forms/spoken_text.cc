@@ -67,6 +67,66 @@ bool IsPlainAt(std::u16string_view text, size_t k) {
   return c == u'、' || c == u'。';
 }
 
+// The code point at i, two units for a surrogate pair (*units).
+char32_t CodePointAt(std::u16string_view text, size_t i, size_t* units) {
+  const char16_t c = text[i];
+  if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+    *units = 2;
+    return 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) +
+           (static_cast<char32_t>(text[i + 1]) - 0xDC00);
+  }
+  *units = 1;
+  return c;
+}
+
+// Whether the spoken text holds anything the analysis reads aloud: kana,
+// kanji, digits, letters; not only punctuation, spaces and marks without a
+// reading.
+bool SaysSomething(std::u16string_view spoken) {
+  for (const char16_t c : spoken) {
+    if (IsKanji(c) || (c >= u'\u3041' && c <= u'\u30FA') || c == u'ー' || IsDigit(c) ||
+        IsLatinLetter(c) || (c >= u'\u00C0' && c < u'\u2000') || c == u'〇' || c == u'○' ||
+        IsHighSurrogate(c))
+      return true;
+  }
+  return false;
+}
+
+// Rewrites *spoken as the names of the marks of text, for a text that is
+// nothing but marks: ／ スラッシュ, ★★★ 星3つ (a run by its count), the
+// names apart by pauses, punctuation kept. Marks without a name (most
+// emoji) say nothing; without any named mark *spoken stays as it is.
+void NameTheMarks(std::u16string_view text, SpokenText* spoken) {
+  bool named = false;
+  for (size_t i = 0, units = 1; i < text.size() && !named; i += units)
+    named = !NameAlone(CodePointAt(text, i, &units)).empty();
+  if (!named) return;
+  spoken->text.clear();
+  spoken->digitStrings.clear();
+  SpokenWriter out(spoken);
+  for (size_t i = 0; i < text.size();) {
+    size_t units = 1;
+    const char32_t mark = CodePointAt(text, i, &units);
+    size_t run = 0;
+    size_t next = i;
+    for (size_t width = units; next < text.size() && CodePointAt(text, next, &width) == mark;
+         next += width)
+      ++run;
+    const std::u16string_view name = NameAlone(mark);
+    if (!name.empty()) {
+      if (out.Back() != 0 && !IsPauseLike(out.Back())) out.Append(u'、');
+      out.Append(name);
+      if (run > 1) {
+        out.AppendNumber(run);
+        out.Append(run < 10 ? u"つ" : u"個");
+      }
+    } else if (mark == u'、' || mark == u'。' || mark == u'！' || mark == u'？') {
+      out.Append(static_cast<char16_t>(mark));
+    }
+    i = next;
+  }
+}
+
 }  // namespace
 
 bool IsPauseLike(char16_t c) {
@@ -159,13 +219,8 @@ void SpellOutWrittenForms(std::u16string_view text, SpokenText* spoken) {
         continue;
       }
     }
-    char32_t codePoint = c;
     size_t units = 1;
-    if (IsHighSurrogate(c) && i + 1 < n && IsLowSurrogate(text[i + 1])) {
-      codePoint = 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) +
-                  (static_cast<char32_t>(text[i + 1]) - 0xDC00);
-      units = 2;
-    }
+    const char32_t codePoint = CodePointAt(text, i, &units);
     switch (KindOfSymbol(codePoint)) {
       case SymbolKind::kKeep:
         out.Append(text.substr(i, units));
@@ -181,6 +236,8 @@ void SpellOutWrittenForms(std::u16string_view text, SpokenText* spoken) {
     }
     i += units;
   }
+  // A text of marks alone still says something: what the marks are called.
+  if (!SaysSomething(spoken->text)) NameTheMarks(text, spoken);
 }
 
 bool BeginsDigitString(const std::vector<TextSpan>& digitStrings, uint32_t start) {

@@ -9,7 +9,8 @@
 // - symbols: zero-width characters, variation selectors and byte-order
 //   marks go; emoji, dingbats and decorative marks go too, leaving a pause
 //   (、) where they stood between two words; a symbol with a name is
-//   written as its name (∞ 無限大, ㈱ 株式会社, ＆ アンド);
+//   written as its name (∞ 無限大, ㈱ 株式会社, ＆ アンド); a text of
+//   marks only is read as their names (／ スラッシュ, ★★★ 星3つ);
 // - numbers: times (１０時３０分), ratios (２対１), dates written with
 //   slashes, points or hyphens (２０２７年１月２日), the first of a month
 //   (ついたち), fractions (２分の１), ranges (３から５人), signs (マイナス),

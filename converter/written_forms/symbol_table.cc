@@ -139,6 +139,54 @@ constexpr NamedSymbol kNamedSymbols[] = {
     {0x20B9, u"ルピー"},
 };
 
+// The names of marks said when a text is nothing but marks: the marks of
+// the keyboard, stars, notes, hearts, arrows, shapes, ticks and crosses.
+constexpr NamedSymbol kNamesAlone[] = {
+    {0x203B, u"こめじるし"},
+    {0x2190, u"矢印"},
+    {0x2191, u"矢印"},
+    {0x2192, u"矢印"},
+    {0x2193, u"矢印"},
+    {0x25A0, u"四角"},
+    {0x25A1, u"四角"},
+    {0x25B2, u"三角"},
+    {0x25B3, u"三角"},
+    {0x25C6, u"ひし形"},
+    {0x25C7, u"ひし形"},
+    {0x25CE, u"二重丸"},
+    {0x25CF, u"黒丸"},
+    {0x25EF, u"丸"},
+    {0x2605, u"星"},
+    {0x2606, u"星"},
+    {0x2661, u"ハート"},
+    {0x2665, u"ハート"},
+    {0x266A, u"音符"},
+    {0x266B, u"音符"},
+    {0x266C, u"音符"},
+    {0x2713, u"チェック"},
+    {0x2714, u"チェック"},
+    {0x2715, u"バツ"},
+    {0x2716, u"バツ"},
+    {0x274C, u"バツ"},
+    {0x2764, u"ハート"},
+    {0x2B50, u"星"},
+    {0x2B55, u"丸"},
+    {0x301C, u"ナミセン"},
+    {0xFF03, u"シャープ"},
+    {0xFF0A, u"アスタリスク"},
+    {0xFF0F, u"スラッシュ"},
+    {0xFF1A, u"コロン"},
+    {0xFF1B, u"セミコロン"},
+    {0xFF1C, u"小なり"},
+    {0xFF1E, u"大なり"},
+    {0xFF3C, u"バックスラッシュ"},
+    {0xFF3F, u"アンダーバー"},
+    {0xFF5C, u"縦線"},
+    {0xFF5E, u"ナミセン"},
+    {0x1F3B5, u"音符"},
+    {0x1F3B6, u"音符"},
+};
+
 template <size_t N>
 bool InRanges(const CodeRange (&ranges)[N], char32_t c) {
   for (const CodeRange& range : ranges) {
@@ -151,6 +199,13 @@ bool InRanges(const CodeRange (&ranges)[N], char32_t c) {
 
 std::u16string_view SymbolName(char32_t codePoint) {
   for (const NamedSymbol& symbol : kNamedSymbols) {
+    if (symbol.codePoint == codePoint) return symbol.name;
+  }
+  return {};
+}
+
+std::u16string_view NameAlone(char32_t codePoint) {
+  for (const NamedSymbol& symbol : kNamesAlone) {
     if (symbol.codePoint == codePoint) return symbol.name;
   }
   return {};

@@ -24,6 +24,12 @@ SymbolKind KindOfSymbol(char32_t codePoint);
 // to read), or empty when it has no name.
 std::u16string_view SymbolName(char32_t codePoint);
 
+// The name people say for a mark that stands on its own, in a text with
+// nothing else to say (★ 星, ／ スラッシュ, ※ 米印), or empty when it has
+// none (most emoji). Inside a text the same marks are decorations or are
+// left to the analysis.
+std::u16string_view NameAlone(char32_t codePoint);
+
 }  // namespace yomiran
 
 #endif  // YOMIRAN_CONVERTER_WRITTEN_FORMS_SYMBOL_TABLE_H_

@@ -51,7 +51,7 @@ TEST(SpokenTextTest, SymbolsLeaveTheWordsAroundThemAlone) {
       {u"✨人気✨の車", u8"人気の車"},
       {u"雨です👍🎉", u8"雨です"},
       {u"雨、😊です", u8"雨、です"},
-      {u"★☆◆→※…", u8""},
+      {u"雨★☆◆→※…", u8"雨"},
       {u"👨‍👩‍👧家族", u8"家族"},
       {u"👍🏽車", u8"車"},
       // Zero-width characters, variation selectors, byte-order marks and
@@ -84,6 +84,24 @@ TEST(SpokenTextTest, NamedSymbolsAreWrittenAsTheirNames) {
       {u"3㎞", u8"3キロメートル"},
       {u"㍻", u8"平成"},
       {u"±5", u8"プラスマイナス5"},
+  });
+}
+
+// A text that is nothing but marks says what they are called; inside a text
+// they stay decorations, and marks without a name say nothing.
+TEST(SpokenTextTest, MarksAloneAreReadByName) {
+  ExpectAll({
+      {u"/", u8"スラッシュ"},
+      {u"#", u8"シャープ"},
+      {u"★★★", u8"星3つ"},
+      {u"★★★★★★★★★★★★", u8"星12個"},
+      {u"★☆◆→※…", u8"星、星、ひし形、矢印、こめじるし"},
+      {u"★、★", u8"星、星"},
+      {u"♪♪！", u8"音符2つ！"},
+      {u"😊★", u8"星"},
+      {u"#タグ", u8"タグ"},
+      {u"😊", u8""},
+      {u"、", u8"、"},
   });
 }
 
