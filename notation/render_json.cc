@@ -184,18 +184,16 @@ void AppendWord(const WordText& text, std::string* out) {
 
 bool WriteJson(std::string_view input, const PhoneticSentence& sentence, std::string* out,
                std::string* error) {
-  // Bytes that are no UTF-8 go through UTF-16 and back, so that the object
-  // is valid UTF-8 whatever the input held; the words' spans index the
-  // UTF-16 text.
-  const bool valid = FindInvalidUtf8(input.data(), input.size()) == input.size();
-  std::u16string units;
-  if (!valid || !sentence.words.empty()) AppendUtf16FromUtf8(input.data(), input.size(), &units);
-  *out += "{\"input\":";
-  if (valid) {
-    AppendString(input, out);
-  } else {
-    AppendString(units, out);
+  // Bytes that are no UTF-8 go through UTF-16 and back, as the converter
+  // decodes them, so that the object is valid UTF-8 whatever the input
+  // held.
+  std::string decoded;
+  if (FindInvalidUtf8(input.data(), input.size()) != input.size()) {
+    decoded = Utf8(Utf16(input));
+    input = decoded;
   }
+  *out += "{\"input\":";
+  AppendString(input, out);
   *out += ",\"phonetic\":\"";
   const size_t phoneticStart = out->size();
   AppendPhoneticUtf8(sentence, out);
@@ -211,7 +209,7 @@ bool WriteJson(std::string_view input, const PhoneticSentence& sentence, std::st
   *out += ']';
   if (!sentence.words.empty()) {
     *out += ",\"words\":[";
-    WordDescriber describer(units);
+    WordDescriber describer(input);
     PhraseSpeaker speaker(sentence);
     WordText text;
     for (size_t w = 0; w < sentence.words.size(); ++w) {

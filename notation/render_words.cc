@@ -51,9 +51,13 @@ bool WriteWords(std::string_view input, const PhoneticSentence& sentence, std::s
         return false;
     return true;
   };
-  std::u16string units;
-  AppendUtf16FromUtf8(input.data(), input.size(), &units);
-  WordDescriber describer(units);
+  // Bytes that are no UTF-8 are read as the converter decodes them.
+  std::string decoded;
+  if (FindInvalidUtf8(input.data(), input.size()) != input.size()) {
+    decoded = Utf8(Utf16(input));
+    input = decoded;
+  }
+  WordDescriber describer(input);
   WordText text;
   for (const SentenceWord& word : sentence.words) {
     const SpokenPhrase* numberPhrase = nullptr;

@@ -22,12 +22,14 @@ void AppendMora(uint8_t code, bool devoiced, WordText* text) {
 void SplitFeatures(std::string_view features, WordText* text) {
   for (std::string_view& field : text->features) field = "*";
   size_t field = 0;
-  while (!features.empty() && field < text->features.size()) {
-    const size_t comma = features.find(',');
-    text->features[field++] = features.substr(0, comma);
-    if (comma == std::string_view::npos) break;
-    features.remove_prefix(comma + 1);
+  size_t start = 0;
+  for (size_t i = 0; i < features.size() && field < text->features.size(); ++i) {
+    if (features[i] != ',') continue;
+    text->features[field++] = features.substr(start, i - start);
+    start = i + 1;
   }
+  if (start < features.size() && field < text->features.size())
+    text->features[field] = features.substr(start);
 }
 
 }  // namespace
@@ -42,20 +44,43 @@ const char* WordKindName(WordKind kind) {
   return "word";
 }
 
-void WordDescriber::CountTo(size_t position) {
-  position = std::min(position, input_.size());
-  if (position < position_) position_ = chars_ = bytes_ = 0;
-  for (; position_ < position; ++position_) {
-    const char16_t unit = input_[position_];
-    const bool low = unit >= 0xDC00 && unit <= 0xDFFF && position_ > 0 &&
-                     input_[position_ - 1] >= 0xD800 && input_[position_ - 1] <= 0xDBFF;
-    if (low) {
-      bytes_ += 2;  // the pair's four bytes, two counted with its first unit
-      continue;
-    }
+namespace {
+
+// The bytes of the UTF-8 sequence that lead starts.
+size_t SequenceLength(unsigned char lead) {
+  return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+}
+
+}  // namespace
+
+WordDescriber::Place WordDescriber::PlaceOf(size_t position) {
+  if (position < unit_) unit_ = chars_ = bytes_ = 0;
+  for (;;) {
+    if (unit_ == position || bytes_ >= input_.size()) return {chars_, bytes_, false};
+    const size_t length = SequenceLength(static_cast<unsigned char>(input_[bytes_]));
+    const size_t units = length == 4 ? 2 : 1;
+    // Between the two units of a pair: its first unit counted, as a
+    // character and two of its four bytes.
+    if (unit_ + units > position) return {chars_ + 1, bytes_ + 2, true};
+    unit_ += units;
     ++chars_;
-    bytes_ += unit < 0x80 ? 1 : unit < 0x800 ? 2 : (unit >= 0xD800 && unit <= 0xDBFF) ? 2 : 3;
+    bytes_ += length;
   }
+}
+
+void WordDescriber::AppendSurface(const Place& start, const Place& end, std::string* out) const {
+  if (!start.insidePair && !end.insidePair) {
+    out->append(input_.data() + start.bytes, end.bytes - start.bytes);
+    return;
+  }
+  // A span that cuts a pair: its units written as they are.
+  const size_t from = start.insidePair ? start.bytes - 2 : start.bytes;
+  const size_t to = end.insidePair ? end.bytes + 2 : end.bytes;
+  std::u16string units;
+  AppendUtf16FromUtf8(input_.data() + from, to - from, &units);
+  const size_t first = start.insidePair ? 1 : 0;
+  const size_t last = units.size() - (end.insidePair && units.size() > first ? 1 : 0);
+  AppendUtf8FromUtf16(units.data() + first, last - first, out);
 }
 
 void WordDescriber::Describe(const SentenceWord& word, const SpokenPhrase* numberPhrase,
@@ -64,15 +89,13 @@ void WordDescriber::Describe(const SentenceWord& word, const SpokenPhrase* numbe
   text->surface.clear();
   text->reading.clear();
   text->pron.clear();
-  const size_t start = std::min<size_t>(word.start, input_.size());
-  const size_t end = std::min<size_t>(start + word.length, input_.size());
-  AppendUtf8FromUtf16(input_.data() + start, end - start, &text->surface);
-  CountTo(start);
-  text->start = chars_;
-  text->byteStart = bytes_;
-  CountTo(end);
-  text->end = chars_;
-  text->byteEnd = bytes_;
+  const Place start = PlaceOf(word.start);
+  const Place end = PlaceOf(size_t{word.start} + word.length);
+  AppendSurface(start, end, &text->surface);
+  text->start = start.chars;
+  text->byteStart = start.bytes;
+  text->end = end.chars;
+  text->byteEnd = end.bytes;
   SplitFeatures(word.features, text);
   auto orUnknown = [](std::string_view value) {
     return value.empty() ? std::string_view("*") : value;
@@ -105,7 +128,8 @@ void WordDescriber::Describe(const SentenceWord& word, const SpokenPhrase* numbe
 
 std::vector<WordText> DescribeWords(std::u16string_view input, const PhoneticSentence& sentence,
                                     const std::vector<SpokenPhrase>& phrases) {
-  WordDescriber describer(input);
+  const std::string utf8 = Utf8(input);
+  WordDescriber describer(utf8);
   std::vector<WordText> texts(sentence.words.size());
   for (size_t i = 0; i < texts.size(); ++i) {
     const SentenceWord& word = sentence.words[i];

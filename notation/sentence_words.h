@@ -39,13 +39,13 @@ struct WordText {
 };
 
 // Describes the words of one sentence one after another; input is the text
-// converted (UTF-16), which the spans index. The spans are counted in
-// characters and bytes from where the word before ended, so that words in
-// text order cost their own length (an earlier span is counted from the
-// start again).
+// converted, in valid UTF-8 (the spans index its UTF-16 units). The spans
+// are counted in characters and bytes from where the word before ended, so
+// that words in text order cost their own length (an earlier span is
+// counted from the start again).
 class WordDescriber {
  public:
-  explicit WordDescriber(std::u16string_view input) : input_(input) {}
+  explicit WordDescriber(std::string_view input) : input_(input) {}
 
   // Fills *text (its strings replaced, their buffers kept) for word;
   // numberPhrase is the spoken phrase that holds the word's number (null
@@ -53,11 +53,19 @@ class WordDescriber {
   void Describe(const SentenceWord& word, const SpokenPhrase* numberPhrase, WordText* text);
 
  private:
-  // Moves the count to unit position (at most the input's length).
-  void CountTo(size_t position);
+  // Where unit position lies (at most the input's end): its characters and
+  // bytes before it, and whether it falls between the two units of a pair.
+  struct Place {
+    size_t chars = 0;
+    size_t bytes = 0;
+    bool insidePair = false;
+  };
+  Place PlaceOf(size_t position);
+  void AppendSurface(const Place& start, const Place& end, std::string* out) const;
 
-  std::u16string_view input_;
-  size_t position_ = 0;  // the unit the counts below stand at
+  std::string_view input_;
+  // The last character boundary counted to: its unit, character and byte.
+  size_t unit_ = 0;
   size_t chars_ = 0;
   size_t bytes_ = 0;
 };

@@ -53,6 +53,7 @@ class WordMaker {
                              phrase);
     word.opensPhrase = opensPhrase;
     if (!record.hasNumber) {
+      word.moraCodes.reserve(record.moraCodes.size());
       for (uint8_t code : record.moraCodes)
         if (IsMoraCode(code)) word.moraCodes.push_back(code);
     }
