@@ -1,7 +1,7 @@
 #include "notation/openjtalk_labels.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <string_view>
 
 #include "notation/openjtalk_label_codes.h"
@@ -164,23 +164,42 @@ void Utterance::Join(const OpenJTalkFeature& feature) {
   groups.back().lastPhrase = current.phrase;
 }
 
-// The label text of one phoneme, appended to a line.
+// The label text of one phoneme, gathered in a buffer of its own and added
+// to the line in large pieces (a label is some hundred short pieces).
 class LabelLine {
  public:
   explicit LabelLine(std::string* line) : line_(line) {}
+  ~LabelLine() { Flush(); }
+  LabelLine(const LabelLine&) = delete;
+  LabelLine& operator=(const LabelLine&) = delete;
+
   LabelLine& operator<<(std::string_view text) {
-    line_->append(text);
+    if (text.size() > sizeof buffer_ - used_) {
+      Flush();
+      if (text.size() > sizeof buffer_) {
+        line_->append(text);
+        return *this;
+      }
+    }
+    text.copy(buffer_ + used_, text.size());
+    used_ += text.size();
     return *this;
   }
   LabelLine& operator<<(int number) {
     char digits[16];
-    const int length = std::snprintf(digits, sizeof digits, "%d", number);
-    line_->append(digits, static_cast<size_t>(length));
-    return *this;
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, number);
+    return *this << std::string_view(digits, static_cast<size_t>(end.ptr - digits));
   }
 
  private:
+  void Flush() {
+    line_->append(buffer_, used_);
+    used_ = 0;
+  }
+
   std::string* line_;
+  char buffer_[256];
+  size_t used_ = 0;
 };
 
 int Limit(int value, int low, int high) { return std::min(std::max(value, low), high); }
