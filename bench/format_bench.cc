@@ -1,5 +1,5 @@
 // The output formats, each rendered from the conversion's sentence as the
-// command renders it: over two long texts, a run of one digit 40,000 long
+// command renders it (phonemes and prosody symbols as one line): over two long texts, a run of one digit 40,000 long
 // (a number read digit by digit) and the long line of sentences, each whole
 // and cut to half (chars/s stays the same at half and whole when the format
 // is linear in the length); and over the sentences one by one, whose times
@@ -20,7 +20,7 @@ namespace {
 
 constexpr size_t kDigitRunLength = 40000;
 
-enum Format : int { kPhonetic, kKana, kPhonemes, kProsody, kJson, kSpoken, kWords };
+enum Format : int { kPhonetic, kKana, kPhonemes, kProsody, kJson, kSpoken, kWords, kLabels };
 enum Text : int { kDigitRun, kLongLine };
 
 // The first 1/divisor of the characters of text, cut at a character
@@ -38,7 +38,6 @@ bool Render(Format format, const std::string& input, const std::u16string& phone
             const PhoneticSentence& sentence) {
   std::string error;
   std::string text;
-  std::vector<std::string> symbols;
   std::u16string spoken;
   switch (format) {
     case kPhonetic:
@@ -47,15 +46,17 @@ bool Render(Format format, const std::string& input, const std::u16string& phone
     case kKana:
       return RenderKana(sentence, &text, &error);
     case kPhonemes:
-      return RenderPhonemes(sentence, &symbols, &error);
+      return RenderPhonemeLine(sentence, &text, &error);
     case kProsody:
-      return RenderProsody(sentence, &symbols, &error);
+      return RenderProsodyLine(sentence, &text, &error);
     case kJson:
       return RenderJson(input, sentence, &text, &error);
     case kSpoken:
       return RenderSpokenPhonetic(sentence, &spoken, &error);
     case kWords:
       return RenderWords(input, sentence, &text, &error);
+    case kLabels:
+      return RenderLabels(input, sentence, &text, &error);
   }
   return false;
 }
@@ -73,7 +74,7 @@ bool ConvertAndRender(Converter& converter, Format format, const std::string& te
 // A converter over the shared image that makes the words format needs.
 bool AttachConverter(Converter* converter, Format format) {
   if (converter->Attach(ViewOf(SystemImage()), ByteView{}) != YOMIRAN_OK) return false;
-  converter->set_words(format == kJson || format == kWords);
+  converter->set_words(format == kJson || format == kWords || format == kLabels);
   return true;
 }
 
@@ -101,7 +102,7 @@ void BM_Format(benchmark::State& state) {
 }
 BENCHMARK(BM_Format)
     ->ArgsProduct({{kDigitRun, kLongLine},
-                   {kPhonetic, kKana, kPhonemes, kProsody, kJson, kSpoken, kWords},
+                   {kPhonetic, kKana, kPhonemes, kProsody, kJson, kSpoken, kWords, kLabels},
                    {2, 1}})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
@@ -128,7 +129,7 @@ void BM_FormatSentences(benchmark::State& state) {
                          benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FormatSentences)
-    ->DenseRange(kPhonetic, kWords)
+    ->DenseRange(kPhonetic, kLabels)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

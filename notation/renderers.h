@@ -83,6 +83,14 @@ bool RenderJson(std::string_view input, const PhoneticSentence& sentence,
 bool RenderWords(std::string_view input, const PhoneticSentence& sentence, std::string* out,
                  std::string* error);
 
+// OpenJTalk's full-context labels of the sentence (its words must have
+// been made by the converter): the words' OpenJTalk features
+// (openjtalk_features.h) written as labels (openjtalk_labels.h), one a
+// line, lines separated by "\n" with none after the last; input is the text
+// converted (UTF-8). Fails as those two do.
+bool RenderLabels(std::string_view input, const PhoneticSentence& sentence, std::string* out,
+                  std::string* error);
+
 // The phonetic string of the sentence, in UTF-16. Never fails. The
 // sentence must be as ReadPhonetic makes it: the number of every item
 // indexes its phrase's numbers.

@@ -1,10 +1,6 @@
 #include "tools/yomiran/output_format.h"
 
-#include <vector>
-
 #include "base/utf8.h"
-#include "notation/openjtalk_features.h"
-#include "notation/openjtalk_labels.h"
 #include "notation/renderers.h"
 
 namespace yomiran {
@@ -22,23 +18,6 @@ constexpr NamedFormat kFormats[] = {
     {"labels", OutputFormat::kLabels},
     {"timings", OutputFormat::kTimings},
 };
-
-// OpenJTalk's full-context labels of the sentence, one a line.
-bool RenderLabels(std::string_view text, const PhoneticSentence& sentence, std::string* out,
-                  std::string* error) {
-  std::u16string units;
-  AppendUtf16FromUtf8(text.data(), text.size(), &units);
-  std::vector<OpenJTalkFeature> features;
-  std::vector<std::string> labels;
-  if (!DescribeOpenJTalkFeatures(units, sentence, &features, error) ||
-      !WriteOpenJTalkLabels(features, &labels, error))
-    return false;
-  for (const std::string& label : labels) {
-    if (!out->empty()) *out += '\n';
-    *out += label;
-  }
-  return true;
-}
 
 }  // namespace
 

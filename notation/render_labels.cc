@@ -1,0 +1,26 @@
+// OpenJTalk's full-context labels of the sentence, one a line.
+#include "base/utf8.h"
+#include "notation/openjtalk_features.h"
+#include "notation/openjtalk_labels.h"
+#include "notation/renderers.h"
+
+namespace yomiran {
+
+bool RenderLabels(std::string_view input, const PhoneticSentence& sentence, std::string* out,
+                  std::string* error) {
+  out->clear();
+  std::u16string units;
+  AppendUtf16FromUtf8(input.data(), input.size(), &units);
+  std::vector<OpenJTalkFeature> features;
+  std::vector<std::string> labels;
+  if (!DescribeOpenJTalkFeatures(units, sentence, &features, error) ||
+      !WriteOpenJTalkLabels(features, &labels, error))
+    return false;
+  for (const std::string& label : labels) {
+    if (!out->empty()) *out += '\n';
+    *out += label;
+  }
+  return true;
+}
+
+}  // namespace yomiran
