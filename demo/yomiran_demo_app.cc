@@ -42,8 +42,10 @@ std::u16string InstalledDictionaryOf(std::u16string_view modulePath) {
        {std::u16string_view(YOMIRAN_DEMO_INSTALLED_DICTIONARY), std::u16string_view(u"../dic/ymdic.bin")}) {
     const std::u16string candidate = folder + std::u16string(relative);
     std::error_code error;
-    if (std::filesystem::is_regular_file(std::filesystem::path(ui::NarrowPath(candidate)), error))
-      return candidate;
+    if (std::filesystem::is_regular_file(std::filesystem::path(ui::NarrowPath(candidate)), error)) {
+      // Shown in the path box: without "..", with the system's separators.
+      return std::filesystem::path(candidate).lexically_normal().make_preferred().u16string();
+    }
   }
   return {};
 }
