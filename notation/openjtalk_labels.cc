@@ -445,4 +445,12 @@ bool WriteOpenJTalkLabels(const std::vector<OpenJTalkFeature>& features,
   return true;
 }
 
+bool SentenceLabels(std::u16string_view input, const PhoneticSentence& sentence,
+                    std::vector<std::string>* labels, std::string* error) {
+  labels->clear();
+  std::vector<OpenJTalkFeature> features;
+  return DescribeOpenJTalkFeatures(input, sentence, &features, error) &&
+         WriteOpenJTalkLabels(features, labels, error);
+}
+
 }  // namespace yomiran

@@ -28,6 +28,7 @@
 #define YOMIRAN_NOTATION_OPENJTALK_LABELS_H_
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "notation/openjtalk_features.h"
@@ -41,6 +42,13 @@ namespace yomiran {
 // the rest of that word.
 bool WriteOpenJTalkLabels(const std::vector<OpenJTalkFeature>& features,
                           std::vector<std::string>* labels, std::string* error);
+
+// The labels of sentence, which the converter made from input (UTF-16)
+// with its words: WriteOpenJTalkLabels of its DescribeOpenJTalkFeatures,
+// the one way from a conversion to its labels. Fails, with the reason in
+// *error, as either of them does.
+bool SentenceLabels(std::u16string_view input, const PhoneticSentence& sentence,
+                    std::vector<std::string>* labels, std::string* error);
 
 }  // namespace yomiran
 

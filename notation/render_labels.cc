@@ -1,6 +1,5 @@
 // OpenJTalk's full-context labels of the sentence, one a line.
 #include "base/utf8.h"
-#include "notation/openjtalk_features.h"
 #include "notation/openjtalk_labels.h"
 #include "notation/renderers.h"
 
@@ -11,11 +10,8 @@ bool RenderLabels(std::string_view input, const PhoneticSentence& sentence, std:
   out->clear();
   std::u16string units;
   AppendUtf16FromUtf8(input.data(), input.size(), &units);
-  std::vector<OpenJTalkFeature> features;
   std::vector<std::string> labels;
-  if (!DescribeOpenJTalkFeatures(units, sentence, &features, error) ||
-      !WriteOpenJTalkLabels(features, &labels, error))
-    return false;
+  if (!SentenceLabels(units, sentence, &labels, error)) return false;
   for (const std::string& label : labels) {
     if (!out->empty()) *out += '\n';
     *out += label;

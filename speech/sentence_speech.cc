@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "notation/openjtalk_features.h"
 #include "notation/openjtalk_labels.h"
 
 namespace yomiran {
@@ -11,10 +10,8 @@ bool SpeakSentence(std::u16string_view input, const PhoneticSentence& sentence,
                    const Voicing& voicing, Synthesizer* synthesizer, Speech* speech,
                    std::string* error) {
   *speech = Speech();
-  std::vector<OpenJTalkFeature> features;
-  if (!DescribeOpenJTalkFeatures(input, sentence, &features, error)) return false;
   std::vector<std::string> labels;
-  if (!WriteOpenJTalkLabels(features, &labels, error)) return false;
+  if (!SentenceLabels(input, sentence, &labels, error)) return false;
   if (labels.empty()) {
     speech->sampleRate = synthesizer->sampleRate();
     return true;

@@ -358,9 +358,9 @@ PYBIND11_MODULE(_yomiran, m) {
                 self, text,
                 FromSentence<Strings>([&text](const PhoneticSentence& sentence, Strings* out,
                                               std::string* error) {
-                  std::vector<yomiran::OpenJTalkFeature> features;
-                  return TextFeatures(text, sentence, &features, error) &&
-                         yomiran::WriteOpenJTalkLabels(features, out, error);
+                  std::u16string units;
+                  yomiran::AppendUtf16FromUtf8(text.data(), text.size(), &units);
+                  return yomiran::SentenceLabels(units, sentence, out, error);
                 }),
                 /*words=*/true);
           },

@@ -12,7 +12,6 @@
 
 #include "base/utf8.h"
 #include "converter/core/converter.h"
-#include "notation/openjtalk_features.h"
 #include "notation/openjtalk_labels.h"
 #include "tests/speech/speech_measures.h"
 
@@ -80,10 +79,7 @@ class SentenceSpeechTest : public ::testing::Test {
       spoken = SpeakSentence(input, converter_.sentence(), voicing, &synthesizer_, &speech,
                              &error);
       if (labels != nullptr) {
-        std::vector<OpenJTalkFeature> features;
-        labels->clear();
-        EXPECT_TRUE(DescribeOpenJTalkFeatures(input, converter_.sentence(), &features, &error));
-        EXPECT_TRUE(WriteOpenJTalkLabels(features, labels, &error)) << error;
+        EXPECT_TRUE(SentenceLabels(input, converter_.sentence(), labels, &error)) << error;
       }
       return 0;
     });
