@@ -82,21 +82,34 @@ void MoveAccentsOffSpecialMorae(AccentPhraseRecords* records) {
 }
 
 void MoveAccentsOffDiphthongEnds(AccentPhraseRecords* records) {
-  std::vector<uint8_t> codes;
+  const size_t count = records->size();
   size_t i = 0;
-  while (i < records->size()) {
+  while (i < count) {
     AccentPhraseRecord& head = *(*records)[i];
-    codes.clear();
+    // The phrase runs from head to the first record with a separator (or
+    // the last record); the accented mora and the one before it are looked
+    // up in its records' codes in place.
+    const int accent = head.accent;
+    uint8_t before = 0;  // the mora before the accented one
+    uint8_t accented = 0;
+    bool found = false;
+    int morae = 0;     // the phrase's morae before record j
+    uint8_t last = 0;  // the last of them
     size_t j = i;
     while (true) {
       const AccentPhraseRecord& record = *(*records)[j++];
-      codes.insert(codes.end(), record.moraCodes.begin(), record.moraCodes.end());
-      if (record.separator != kSeparatorNone || j == records->size()) break;
+      const int size = record.moraCount();
+      if (!found && accent >= 2 && accent <= morae + size) {
+        accented = record.moraCodes[accent - 1 - morae];
+        before = accent - 2 >= morae ? record.moraCodes[accent - 2 - morae] : last;
+        found = true;
+      }
+      morae += size;
+      if (size > 0) last = record.moraCodes.back();
+      if (record.separator != kSeparatorNone || j == count) break;
     }
-    const int accent = head.accent;
-    if (accent >= 2 && accent <= static_cast<int>(codes.size()) &&
-        codes[accent - 1] == kMoraI) {
-      const uint8_t vowel = MoraVowel(codes[accent - 2]);
+    if (found && accented == kMoraI) {
+      const uint8_t vowel = MoraVowel(before);
       if (vowel == kMoraA || vowel == kMoraU || vowel == kMoraO) --head.accent;
     }
     i = j;

@@ -232,6 +232,9 @@ TEST(MoveAccentsOffDiphthongEndsTest, MovesAFallAfterTheIOfAiOiUiAcrossThePhrase
       {{u"イマ"}, 1, 1},                  // nothing before the イ
       {{u"ナイ"}, 0, 0},                  // flat
       {{u"ナ", u"イ"}, 3, 3},             // beyond the phrase
+      {{u"ナ", u"イ"}, 2, 1},             // ナ and イ in two records
+      {{u"ナ", u"", u"イ"}, 2, 1},        // and a record without morae between
+      {{u"", u"オイ"}, 2, 1},             // a phrase that opens without morae
   };
   for (const Case& c : cases) {
     AccentPhraseRecords records;
