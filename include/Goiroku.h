@@ -114,10 +114,10 @@ enum {
    * "AtCoder" matches AtCoder, ＡｔＣｏｄｅｒ and ATCODER in a text. */
   GOIROKU_ERR_READING_CHARACTER = 310, /* ":読みに定義外の文字が指定されている" */
   GOIROKU_ERR_READING_TOO_LONG = 311,  /* ":読みが長すぎる (32音節未満)" */
-  /* ":表記に半角文字が使われている": a control character, U+00A5 or U+203E;
-   * an invisible mark no text carries to the converter (U+200B-U+200D,
-   * U+2060, U+FEFF); U+FFFD, which the word-list reader puts for each byte
-   * that begins no UTF-8 sequence. */
+  /* ":表記に半角文字が使われている": a control character (U+0000-U+001F,
+   * U+007F-U+009F), U+00A5 or U+203E; an invisible mark no text carries to
+   * the converter (U+200B-U+200D, U+2060, U+FEFF); U+FFFD, which the
+   * word-list reader puts for each byte that begins no UTF-8 sequence. */
   GOIROKU_ERR_SURFACE_HALF_WIDTH = 312,
   GOIROKU_ERR_SURFACE_SPACE = 313,     /* ":表記に空白が含まれている" (U+3000) */
   /* ":品詞コードの不正": not 0..27; from the reader: a number field that is

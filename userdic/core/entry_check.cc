@@ -11,12 +11,14 @@
 namespace yomiran {
 namespace {
 
-// Control characters, and what no text carries to the analysis: the
-// invisible marks it removes (zero-width characters, the byte-order mark)
-// and U+FFFD, which stands for bytes of a word list that are no UTF-8.
+// Control characters (C0, DEL and C1), and what no text carries to the
+// analysis: the invisible marks it removes (zero-width characters, the
+// byte-order mark) and U+FFFD, which stands for bytes of a word list that
+// are no UTF-8.
 bool IsControl(char16_t unit) {
-  return unit < 0x0020 || (unit >= 0x200B && unit <= 0x200D) || unit == 0x2060 ||
-         unit == 0xFEFF || unit == 0xFFFD;
+  return unit < 0x0020 || (unit >= 0x007F && unit <= 0x009F) ||
+         (unit >= 0x200B && unit <= 0x200D) || unit == 0x2060 || unit == 0xFEFF ||
+         unit == 0xFFFD;
 }
 
 // What stays half-width in a stored surface.

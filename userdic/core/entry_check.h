@@ -29,11 +29,11 @@ std::u16string ExportedSurface(std::u16string_view stored);
 
 // Checks one entry; the first failing test decides, in this order: 301 empty
 // surface, 303 reading without a mora (empty, or accent marks alone), 312 a
-// control character (U+0000-U+001F) in the surface, then on the stored
-// surface: 315 longer than kMaxSurfaceUnits, then for each unit in turn 312
-// (U+00A5, U+203E, which the converter keeps half-width) or 313 (U+3000, an
-// ASCII space included), 310 or 311 from the reading conversion, 314
-// posNumber outside 0..27. Returns 0 when all pass.
+// control character (U+0000-U+001F, U+007F-U+009F) or an invisible mark in
+// the surface, then on the stored surface: 315 longer than kMaxSurfaceUnits,
+// then for each unit in turn 312 (U+00A5, U+203E, which the converter keeps
+// half-width) or 313 (U+3000, an ASCII space included), 310 or 311 from the
+// reading conversion, 314 posNumber outside 0..27. Returns 0 when all pass.
 int CheckEntry(std::u16string_view surface, std::u16string_view reading,
                int32_t posNumber);
 
