@@ -21,6 +21,20 @@ def _run(command, hint=""):
         sys.exit(f"yomiran: {' '.join(command)} exited with {error.returncode}{hint}")
 
 
+# The most compile jobs a package build runs unless told otherwise: each
+# compiler of the converter's larger files takes hundreds of megabytes.
+MAX_DEFAULT_JOBS = 4
+
+
+def _parallel_jobs():
+    """The -j option of the build: none when CMAKE_BUILD_PARALLEL_LEVEL is
+    set (CMake takes its jobs from there), else one job per processor, at
+    most MAX_DEFAULT_JOBS."""
+    if os.environ.get("CMAKE_BUILD_PARALLEL_LEVEL"):
+        return []
+    return ["-j", str(min(os.cpu_count() or 1, MAX_DEFAULT_JOBS))]
+
+
 def build_package_folder(build_name):
     """Builds the CMake target that assembles the package (the modules, the
     extension module, ymdic.bin, NOTICE, LICENSE) and returns that folder.
@@ -44,7 +58,7 @@ def build_package_folder(build_name):
               "-DYOMIRAN_TESTS=OFF",
               "-DPython3_EXECUTABLE=" + sys.executable])
     _run(["cmake", "--build", build_dir, "--target", TARGET,
-          "--config", "Release", "-j", str(os.cpu_count() or 1)],
+          "--config", "Release"] + _parallel_jobs(),
          f": where there is no target {TARGET}, CMake in {build_dir} found no "
          "Python headers or no pybind11 (Debian: python3-dev, pybind11-dev)")
     return os.path.join(os.path.abspath(build_dir), "python", "yomiran")

@@ -14,6 +14,7 @@ import pytest
 import yomiran
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[1] / "backend"))
+import cmake_build  # noqa: E402  pylint: disable=wrong-import-position
 import wheel_writer  # noqa: E402  pylint: disable=wrong-import-position
 import yomiran_build  # noqa: E402  pylint: disable=wrong-import-position
 
@@ -77,3 +78,18 @@ def test_package_metadata_names_the_project_version(tmp_path):
     metadata = (tmp_path / dist_info / "METADATA").read_text(encoding="utf-8")
     assert f"Version: {yomiran.__version__}\n" in metadata
     assert dist_info == f"yomiran-{yomiran.__version__}.dist-info"
+
+
+@pytest.mark.parametrize("processors, level, jobs", [
+    (64, None, ["-j", "4"]),
+    (2, None, ["-j", "2"]),
+    (None, None, ["-j", "1"]),
+    (64, "12", []),
+])
+def test_the_package_build_bounds_its_jobs(monkeypatch, processors, level, jobs):
+    monkeypatch.setattr(cmake_build.os, "cpu_count", lambda: processors)
+    if level is None:
+        monkeypatch.delenv("CMAKE_BUILD_PARALLEL_LEVEL", raising=False)
+    else:
+        monkeypatch.setenv("CMAKE_BUILD_PARALLEL_LEVEL", level)
+    assert cmake_build._parallel_jobs() == jobs  # pylint: disable=protected-access
