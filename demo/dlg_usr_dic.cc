@@ -20,6 +20,7 @@
 #include "demo/ui/narrow_path.h"
 #include "demo/ui/path_parts.h"
 #include "demo/ui/popup_menu.h"
+#include "wordlist/checked_word_list.h"
 #include "wordlist/goiroku_messages.h"
 #include "wordlist/part_of_speech.h"
 #include "wordlist/word_list_reader.h"
@@ -94,38 +95,17 @@ class ScratchList {
   std::string path_;
 };
 
-// A line of a word list that is no word, or whose word fails the check.
-struct RefusedLine {
-  size_t line;
-  int code;
-};
-
-// Reads the word list at path: its words that pass the check into entries,
-// every other line into refused, in line order. Returns the reader's code.
-int ReadCheckedWords(const std::string& path, std::vector<WordEntry>* entries,
-                     std::vector<RefusedLine>* refused) {
-  WordList list;
-  const int code = ReadWordList(path.c_str(), &list);
-  for (const WordListProblem& problem : list.problems)
-    refused->push_back({problem.line, problem.code});
-  for (size_t i = 0; i < list.entries.size(); ++i) {
-    const WordEntry& entry = list.entries[i];
-    const int check = Goiroku_Check(Utf8(entry.surface).c_str(), Utf8(entry.reading).c_str(),
-                                    entry.pos);
-    if (check == GOIROKU_OK || check == GOIROKU_ERR_POS_NUMBER) {
-      // A number outside 0..27 is shown as it is and saved as 0.
-      entries->push_back(entry);
-    } else {
-      refused->push_back({list.entryLines[i], check});
-    }
-  }
-  std::sort(refused->begin(), refused->end(),
-            [](const RefusedLine& a, const RefusedLine& b) { return a.line < b.line; });
-  return code;
+// The entry check of the editor: a part-of-speech number outside 0..27
+// keeps the word, shown as it is and saved as 0.
+int CheckWord(const WordEntry& entry) {
+  const int check =
+      Goiroku_Check(Utf8(entry.surface).c_str(), Utf8(entry.reading).c_str(), entry.pos);
+  return check == GOIROKU_ERR_POS_NUMBER ? GOIROKU_OK : check;
 }
 
 // The lines refused, at most kShownLines of them, for a message.
-std::u16string RefusedText(std::u16string_view file, const std::vector<RefusedLine>& refused) {
+std::u16string RefusedText(std::u16string_view file,
+                           const std::vector<WordListProblem>& refused) {
   constexpr size_t kShownLines = 10;
   std::u16string text = std::u16string(file) + u" の次の行は取り込めませんでした:";
   for (size_t i = 0; i < refused.size() && i < kShownLines; ++i)
@@ -241,8 +221,8 @@ void CDlgUsrDic::OfferChangedWordList(const std::vector<WordEntry>& dictionary) 
 
 bool CDlgUsrDic::LoadWordList(const std::string& path) {
   std::vector<WordEntry> entries;
-  std::vector<RefusedLine> refused;
-  if (ReadCheckedWords(path, &entries, &refused) != 0) {
+  std::vector<WordListProblem> refused;
+  if (ReadCheckedWordList(path.c_str(), CheckWord, &entries, &refused) != 0) {
     ShowMessage(this, u"CSVファイルの読み込みエラー");
     return false;
   }

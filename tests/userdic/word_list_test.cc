@@ -9,6 +9,7 @@
 
 #include "Goiroku.h"
 #include "tests/userdic/userdic_fixture.h"
+#include "wordlist/checked_word_list.h"
 #include "wordlist/word_list_reader.h"
 #include "wordlist/word_list_writer.h"
 
@@ -112,6 +113,41 @@ TEST(ReadWordListTest, AbsentListCannotBeOpened) {
   list.entries = {WordEntry{u"old", u"old", 1}};
   EXPECT_EQ(ReadWordList(folder.File("none.csv").c_str(), &list), GOIROKU_ERR_WORD_LIST_OPEN);
   EXPECT_TRUE(list.entries.empty());
+}
+
+// A check that refuses readings of one mora and keeps the rest.
+int RefuseOneMora(const WordEntry& entry) {
+  return entry.reading.size() == 1 ? GOIROKU_ERR_READING_CHARACTER : GOIROKU_OK;
+}
+
+// The lines that are no entry and the entries the check refuses come out
+// together in line order; the kept entries in theirs.
+TEST(ReadCheckedWordListTest, RefusedLinesComeInLineOrder) {
+  TempFolder folder;
+  folder.Write("list.csv", "雨,ア,0\n東京\n橋,ハシ,1\n,ア,0\n空,ソ,2\n山,ヤマ,3\n");
+  std::vector<WordEntry> kept = {WordEntry{u"old", u"old", 1}};
+  std::vector<WordListProblem> refused;
+  ASSERT_EQ(ReadCheckedWordList(folder.File("list.csv").c_str(), RefuseOneMora, &kept, &refused),
+            GOIROKU_OK);
+  ASSERT_EQ(kept.size(), 3u);
+  EXPECT_EQ(kept[1].surface, u"橋");
+  EXPECT_EQ(kept[2].surface, u"山");
+  std::vector<Problem> lines;
+  for (const WordListProblem& p : refused) lines.emplace_back(p.line, p.code);
+  EXPECT_EQ(lines, (std::vector<Problem>{{1, GOIROKU_ERR_READING_CHARACTER},
+                                         {2, GOIROKU_ERR_NO_COMMA_AFTER_SURFACE},
+                                         {4, GOIROKU_ERR_NO_SURFACE},
+                                         {5, GOIROKU_ERR_READING_CHARACTER}}));
+
+  // Without a list to keep into; a list that cannot be read adds nothing.
+  refused.clear();
+  EXPECT_EQ(ReadCheckedWordList(folder.File("list.csv").c_str(), RefuseOneMora, nullptr, &refused),
+            GOIROKU_OK);
+  EXPECT_EQ(refused.size(), 4u);
+  refused.clear();
+  EXPECT_EQ(ReadCheckedWordList(folder.File("none.csv").c_str(), RefuseOneMora, nullptr, &refused),
+            GOIROKU_ERR_WORD_LIST_OPEN);
+  EXPECT_TRUE(refused.empty());
 }
 
 TEST(WriteWordListTest, WritesOneLinePerEntryAndReadsBack) {

@@ -13,7 +13,6 @@
 // command line is named on the standard error stream with status 2.
 // SURFACE and READING are read as UTF-8 (on Windows from the UTF-16 command
 // line); DIC and CSV go to the library as narrow paths.
-#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -26,10 +25,10 @@
 #include "base/file_reader.h"
 #include "base/utf8.h"
 #include "tools/console/console.h"
+#include "wordlist/checked_word_list.h"
 #include "wordlist/goiroku_messages.h"
 #include "wordlist/part_of_speech.h"
 #include "wordlist/user_dictionary_path.h"
-#include "wordlist/word_list_reader.h"
 
 namespace {
 
@@ -107,27 +106,18 @@ int OpenError(const std::string& path) {
   return 0;
 }
 
+int CheckEntry(const yomiran::WordEntry& entry) {
+  return Goiroku_Check(yomiran::Utf8(entry.surface).c_str(), yomiran::Utf8(entry.reading).c_str(),
+                       entry.pos);
+}
+
 // Every line of the word list that is no entry or whose entry fails the
 // check, in line order. Returns false when the list cannot be read.
 bool ReportListLines(const char* csvPath) {
-  yomiran::WordList list;
-  if (yomiran::ReadWordList(csvPath, &list) != GOIROKU_OK) return false;
-  struct Refused {
-    size_t line;
-    int code;
-  };
-  std::vector<Refused> refused;
-  for (const yomiran::WordListProblem& problem : list.problems)
-    refused.push_back({problem.line, problem.code});
-  for (size_t i = 0; i < list.entries.size(); ++i) {
-    const yomiran::WordEntry& entry = list.entries[i];
-    const int code = Goiroku_Check(yomiran::Utf8(entry.surface).c_str(),
-                                   yomiran::Utf8(entry.reading).c_str(), entry.pos);
-    if (code != GOIROKU_OK) refused.push_back({list.entryLines[i], code});
-  }
-  std::sort(refused.begin(), refused.end(),
-            [](const Refused& a, const Refused& b) { return a.line < b.line; });
-  for (const Refused& line : refused)
+  std::vector<yomiran::WordListProblem> refused;
+  if (yomiran::ReadCheckedWordList(csvPath, CheckEntry, nullptr, &refused) != GOIROKU_OK)
+    return false;
+  for (const yomiran::WordListProblem& line : refused)
     Report(std::string(csvPath) + ":" + std::to_string(line.line), line.code);
   return !refused.empty();
 }
