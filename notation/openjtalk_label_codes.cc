@@ -1,9 +1,10 @@
 #include "notation/openjtalk_label_codes.h"
 
-#include <algorithm>
 #include <array>
+#include <iterator>
 #include <string>
-#include <vector>
+#include <unordered_map>
+#include <utility>
 
 namespace yomiran {
 namespace {
@@ -125,10 +126,16 @@ constexpr NameCode kCforms[] = {
     {"連用デ接続", "1"}, {"連用ニ接続", "1"},     {"連用形", "1"},
 };
 
-std::string_view CodeOf(const NameCode* begin, const NameCode* end, std::string_view name) {
-  const NameCode* found =
-      std::find_if(begin, end, [name](const NameCode& row) { return row.name == name; });
-  return found == end ? std::string_view("xx") : found->code;
+// A table of names and codes looked up by name.
+template <size_t N>
+std::string_view CodeOf(const NameCode (&rows)[N], std::string_view name) {
+  static const std::unordered_map<std::string_view, std::string_view> codes = [&rows] {
+    std::unordered_map<std::string_view, std::string_view> map;
+    for (const NameCode& row : rows) map.emplace(row.name, row.code);
+    return map;
+  }();
+  const auto found = codes.find(name);
+  return found == codes.end() ? std::string_view("xx") : found->second;
 }
 
 // The morae by consonant: each row's kana for the vowels a, i, u, e, o
@@ -185,76 +192,100 @@ constexpr MoraRow kMoraRows[] = {
 
 constexpr std::string_view kVowels[] = {"a", "i", "u", "e", "o"};
 
-struct KanaMora {
-  std::string_view kana;
-  PronMora mora;
-};
+// The katakana block U+30A0-U+30FF, whose characters are three bytes in
+// UTF-8: E3 82 A0-BF, E3 83 80-BF.
+constexpr char32_t kKatakanaFirst = 0x30A0;
+constexpr size_t kKatakanaCount = 0x60;
+constexpr std::u32string_view kSmallKana = U"ァィゥェォャュョヮ";
 
-// Every mora of the rows with its phonemes, sorted by kana.
-const std::vector<KanaMora>& KanaMorae() {
-  static const std::vector<KanaMora> morae = [] {
-    std::vector<KanaMora> all;
+// The index of the katakana at the start of text in the block, or -1.
+int KatakanaIndex(std::string_view text) {
+  if (text.size() < 3 || static_cast<unsigned char>(text[0]) != 0xE3) return -1;
+  const unsigned second = static_cast<unsigned char>(text[1]);
+  const unsigned third = static_cast<unsigned char>(text[2]);
+  if ((second != 0x82 && second != 0x83) || (third & 0xC0) != 0x80) return -1;
+  const char32_t c = ((second & 0x3F) << 6 | (third & 0x3F)) + 0x3000;
+  return c >= kKatakanaFirst ? static_cast<int>(c - kKatakanaFirst) : -1;
+}
+
+// The place of a small kana in kSmallKana, or npos.
+size_t SmallKanaIndex(int katakana) {
+  return katakana < 0 ? std::u32string_view::npos
+                      : kSmallKana.find(static_cast<char32_t>(kKatakanaFirst + katakana));
+}
+
+// Every mora of the rows by its kana: one alone, or a kana and a small one.
+struct KanaMorae {
+  std::array<PronMora, kKatakanaCount> single{};
+  std::array<std::array<PronMora, kSmallKana.size()>, kKatakanaCount> pair{};
+
+  KanaMorae() {
+    auto add = [this](std::string_view kana, PronMora mora) {
+      mora.length = kana.size();
+      const size_t first = static_cast<size_t>(KatakanaIndex(kana));
+      if (kana.size() == 3) {
+        single[first] = mora;
+      } else {
+        pair[first][SmallKanaIndex(KatakanaIndex(kana.substr(3)))] = mora;
+      }
+    };
     for (const MoraRow& row : kMoraRows) {
       for (size_t v = 0; v < row.kana.size(); ++v) {
         if (row.kana[v].empty()) continue;
-        PronMora mora{row.kana[v].size(), row.consonant, kVowels[v]};
-        if (row.consonant.empty()) mora = PronMora{row.kana[v].size(), kVowels[v], {}};
-        all.push_back({row.kana[v], mora});
+        add(row.kana[v], row.consonant.empty() ? PronMora{0, kVowels[v], {}}
+                                               : PronMora{0, row.consonant, kVowels[v]});
       }
     }
-    all.push_back({"ン", PronMora{std::string_view("ン").size(), "N", {}}});
-    all.push_back({"ッ", PronMora{std::string_view("ッ").size(), "cl", {}}});
-    std::sort(all.begin(), all.end(),
-              [](const KanaMora& a, const KanaMora& b) { return a.kana < b.kana; });
-    return all;
-  }();
+    add("ン", PronMora{0, "N", {}});
+    add("ッ", PronMora{0, "cl", {}});
+  }
+};
+
+const KanaMorae& Morae() {
+  static const KanaMorae morae;
   return morae;
-}
-
-const KanaMora* FindKana(std::string_view kana) {
-  const std::vector<KanaMora>& morae = KanaMorae();
-  const auto found = std::lower_bound(
-      morae.begin(), morae.end(), kana,
-      [](const KanaMora& entry, std::string_view key) { return entry.kana < key; });
-  return found != morae.end() && found->kana == kana ? &*found : nullptr;
-}
-
-// The UTF-8 length of the character at the start of text (1 for a byte
-// that starts none).
-size_t CharacterLength(std::string_view text) {
-  const unsigned char lead = static_cast<unsigned char>(text[0]);
-  const size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-  return std::min(length, text.size());
 }
 
 }  // namespace
 
 std::string_view OpenJTalkPosCode(std::string_view pos, std::string_view group1,
                                   std::string_view group2, std::string_view group3) {
-  for (const PosRow& row : kPosRows) {
-    if (row.pos == pos && row.group1 == group1 && row.group2 == group2 && row.group3 == group3)
-      return row.code;
+  // The rows of each part of speech, which stand together in the table.
+  static const std::unordered_map<std::string_view, std::pair<size_t, size_t>> ranges = [] {
+    std::unordered_map<std::string_view, std::pair<size_t, size_t>> map;
+    for (size_t i = 0; i < std::size(kPosRows); ++i) {
+      auto [range, added] = map.emplace(kPosRows[i].pos, std::make_pair(i, i + 1));
+      if (!added) range->second.second = i + 1;
+    }
+    return map;
+  }();
+  const auto found = ranges.find(pos);
+  if (found == ranges.end()) return "xx";
+  for (size_t i = found->second.first; i < found->second.second; ++i) {
+    const PosRow& row = kPosRows[i];
+    if (row.group1 == group1 && row.group2 == group2 && row.group3 == group3) return row.code;
   }
   return "xx";
 }
 
 std::string_view OpenJTalkCtypeCode(std::string_view ctype) {
-  return CodeOf(std::begin(kCtypes), std::end(kCtypes), ctype);
+  return CodeOf(kCtypes, ctype);
 }
 
 std::string_view OpenJTalkCformCode(std::string_view cform) {
-  return CodeOf(std::begin(kCforms), std::end(kCforms), cform);
+  return CodeOf(kCforms, cform);
 }
 
 PronMora MatchPronMora(std::string_view pron) {
-  if (pron.empty()) return {};
-  const size_t first = CharacterLength(pron);
-  if (first < pron.size()) {
-    const size_t second = CharacterLength(pron.substr(first));
-    if (const KanaMora* pair = FindKana(pron.substr(0, first + second))) return pair->mora;
+  const int first = KatakanaIndex(pron);
+  if (first < 0) return {};
+  const KanaMorae& morae = Morae();
+  const size_t small = SmallKanaIndex(KatakanaIndex(pron.substr(3)));
+  if (small != std::u32string_view::npos) {
+    const PronMora& pair = morae.pair[static_cast<size_t>(first)][small];
+    if (pair.length != 0) return pair;
   }
-  if (const KanaMora* single = FindKana(pron.substr(0, first))) return single->mora;
-  return {};
+  return morae.single[static_cast<size_t>(first)];
 }
 
 }  // namespace yomiran

@@ -1,7 +1,10 @@
 #include "notation/openjtalk_labels.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstdlib>
+#include <cstring>
 #include <string_view>
 
 #include "notation/openjtalk_label_codes.h"
@@ -24,8 +27,8 @@ constexpr int kMaxInUtterance = 199;  // morae of the utterance
 // The utterance as the labels see it: phonemes, morae, words, accent
 // phrases and breath groups, each a run of the level below (by index).
 struct Phoneme {
-  std::string name;
-  int mora = -1;  // -1 for a pause
+  std::string_view name;  // into static tables
+  int mora = -1;          // -1 for a pause
 };
 struct Mora {
   int word = 0;
@@ -63,11 +66,11 @@ struct Utterance {
   void WritePendingPause() {
     if (!pausePending) return;
     pausePending = false;
-    if (!phonemes.empty()) phonemes.push_back({std::string(kPause), -1});
+    if (!phonemes.empty()) phonemes.push_back({kPause, -1});
   }
 
   void AddPhoneme(std::string_view name) {
-    phonemes.push_back({std::string(name), static_cast<int>(morae.size()) - 1});
+    phonemes.push_back({name, static_cast<int>(morae.size()) - 1});
     morae.back().lastPhoneme = static_cast<int>(phonemes.size()) - 1;
   }
 
@@ -87,9 +90,14 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
 }
 
-void Devoice(std::string* phoneme) {
-  if (phoneme->size() == 1 && std::string_view("aiueo").find((*phoneme)[0]) != std::string_view::npos)
-    (*phoneme)[0] = static_cast<char>((*phoneme)[0] - 'a' + 'A');
+// A vowel devoiced (in capitals); any other phoneme stays as it is.
+std::string_view Devoiced(std::string_view phoneme) {
+  constexpr std::string_view kVoiced[] = {"a", "i", "u", "e", "o"};
+  constexpr std::string_view kDevoiced[] = {"A", "I", "U", "E", "O"};
+  for (size_t v = 0; v < 5; ++v) {
+    if (phoneme == kVoiced[v]) return kDevoiced[v];
+  }
+  return phoneme;
 }
 
 bool Utterance::Add(const OpenJTalkFeature& feature) {
@@ -114,7 +122,7 @@ bool Utterance::Add(const OpenJTalkFeature& feature) {
       // The mark repeats the phoneme before it, as a mora of the word
       // that phoneme is in; after a pause it has nothing to repeat.
       if (!phonemes.empty() && !pausePending) {
-        const std::string repeated = phonemes.back().name;
+        const std::string_view repeated = phonemes.back().name;
         AddMora(morae.back().word);
         AddPhoneme(repeated);
       }
@@ -122,7 +130,7 @@ bool Utterance::Add(const OpenJTalkFeature& feature) {
       continue;
     }
     if (StartsWith(pron, kDevoicedMark)) {
-      if (word >= 0) Devoice(&phonemes.back().name);
+      if (word >= 0) phonemes.back().name = Devoiced(phonemes.back().name);
       pron.remove_prefix(kDevoicedMark.size());
       continue;
     }
@@ -164,59 +172,96 @@ void Utterance::Join(const OpenJTalkFeature& feature) {
   groups.back().lastPhrase = current.phrase;
 }
 
-// The label text of one phoneme, gathered in a buffer of its own and added
-// to the line in large pieces (a label is some hundred short pieces).
-class LabelLine {
+// A label being written, in a buffer of its own. The longest label is far
+// shorter than the buffer: five phonemes of at most three letters, codes
+// of two letters and at most 28 counts of at most three digits and a sign
+// between fixed field names.
+class LabelText {
  public:
-  explicit LabelLine(std::string* line) : line_(line) {}
-  ~LabelLine() { Flush(); }
-  LabelLine(const LabelLine&) = delete;
-  LabelLine& operator=(const LabelLine&) = delete;
-
-  LabelLine& operator<<(std::string_view text) {
-    if (text.size() > sizeof buffer_ - used_) {
-      Flush();
-      if (text.size() > sizeof buffer_) {
-        line_->append(text);
-        return *this;
-      }
-    }
-    text.copy(buffer_ + used_, text.size());
-    used_ += text.size();
+  LabelText& operator<<(std::string_view text) {
+    if (text.size() > data_.size() - size_) std::abort();  // past the bound above: a bug
+    std::memcpy(data_.data() + size_, text.data(), text.size());
+    size_ += text.size();
     return *this;
   }
-  LabelLine& operator<<(int number) {
-    char digits[16];
+  LabelText& operator<<(int number) {
+    char digits[12];
     const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, number);
     return *this << std::string_view(digits, static_cast<size_t>(end.ptr - digits));
   }
+  std::string_view view() const { return std::string_view(data_.data(), size_); }
+  void clear() { size_ = 0; }
 
  private:
-  void Flush() {
-    line_->append(buffer_, used_);
-    used_ = 0;
-  }
-
-  std::string* line_;
-  char buffer_[256];
-  size_t used_ = 0;
+  std::array<char, 1024> data_;
+  size_t size_ = 0;
 };
+
+// A stretch of a string, kept by place since the string may grow.
+struct Span {
+  size_t start = 0;
+  size_t size = 0;
+  std::string_view in(const std::string& text) const { return {text.data() + start, size}; }
+};
+
+Span Keep(std::string_view text, std::string* store) {
+  const Span span{store->size(), text.size()};
+  store->append(text);
+  return span;
+}
 
 int Limit(int value, int low, int high) { return std::min(std::max(value, low), high); }
 
-// The labels of an utterance with at least one phoneme.
+// The labels of an utterance with at least one phoneme. Label i describes
+// phoneme i-1; label 0 (the opening silence) looks at the first phoneme
+// and the last label (the closing silence) at the last one.
 class LabelWriter {
  public:
-  explicit LabelWriter(const Utterance& u) : u_(u) {}
+  explicit LabelWriter(const Utterance& u)
+      : u_(u),
+        count_(static_cast<int>(u.phonemes.size()) + 2),
+        lastWord_(static_cast<int>(u.words.size()) - 1),
+        lastPhrase_(static_cast<int>(u.phrases.size()) - 1),
+        lastGroup_(static_cast<int>(u.groups.size()) - 1) {}
 
-  void Write(std::vector<std::string>* labels) const {
-    const int count = static_cast<int>(u_.phonemes.size()) + 2;
-    labels->resize(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) {
-      // The phoneme the label describes: the first one for the opening
-      // silence, the last one for the closing one.
-      const int p = std::clamp(i - 1, 0, count - 3);
-      Write(i, p, i == 0 || i == count - 1, &(*labels)[static_cast<size_t>(i)]);
+  // Hands each label to take(std::string_view), in order; the view lasts
+  // until the next label.
+  template <typename Take>
+  void Write(Take take) const {
+    // Inside a word, B to D are the same on every phoneme, and inside a
+    // phrase E to K: each is written once and copied.
+    std::string written;  // the fields of each word and phrase, one after another
+    std::vector<Span> wordFields(u_.words.size());
+    std::vector<Span> phraseFields(u_.phrases.size());
+    written.reserve((u_.words.size() * 3 + u_.phrases.size()) * 48);
+    LabelText line;
+    LabelText fields;
+    for (int i = 0; i < count_; ++i) {
+      const int p = std::clamp(i - 1, 0, count_ - 3);
+      const bool edge = i == 0 || i == count_ - 1;
+      const bool pause = !edge && IsPause(p);
+      line.clear();
+      AppendPhonemes(i, line);
+      AppendA(edge || pause, p, line);
+      if (edge || pause) {
+        AppendWordFields(i, p, edge, pause, line);
+        AppendPhraseFields(i, p, edge, pause, line);
+      } else {
+        Span& words = wordFields[static_cast<size_t>(WordOf(p))];
+        if (words.size == 0) {
+          fields.clear();
+          AppendWordFields(i, p, false, false, fields);
+          words = Keep(fields.view(), &written);
+        }
+        Span& phrases = phraseFields[static_cast<size_t>(PhraseOf(p))];
+        if (phrases.size == 0) {
+          fields.clear();
+          AppendPhraseFields(i, p, false, false, fields);
+          phrases = Keep(fields.view(), &written);
+        }
+        line << words.in(written) << phrases.in(written);
+      }
+      take(line.view());
     }
   }
 
@@ -245,34 +290,26 @@ class LabelWriter {
   }
   int GroupPhrases(int b) const { return group(b).lastPhrase - group(b).firstPhrase + 1; }
 
-  // The phoneme name n places from label i's centre, "sil" and "xx" past
-  // the ends.
-  std::string_view Name(int i, int offset, int count) const {
-    const int at = i + offset;
-    if (at < 0 || at > count - 1) return "xx";
-    if (at == 0 || at == count - 1) return "sil";
+  // The name of the phoneme at position at of the utterance framed by its
+  // silences (0 the opening one), "xx" past them.
+  std::string_view Name(int at) const {
+    if (at < 0 || at > count_ - 1) return "xx";
+    if (at == 0 || at == count_ - 1) return "sil";
     return phoneme(at - 1).name;
   }
 
-  void Write(int i, int p, bool edge, std::string* line) const;
-
-  const Utterance& u_;
-};
-
-void LabelWriter::Write(int i, int p, bool edge, std::string* line) const {
-  const int count = static_cast<int>(u_.phonemes.size()) + 2;
-  const int last = count - 1;
-  const bool pause = !edge && IsPause(p);
-  line->clear();
-  line->reserve(320);
-  LabelLine out(line);
-  out << Name(i, -2, count) << "^" << Name(i, -1, count) << "-" << Name(i, 0, count) << "+"
-      << Name(i, 1, count) << "=" << Name(i, 2, count);
+  // p1^p2-p3+p4=p5: the phonemes two before to two after.
+  void AppendPhonemes(int i, LabelText& out) const {
+    out << Name(i - 2) << "^" << Name(i - 1) << "-" << Name(i) << "+"
+                    << Name(i + 1) << "=" << Name(i + 2);
+  }
 
   // A: the mora's place in its phrase against the nucleus.
-  if (edge || pause) {
-    out << "/A:xx+xx+xx";
-  } else {
+  void AppendA(bool none, int p, LabelText& out) const {
+    if (none) {
+      out << "/A:xx+xx+xx";
+      return;
+    }
     const int a = PhraseOf(p);
     const int index = phoneme(p).mora - PhraseFirstMora(a) + 1;
     out << "/A:" << Limit(index - PhraseNucleus(a), -kMaxInPhrase, kMaxInPhrase) << "+"
@@ -280,152 +317,178 @@ void LabelWriter::Write(int i, int p, bool edge, std::string* line) const {
         << Limit(PhraseMorae(a) - index + 1, 1, kMaxInPhrase);
   }
 
-  // B, C, D: the word before, this word, the word after.
-  auto wordCodes = [&](int w, const char* name, const char* sep1, const char* sep2) {
-    out << name;
-    if (w < 0) {
-      out << "xx" << sep1 << "xx" << sep2 << "xx";
+  // B, C, D: the codes of the word before, this word and the word after.
+  void AppendWordFields(int i, int p, bool edge, bool pause, LabelText& out) const {
+    auto codes = [&](int w, std::string_view name, std::string_view sep1, std::string_view sep2) {
+      out << name;
+      if (w < 0) {
+        out << "xx" << sep1 << "xx" << sep2 << "xx";
+      } else {
+        out << word(w).pos << sep1 << word(w).ctype << sep2 << word(w).cform;
+      }
+    };
+    int w;
+    if (pause) {
+      w = WordOf(p - 1);
+    } else if (WordOf(p) == 0) {
+      w = -1;
+    } else if (i == count_ - 1) {
+      w = WordOf(p);
     } else {
-      out << word(w).pos << sep1 << word(w).ctype << sep2 << word(w).cform;
+      w = WordOf(p) - 1;
     }
-  };
-  const int lastWord = static_cast<int>(u_.words.size()) - 1;
-  int w;
-  if (pause) {
-    w = WordOf(p - 1);
-  } else if (WordOf(p) == 0) {
-    w = -1;
-  } else if (i == last) {
-    w = WordOf(p);
-  } else {
-    w = WordOf(p) - 1;
-  }
-  wordCodes(w, "/B:", "-", "_");
-  wordCodes(edge || pause ? -1 : WordOf(p), "/C:", "_", "+");
-  if (pause) {
-    w = WordOf(p + 1);
-  } else if (WordOf(p) == lastWord) {
-    w = -1;
-  } else if (i == 0) {
-    w = WordOf(p);
-  } else {
-    w = WordOf(p) + 1;
-  }
-  wordCodes(w, "/D:", "+", "_");
-
-  auto phraseShape = [&](int a, const char* name, const char* sep) {
-    out << name;
-    if (a < 0) {
-      out << "xx_xx" << sep << "xx_xx";
+    codes(w, "/B:", "-", "_");
+    codes(edge || pause ? -1 : WordOf(p), "/C:", "_", "+");
+    if (pause) {
+      w = WordOf(p + 1);
+    } else if (WordOf(p) == lastWord_) {
+      w = -1;
+    } else if (i == 0) {
+      w = WordOf(p);
     } else {
-      out << Limit(PhraseMorae(a), 1, kMaxInPhrase) << "_"
-          << Limit(PhraseNucleus(a), 1, kMaxInPhrase) << sep << (phrase(a).question ? "1" : "0")
-          << "_xx";
+      w = WordOf(p) + 1;
     }
-  };
-  const int lastPhrase = static_cast<int>(u_.phrases.size()) - 1;
-
-  // E: the phrase before, and whether a pause parts it from this one.
-  int a;
-  if (pause) {
-    a = PhraseOf(p - 1);
-  } else if (i == last) {
-    a = PhraseOf(p);
-  } else {
-    a = PhraseOf(p) - 1;
-  }
-  phraseShape(a, "/E:", "!");
-  if (edge || pause || a < 0) {
-    out << "-xx";
-  } else {
-    const int after = mora(PhraseLastMora(a)).lastPhoneme + 1;
-    out << "-" << (IsPause(after) ? 0 : 1);
+    codes(w, "/D:", "+", "_");
   }
 
-  // F: this phrase and its place in its breath group.
-  if (edge || pause) {
-    out << "/F:xx_xx#xx_xx@xx_xx|xx_xx";
-  } else {
-    a = PhraseOf(p);
-    const int b = phrase(a).group;
-    const int index = a - group(b).firstPhrase + 1;
-    const int moraIndex = PhraseFirstMora(a) - GroupFirstMora(b) + 1;
-    out << "/F:" << Limit(PhraseMorae(a), 1, kMaxInPhrase) << "_"
-        << Limit(PhraseNucleus(a), 1, kMaxInPhrase) << "#" << (phrase(a).question ? "1" : "0")
-        << "_xx@" << Limit(index, 1, kMaxInPhrase) << "_"
-        << Limit(GroupPhrases(b) - index + 1, 1, kMaxInPhrase) << "|"
-        << Limit(moraIndex, 1, kMaxInGroup) << "_"
-        << Limit(GroupMorae(b) - moraIndex + 1, 1, kMaxInGroup);
-  }
+  // E to K: the phrases before, at and after, the breath groups likewise,
+  // and the utterance.
+  void AppendPhraseFields(int i, int p, bool edge, bool pause, LabelText& out) const {
+    const bool none = edge || pause;
+    // e1_e2!e3_xx, g1_g2%g3_xx: a neighbouring phrase's morae, nucleus
+    // and question flag.
+    auto shape = [&](int a, std::string_view name, std::string_view sep) {
+      out << name;
+      if (a < 0) {
+        out << "xx_xx" << sep << "xx_xx";
+      } else {
+        out << Limit(PhraseMorae(a), 1, kMaxInPhrase) << "_"
+            << Limit(PhraseNucleus(a), 1, kMaxInPhrase) << sep
+            << (phrase(a).question ? "1" : "0") << "_xx";
+      }
+    };
 
-  // G: the phrase after, and whether a pause parts it from this one.
-  if (pause) {
-    a = PhraseOf(p + 1);
-  } else if (i == 0) {
-    a = PhraseOf(p);
-  } else {
-    a = PhraseOf(p) == lastPhrase ? -1 : PhraseOf(p) + 1;
-  }
-  phraseShape(a, "/G:", "%");
-  if (edge || pause || a < 0) {
-    out << "_xx";
-  } else {
-    const int before = mora(PhraseFirstMora(a)).firstPhoneme - 1;
-    out << "_" << (IsPause(before) ? 0 : 1);
-  }
-
-  auto groupShape = [&](int b, const char* name) {
-    out << name;
-    if (b < 0) {
-      out << "xx_xx";
+    // E: the phrase before, and whether a pause parts it from this one.
+    int a;
+    if (pause) {
+      a = PhraseOf(p - 1);
+    } else if (i == count_ - 1) {
+      a = PhraseOf(p);
     } else {
-      out << Limit(GroupPhrases(b), 1, kMaxInPhrase) << "_"
-          << Limit(GroupMorae(b), 1, kMaxInGroup);
+      a = PhraseOf(p) - 1;
     }
-  };
-  const int lastGroup = static_cast<int>(u_.groups.size()) - 1;
+    shape(a, "/E:", "!");
+    if (none || a < 0) {
+      out << "-xx";
+    } else {
+      out << "-" << (IsPause(mora(PhraseLastMora(a)).lastPhoneme + 1) ? 0 : 1);
+    }
 
-  // H: the breath group before.
-  int b;
-  if (pause) {
-    b = GroupOf(p - 1);
-  } else if (i == last) {
-    b = GroupOf(p);
-  } else {
-    b = GroupOf(p) - 1;
+    // F: this phrase and its place in its breath group.
+    if (none) {
+      out << "/F:xx_xx#xx_xx@xx_xx|xx_xx";
+    } else {
+      a = PhraseOf(p);
+      const int b = phrase(a).group;
+      const int index = a - group(b).firstPhrase + 1;
+      const int moraIndex = PhraseFirstMora(a) - GroupFirstMora(b) + 1;
+      out << "/F:" << Limit(PhraseMorae(a), 1, kMaxInPhrase) << "_"
+          << Limit(PhraseNucleus(a), 1, kMaxInPhrase) << "#" << (phrase(a).question ? "1" : "0")
+          << "_xx@" << Limit(index, 1, kMaxInPhrase) << "_"
+          << Limit(GroupPhrases(b) - index + 1, 1, kMaxInPhrase) << "|"
+          << Limit(moraIndex, 1, kMaxInGroup) << "_"
+          << Limit(GroupMorae(b) - moraIndex + 1, 1, kMaxInGroup);
+    }
+
+    // G: the phrase after, and whether a pause parts it from this one.
+    if (pause) {
+      a = PhraseOf(p + 1);
+    } else if (i == 0) {
+      a = PhraseOf(p);
+    } else {
+      a = PhraseOf(p) == lastPhrase_ ? -1 : PhraseOf(p) + 1;
+    }
+    shape(a, "/G:", "%");
+    if (none || a < 0) {
+      out << "_xx";
+    } else {
+      out << "_" << (IsPause(mora(PhraseFirstMora(a)).firstPhoneme - 1) ? 0 : 1);
+    }
+
+    auto groupShape = [&](int b, std::string_view name) {
+      out << name;
+      if (b < 0) {
+        out << "xx_xx";
+      } else {
+        out << Limit(GroupPhrases(b), 1, kMaxInPhrase) << "_"
+            << Limit(GroupMorae(b), 1, kMaxInGroup);
+      }
+    };
+
+    // H: the breath group before.
+    int b;
+    if (pause) {
+      b = GroupOf(p - 1);
+    } else if (i == count_ - 1) {
+      b = GroupOf(p);
+    } else {
+      b = GroupOf(p) - 1;
+    }
+    groupShape(b, "/H:");
+
+    // I: this breath group and its place in the utterance.
+    if (none) {
+      out << "/I:xx-xx@xx+xx&xx-xx|xx+xx";
+    } else {
+      b = GroupOf(p);
+      const int phraseIndex = group(b).firstPhrase + 1;
+      const int moraIndex = GroupFirstMora(b) + 1;
+      out << "/I:" << Limit(GroupPhrases(b), 1, kMaxInPhrase) << "-"
+          << Limit(GroupMorae(b), 1, kMaxInGroup) << "@" << Limit(b + 1, 1, kMaxBreathGroups)
+          << "+" << Limit(lastGroup_ - b + 1, 1, kMaxBreathGroups) << "&"
+          << Limit(phraseIndex, 1, kMaxInPhrase) << "-"
+          << Limit(lastPhrase_ + 1 - phraseIndex + 1, 1, kMaxInPhrase) << "|"
+          << Limit(moraIndex, 1, kMaxInUtterance) << "+"
+          << Limit(static_cast<int>(u_.morae.size()) - moraIndex + 1, 1, kMaxInUtterance);
+    }
+
+    // J: the breath group after.
+    if (pause) {
+      b = GroupOf(p + 1);
+    } else if (i == 0) {
+      b = GroupOf(p);
+    } else {
+      b = GroupOf(p) == lastGroup_ ? -1 : GroupOf(p) + 1;
+    }
+    groupShape(b, "/J:");
+
+    // K: the utterance.
+    out << "/K:" << Limit(lastGroup_ + 1, 1, kMaxBreathGroups) << "+"
+        << Limit(lastPhrase_ + 1, 1, kMaxInPhrase) << "-"
+        << Limit(static_cast<int>(u_.morae.size()), 1, kMaxInUtterance);
   }
-  groupShape(b, "/H:");
 
-  // I: this breath group and its place in the utterance.
-  if (edge || pause) {
-    out << "/I:xx-xx@xx+xx&xx-xx|xx+xx";
-  } else {
-    b = GroupOf(p);
-    const int phraseIndex = group(b).firstPhrase + 1;
-    const int moraIndex = GroupFirstMora(b) + 1;
-    out << "/I:" << Limit(GroupPhrases(b), 1, kMaxInPhrase) << "-"
-        << Limit(GroupMorae(b), 1, kMaxInGroup) << "@" << Limit(b + 1, 1, kMaxBreathGroups)
-        << "+" << Limit(lastGroup - b + 1, 1, kMaxBreathGroups) << "&"
-        << Limit(phraseIndex, 1, kMaxInPhrase) << "-"
-        << Limit(lastPhrase + 1 - phraseIndex + 1, 1, kMaxInPhrase) << "|"
-        << Limit(moraIndex, 1, kMaxInUtterance) << "+"
-        << Limit(static_cast<int>(u_.morae.size()) - moraIndex + 1, 1, kMaxInUtterance);
+  const Utterance& u_;
+  const int count_;
+  const int lastWord_;
+  const int lastPhrase_;
+  const int lastGroup_;
+};
+
+// Reads features into *utterance; fails naming the feature whose pron is
+// no katakana.
+bool ReadFeatures(const std::vector<OpenJTalkFeature>& features, Utterance* utterance,
+                  std::string* error) {
+  utterance->phonemes.reserve(features.size() * 4);
+  utterance->morae.reserve(features.size() * 2);
+  utterance->words.reserve(features.size());
+  for (size_t i = 0; i < features.size(); ++i) {
+    if (utterance->Add(features[i])) continue;
+    *error = "feature " + std::to_string(i) + ": pron \"" + features[i].pron +
+             "\" is not OpenJTalk's katakana";
+    return false;
   }
-
-  // J: the breath group after.
-  if (pause) {
-    b = GroupOf(p + 1);
-  } else if (i == 0) {
-    b = GroupOf(p);
-  } else {
-    b = GroupOf(p) == lastGroup ? -1 : GroupOf(p) + 1;
-  }
-  groupShape(b, "/J:");
-
-  // K: the utterance.
-  out << "/K:" << Limit(lastGroup + 1, 1, kMaxBreathGroups) << "+"
-      << Limit(lastPhrase + 1, 1, kMaxInPhrase) << "-"
-      << Limit(static_cast<int>(u_.morae.size()), 1, kMaxInUtterance);
+  return true;
 }
 
 }  // namespace
@@ -434,14 +497,10 @@ bool WriteOpenJTalkLabels(const std::vector<OpenJTalkFeature>& features,
                           std::vector<std::string>* labels, std::string* error) {
   labels->clear();
   Utterance utterance;
-  for (size_t i = 0; i < features.size(); ++i) {
-    if (utterance.Add(features[i])) continue;
-    *error = "feature " + std::to_string(i) + ": pron \"" + features[i].pron +
-             "\" is not OpenJTalk's katakana";
-    return false;
-  }
+  if (!ReadFeatures(features, &utterance, error)) return false;
   if (utterance.phonemes.empty()) return true;
-  LabelWriter(utterance).Write(labels);
+  labels->reserve(utterance.phonemes.size() + 2);
+  LabelWriter(utterance).Write([labels](std::string_view label) { labels->emplace_back(label); });
   return true;
 }
 
