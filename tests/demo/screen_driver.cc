@@ -1,10 +1,11 @@
 // demo_screen_driver: works the dialogs of a running YomiranDemo from
 // another process, by window title and control id, for
-// scripts/demo-screenshots. One command per run:
+// scripts/windows-screenshots. One command per run:
 //
 //   demo_screen_driver wait TITLE            until a dialog titled TITLE is shown
 //   demo_screen_driver text TITLE ID TEXT    sets the text of control ID
 //   demo_screen_driver click TITLE ID        presses button ID
+//   demo_screen_driver syscommand TITLE N    chooses item N of the window menu
 //   demo_screen_driver rect TITLE            prints the dialog's frame as WxH+X+Y
 //
 // Exit status 0 on success, 1 when the dialog or the control is not there
@@ -65,6 +66,11 @@ int Click(const wchar_t* title, const wchar_t* id) {
   return button != nullptr && PostMessageW(button, BM_CLICK, 0, 0) ? 0 : 1;
 }
 
+int SystemCommand(const wchar_t* title, const wchar_t* command) {
+  HWND dialog = FindDialog(title);
+  return dialog != nullptr && PostMessageW(dialog, WM_SYSCOMMAND, std::wcstoul(command, nullptr, 10), 0) ? 0 : 1;
+}
+
 int PrintRect(const wchar_t* title) {
   HWND dialog = FindDialog(title);
   RECT rect;
@@ -84,6 +90,7 @@ int main() {
   if (command == L"wait" && count == 3) status = Wait(arguments[2]);
   if (command == L"text" && count == 5) status = SetText(arguments[2], arguments[3], arguments[4]);
   if (command == L"click" && count == 4) status = Click(arguments[2], arguments[3]);
+  if (command == L"syscommand" && count == 4) status = SystemCommand(arguments[2], arguments[3]);
   if (command == L"rect" && count == 3) status = PrintRect(arguments[2]);
   LocalFree(arguments);
   return status;
