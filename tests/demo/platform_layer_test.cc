@@ -163,30 +163,7 @@ TEST(ComboBoxTest, SelectsByPrefixOnlyWhenAsked) {
   });
 }
 
-TEST(PathPartsTest, SplitsDirectoryNameAndExtension) {
-  const struct {
-    const char* path;
-    const char* directory;
-    const char* name;
-    const char* extension;
-  } cases[] = {
-      {"/dic/ymdic.bin", "/dic/", "ymdic", ".bin"},
-      {"/dic.d/ymdic", "/dic.d/", "ymdic", ""},
-      {"ym.user.csv", "", "ym.user", ".csv"},
-      {"/dic/", "/dic/", "", ""},
-      {"", "", "", ""},
-  };
-  for (const auto& c : cases) {
-    const PathParts parts = SplitPath(Utf16(c.path));
-    EXPECT_EQ(Utf8(parts.drive), "") << c.path;
-    EXPECT_EQ(Utf8(parts.directory), c.directory) << c.path;
-    EXPECT_EQ(Utf8(parts.name), c.name) << c.path;
-    EXPECT_EQ(Utf8(parts.extension), c.extension) << c.path;
-  }
-}
-
-#if defined(_WIN32)
-TEST(PathPartsTest, SplitsDriveAndBothSeparatorsOnWindows) {
+TEST(PathPartsTest, SplitsDriveDirectoryNameAndExtension) {
   const struct {
     const char* path;
     const char* drive;
@@ -194,10 +171,18 @@ TEST(PathPartsTest, SplitsDriveAndBothSeparatorsOnWindows) {
     const char* name;
     const char* extension;
   } cases[] = {
+      {"/dic/ymdic.bin", "", "/dic/", "ymdic", ".bin"},
+      {"/dic.d/ymdic", "", "/dic.d/", "ymdic", ""},
+      {"ym.user.csv", "", "", "ym.user", ".csv"},
+      {"/dic/", "", "/dic/", "", ""},
+      {"", "", "", "", ""},
+#if defined(_WIN32)
+      // A drive, and the backslash as a separator beside "/".
       {"C:\\Tools\\YomiranDemo.exe", "C:", "\\Tools\\", "YomiranDemo", ".exe"},
       {"C:/dic\\ymdic.bin", "C:", "/dic\\", "ymdic", ".bin"},
       {"D:ymdic.bin", "D:", "", "ymdic", ".bin"},
       {"\\\\server\\share\\a.csv", "", "\\\\server\\share\\", "a", ".csv"},
+#endif
   };
   for (const auto& c : cases) {
     const PathParts parts = SplitPath(Utf16(c.path));
@@ -207,7 +192,6 @@ TEST(PathPartsTest, SplitsDriveAndBothSeparatorsOnWindows) {
     EXPECT_EQ(Utf8(parts.extension), c.extension) << c.path;
   }
 }
-#endif
 
 }  // namespace
 }  // namespace ui

@@ -10,15 +10,7 @@
 //
 // Exit status 0 on success, 1 when the dialog or the control is not there
 // (after 30 seconds for wait), 2 for a wrong command line.
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
-// After windows.h, which it builds on.
-#include <shellapi.h>
+#include "demo/ui/win32/windows_api.h"
 
 #include <cstdio>
 #include <cwchar>

@@ -9,10 +9,7 @@ namespace ui {
 namespace {
 
 HWND ComboOf(NativeDialog* dialog, int id) {
-  if (dialog == nullptr) return nullptr;
-  const ControlTemplate* resource = dialog->ControlResource(id);
-  return resource != nullptr && resource->kind == ControlKind::kDropDownList ? dialog->Control(id)
-                                                                              : nullptr;
+  return dialog != nullptr ? dialog->ControlOfKind(id, ControlKind::kDropDownList) : nullptr;
 }
 
 }  // namespace

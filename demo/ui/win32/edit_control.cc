@@ -41,9 +41,7 @@ LRESULT CALLBACK KeepPairsWhole(HWND edit, UINT message, WPARAM wParam, LPARAM l
 }
 
 HWND EditOf(NativeDialog* dialog, int id) {
-  if (dialog == nullptr) return nullptr;
-  const ControlTemplate* resource = dialog->ControlResource(id);
-  return resource != nullptr && resource->kind == ControlKind::kEdit ? dialog->Control(id) : nullptr;
+  return dialog != nullptr ? dialog->ControlOfKind(id, ControlKind::kEdit) : nullptr;
 }
 
 }  // namespace

@@ -1,13 +1,6 @@
 #include "demo/ui/win32/in_memory_template.h"
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
-#include <commctrl.h>
+#include "demo/ui/win32/windows_api.h"
 
 
 namespace yomiran {

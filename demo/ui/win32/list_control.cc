@@ -11,10 +11,7 @@ namespace ui {
 namespace {
 
 HWND ListOf(NativeDialog* dialog, int id) {
-  if (dialog == nullptr) return nullptr;
-  const ControlTemplate* resource = dialog->ControlResource(id);
-  return resource != nullptr && resource->kind == ControlKind::kListView ? dialog->Control(id)
-                                                                          : nullptr;
+  return dialog != nullptr ? dialog->ControlOfKind(id, ControlKind::kListView) : nullptr;
 }
 
 int FormatOf(ColumnAlignment alignment) {

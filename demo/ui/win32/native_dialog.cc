@@ -157,6 +157,11 @@ HWND NativeDialog::Control(int id) const {
   return GetDlgItem(window_, id);
 }
 
+HWND NativeDialog::ControlOfKind(int id, ControlKind kind) const {
+  const ControlTemplate* resource = ControlResource(id);
+  return resource != nullptr && resource->kind == kind ? Control(id) : nullptr;
+}
+
 const ControlTemplate* NativeDialog::ControlResource(int id) const {
   if (id == kNoControlId) return nullptr;
   for (const ControlTemplate& control : owner_->resource().controls)

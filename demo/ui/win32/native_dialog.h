@@ -8,19 +8,7 @@
 #ifndef YOMIRAN_DEMO_UI_WIN32_NATIVE_DIALOG_H_
 #define YOMIRAN_DEMO_UI_WIN32_NATIVE_DIALOG_H_
 
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
-// After windows.h, which they build on.
-#include <commctrl.h>
-#include <commdlg.h>
-// Dialog::SetWindowText is no Win32 A/W name; the code here calls the W
-// functions by name.
-#undef SetWindowText
+#include "demo/ui/win32/windows_api.h"
 
 #include <string>
 #include <string_view>
@@ -43,6 +31,8 @@ class NativeDialog {
   HWND window() const { return window_; }
   // The window of control id, or nullptr.
   HWND Control(int id) const;
+  // The same when the control is of kind, else nullptr.
+  HWND ControlOfKind(int id, ControlKind kind) const;
   // The template of control id, or nullptr.
   const ControlTemplate* ControlResource(int id) const;
 
