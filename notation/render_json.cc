@@ -188,10 +188,7 @@ bool WriteJson(std::string_view input, const PhoneticSentence& sentence, std::st
   // decodes them, so that the object is valid UTF-8 whatever the input
   // held.
   std::string decoded;
-  if (FindInvalidUtf8(input.data(), input.size()) != input.size()) {
-    decoded = Utf8(Utf16(input));
-    input = decoded;
-  }
+  input = DecodedText(input, &decoded);
   *out += "{\"input\":";
   AppendString(input, out);
   *out += ",\"phonetic\":\"";

@@ -1,7 +1,6 @@
 // The words of the sentence, one a line.
 #include <charconv>
 
-#include "base/utf8.h"
 #include "notation/renderers.h"
 #include "notation/sentence_words.h"
 #include "notation/spoken_phrases.h"
@@ -51,12 +50,8 @@ bool WriteWords(std::string_view input, const PhoneticSentence& sentence, std::s
         return false;
     return true;
   };
-  // Bytes that are no UTF-8 are read as the converter decodes them.
   std::string decoded;
-  if (FindInvalidUtf8(input.data(), input.size()) != input.size()) {
-    decoded = Utf8(Utf16(input));
-    input = decoded;
-  }
+  input = DecodedText(input, &decoded);
   WordDescriber describer(input);
   WordText text;
   for (const SentenceWord& word : sentence.words) {

@@ -126,6 +126,12 @@ void WordDescriber::Describe(const SentenceWord& word, const SpokenPhrase* numbe
   }
 }
 
+std::string_view DecodedText(std::string_view input, std::string* decoded) {
+  if (FindInvalidUtf8(input.data(), input.size()) == input.size()) return input;
+  *decoded = Utf8(Utf16(input));
+  return *decoded;
+}
+
 std::vector<WordText> DescribeWords(std::u16string_view input, const PhoneticSentence& sentence,
                                     const std::vector<SpokenPhrase>& phrases) {
   const std::string utf8 = Utf8(input);

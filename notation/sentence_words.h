@@ -70,6 +70,11 @@ class WordDescriber {
   size_t bytes_ = 0;
 };
 
+// The text as the converter read it, in valid UTF-8 for WordDescriber:
+// input itself when it is valid, else its bytes decoded as the converter
+// decodes them (into *decoded, which the result then views).
+std::string_view DecodedText(std::string_view input, std::string* decoded);
+
 // The texts of sentence.words; input is the text converted (UTF-16), which
 // the spans index; phrases are sentence's phrases spoken (SpeakPhrases).
 std::vector<WordText> DescribeWords(std::u16string_view input, const PhoneticSentence& sentence,
