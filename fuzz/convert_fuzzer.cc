@@ -7,7 +7,9 @@
 //
 // The UTF-8 text is converted once more with the words made: they must
 // tile the text, and the words and JSON forms must render; so must the
-// OpenJTalk features, whose strings tile the text too.
+// OpenJTalk features, whose strings tile the text too, and their labels,
+// each of which the synthesizer's label check must take, so that every text
+// can be spoken.
 //
 // The dictionary is the one the build made (build/dic/ymdic.bin); the
 // instance is created once and converts every input, as a server's would.
@@ -23,7 +25,9 @@
 #include "base/utf8.h"
 #include "converter/core/converter.h"
 #include "notation/openjtalk_features.h"
+#include "notation/openjtalk_labels.h"
 #include "notation/renderers.h"
+#include "speech/label_check.h"
 
 namespace {
 
@@ -149,9 +153,15 @@ void ConvertWithWords(const char* text) {
     }
     Require(sentence.words.empty() || strings == yomiran::Utf8(input),
             "the features' strings do not tile the text");
+    std::vector<std::string> labels;
+    rendered = rendered && yomiran::WriteOpenJTalkLabels(features, &labels, &error);
+    for (const std::string& label : labels) {
+      Require(yomiran::CheckFullContextLabel(label, &error),
+              "a label of the text is not one the synthesizer takes");
+    }
     return YOMIRAN_OK;
   });
-  Require(code == YOMIRAN_OK && rendered, "the words form or JSON failed");
+  Require(code == YOMIRAN_OK && rendered, "the words form, JSON or the labels failed");
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
