@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Yomiran.h"
+#include "base/utf8.h"
 #include "converter/core/conversion_engine.h"
 #include "converter/core/dictionary_loader.h"
 #include "dictionary/lexicon.h"
@@ -10,6 +11,7 @@
 #include "dictionary/token_record.h"
 #include "tests/support/test_dictionary.h"
 #include "tests/tools/mecab_source.h"
+#include "tools/ymdic_build/short_spellings.h"
 #include "tools/ymdic_build/unknown_words.h"
 #include "tools/ymdic_build/word_rules.h"
 
@@ -271,6 +273,42 @@ TEST_F(DictionaryBuilderTest, BadAddedWordRowsFailNamingTheLine) {
     EXPECT_FALSE(status.ok()) << c.name;
     EXPECT_NE(status.message().find("added_words.tsv: line 7"), std::string::npos)
         << c.name << ": " << status.message();
+  }
+}
+
+TEST_F(DictionaryBuilderTest, NounsSpelledWithoutTheirKanaEndingCostMore) {
+  const struct {
+    const char16_t* surface;
+    const char* reading;
+    int16_t cost;
+    bool verb;
+    int16_t built;  // the cost it is built with
+  } kWords[] = {
+      // The whole word is as cheap: the short spelling costs more.
+      {u"飢え死", "ウエジニ", 4735, false, 4735 + kShortSpellingCost},
+      {u"飢え死に", "ウエジニ", 4735, false, 4735},
+      // The whole word is dearer, reads otherwise, or is a verb form: kept.
+      {u"鯛焼", "タイヤキ", 5000, false, 5000},
+      {u"鯛焼き", "タイヤキ", 5200, false, 5200},
+      {u"黒光", "クロビカリ", 5000, false, 5000},
+      {u"黒光り", "クロヒカリ", 4000, false, 4000},
+      {u"見知", "ミシリ", 6000, true, 6000},
+      {u"見知り", "ミシリ", 6000, true, 6000},
+  };
+  MecabSource source = SmallSource();
+  for (const auto& w : kWords) {
+    const std::string surface = Utf8(w.surface);
+    const std::string reading = w.reading;
+    source.Word(surface, w.verb ? 4 : 1, w.cost,
+                (w.verb ? "動詞,自立,*,*,一段,連用形,見知る," : "名詞,一般,*,*,*,*," + surface + ",") +
+                    reading + "," + reading + ",0/4,*");
+  }
+  ASSERT_TRUE(Build(source.Files()).ok());
+  EXPECT_EQ(summary_.shortSpellings, 1u);
+  for (const auto& w : kWords) {
+    const std::vector<Record> records = Lookup(w.surface);
+    ASSERT_EQ(records.size(), 1u) << Utf8(w.surface);
+    EXPECT_EQ(records[0].cost, w.built) << Utf8(w.surface);
   }
 }
 

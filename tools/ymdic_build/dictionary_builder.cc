@@ -24,6 +24,7 @@
 #include "tools/ymdic_build/mecab_matrix.h"
 #include "tools/ymdic_build/output_checks.h"
 #include "tools/ymdic_build/quotative_compounds.h"
+#include "tools/ymdic_build/short_spellings.h"
 #include "tools/ymdic_build/source_file.h"
 #include "tools/ymdic_build/unknown_words.h"
 #include "tools/ymdic_build/word_text_section.h"
@@ -218,6 +219,7 @@ Status BuildSystemDictionary(const std::string& sourceFolder, const WordRuleTabl
   if (Status status = AppendAddedWords(tables.addedWords, reader, ids, &words); !status.ok())
     return status.Within("added_words.tsv");
   summary->addedWords = tables.addedWords.size();
+  summary->shortSpellings = MakeShortSpellingsDearer(ids, &words);
   if (Status status = ApplyHomographs(tables.homographCosts, tables.homographContexts, reader,
                                       &ids, &words);
       !status.ok())
@@ -351,6 +353,8 @@ void BuildSummary::Print(std::FILE* out) const {
                rules.beyondThree);
   if (compounds != 0) std::fprintf(out, "  quotative compounds (という) added %zu\n", compounds);
   if (addedWords != 0) std::fprintf(out, "  words added by the rules %zu\n", addedWords);
+  if (shortSpellings != 0)
+    std::fprintf(out, "  short spellings made dearer %zu\n", shortSpellings);
   if (!fallbackWords.empty())
     std::fprintf(out, "  kana words added %zu: %s\n", fallbackWords.size(),
                  utf8(fallbackWords).c_str());

@@ -54,6 +54,7 @@ struct BuildSummary {
   std::u16string fallbackWords;
   size_t compounds = 0;  // quotative と + いう made one word
   size_t addedWords = 0;  // words added by added_words.tsv
+  size_t shortSpellings = 0;  // nouns without their kana ending (short_spellings.h)
   size_t unknownIn = 0;
   size_t unknownOut = 0;
   std::map<std::string, int> unknownOmitted;
