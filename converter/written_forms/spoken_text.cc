@@ -25,6 +25,8 @@ bool IsSmallKana(char16_t c) {
   return std::u16string_view(u"ぁぃぅぇぉァィゥェォっッ").find(c) != std::u16string_view::npos;
 }
 
+bool IsSentenceMark(char16_t c) { return c == u'！' || c == u'？'; }
+
 // Whether the range mark at i stands between two things a range joins:
 // numbers (with their counters: １月〜１２月) or words of kanji (月〜金,
 // 東京〜大阪); after a number and its counter it also opens a range
@@ -180,6 +182,21 @@ void SpellOutWrittenForms(std::u16string_view text, SpokenText* spoken) {
       // A long vowel is held once however often it is written.
       out.Append(c);
       while (i < n && text[i] == u'ー') ++i;
+      continue;
+    }
+    if (IsSentenceMark(c)) {
+      // A run of three or more question and exclamation marks ends one
+      // sentence: a question when one of them asks (？！？ is ？), else ！.
+      // Two stay as written (！？).
+      size_t end = i;
+      bool asks = false;
+      for (; end < n && IsSentenceMark(text[end]); ++end) asks = asks || text[end] == u'？';
+      if (end - i >= 3) {
+        out.Append(asks ? u'？' : u'！');
+      } else {
+        out.Append(text.substr(i, end - i));
+      }
+      i = end;
       continue;
     }
     if (IsDrawnOutKana(c) && i + 1 < n && text[i + 1] == c) {

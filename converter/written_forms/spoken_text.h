@@ -21,7 +21,8 @@
 //   four before their units (１００００兆 １京);
 // - Latin letters: the readings of common words and abbreviations, and
 //   addresses read part by part;
-// - long vowels: a run of ー, or of one vowel kana, is held once.
+// - long vowels: a run of ー, or of one vowel kana, is held once; three or
+//   more of ！ and ？ are one mark.
 // docs/notation.md lists every form with what it becomes.
 //
 // The stage keeps no state; calls may run on any thread.

@@ -329,6 +329,11 @@ TEST(SpokenTextTest, LongVowelsAndRepeatedLetters) {
       {u"あっっっ", u8"あっ"},
       {u"ああああ", u8"ああ"},
       {u"かわいい", u8"かわいい"},
+      // A run of three or more question and exclamation marks is one.
+      {u"すごい!!!", u8"すごい！"},
+      {u"本当？！？！", u8"本当？"},
+      {u"??????????", u8"？"},
+      {u"本当！？", u8"本当！？"},
   });
 }
 
