@@ -6,6 +6,7 @@
 //   demo_screen_driver text TITLE ID TEXT    sets the text of control ID
 //   demo_screen_driver click TITLE ID        presses button ID
 //   demo_screen_driver syscommand TITLE N    chooses item N of the window menu
+//   demo_screen_driver menu TITLE ID         a right click in the middle of control ID
 //   demo_screen_driver rect TITLE            prints the dialog's frame as WxH+X+Y
 //
 // Exit status 0 on success, 1 when the dialog or the control is not there
@@ -63,6 +64,16 @@ int SystemCommand(const wchar_t* title, const wchar_t* command) {
   return dialog != nullptr && PostMessageW(dialog, WM_SYSCOMMAND, std::wcstoul(command, nullptr, 10), 0) ? 0 : 1;
 }
 
+int ContextMenu(const wchar_t* title, const wchar_t* id) {
+  HWND control = FindControl(title, id);
+  RECT rect;
+  if (control == nullptr || !GetWindowRect(control, &rect)) return 1;
+  // What the system sends the control on a right click; the menu it opens
+  // runs on the program's thread.
+  const LPARAM at = MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+  return PostMessageW(control, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(control), at) ? 0 : 1;
+}
+
 int PrintRect(const wchar_t* title) {
   HWND dialog = FindDialog(title);
   RECT rect;
@@ -83,6 +94,7 @@ int main() {
   if (command == L"text" && count == 5) status = SetText(arguments[2], arguments[3], arguments[4]);
   if (command == L"click" && count == 4) status = Click(arguments[2], arguments[3]);
   if (command == L"syscommand" && count == 4) status = SystemCommand(arguments[2], arguments[3]);
+  if (command == L"menu" && count == 4) status = ContextMenu(arguments[2], arguments[3]);
   if (command == L"rect" && count == 3) status = PrintRect(arguments[2]);
   LocalFree(arguments);
   return status;
