@@ -437,14 +437,15 @@ size_t SpellNumberPrefix(std::u16string_view text, size_t i, SpokenWriter* out) 
     // The word a unit puts before the number comes before the sign too:
     // －４０°Ｆ is 華氏マイナス４０度.
     const size_t q = QuantityEnd(text, i + 1);
+    const size_t unitStart = CharAt(text, q, kSpace) ? q + 1 : q;
     size_t length = 0;
-    const WrittenReading* unit = FindUnit(text, q, &length);
+    const WrittenReading* unit = FindUnit(text, unitStart, &length);
     if (unit != nullptr && !WordBeforeUnit(*unit).empty()) {
       out->Append(WordBeforeUnit(*unit));
       out->Append(u"マイナス");
       out->Append(text.substr(i + 1, q - i - 1));
       out->Append(unit->spoken);
-      return q + length - i;
+      return unitStart + length - i;
     }
     out->Append(u"マイナス");
     return 1;

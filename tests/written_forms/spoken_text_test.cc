@@ -211,6 +211,7 @@ TEST(SpokenTextTest, CurrenciesUnitsAndCounters) {
       {u"100°F", u8"華氏100度"},
       {u"98.6℉", u8"華氏98．6度"},
       {u"-40°F", u8"華氏マイナス40度"},
+      {u"-40 °F", u8"華氏マイナス40度"},
       {u"50%", u8"50パーセント"},
       {u"100USD", u8"100ドル"},
       // Letters that are no unit stay, and so does a unit inside a word.
