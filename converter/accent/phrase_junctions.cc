@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/inline_calls.h"
 #include "converter/accent/phrase_boundaries.h"
 #include "dictionary/pos_class.h"
 #include "dictionary/token_record.h"
@@ -174,17 +175,10 @@ size_t Junctions::Keys(size_t i, uint32_t* keys) const {
   return count;
 }
 
-// Score has every call of its feature walk inlined (GCC and Clang), so
-// that each feature's template is a constant where its weight is looked up:
-// the shape checks fold away, and a weight in the array costs an index and
-// a load.
-#if defined(__GNUC__) || defined(__clang__)
-#define YOMIRAN_INLINE_ALL_CALLS __attribute__((flatten))
-#else
-#define YOMIRAN_INLINE_ALL_CALLS
-#endif
-
-YOMIRAN_INLINE_ALL_CALLS int64_t Junctions::Score(size_t i, const PhraseScorer& scorer) const {
+// Score has every call of its feature walk inlined, so that each feature's
+// template is a constant where its weight is looked up: the shape checks
+// fold away, and a weight in the array costs an index and a load.
+YOMIRAN_INLINE_CALLS int64_t Junctions::Score(size_t i, const PhraseScorer& scorer) const {
   const PhraseModel& model = scorer.model();
   int64_t score = model.bias();
   score += RuleKind(i) != kJoinSamePhrase ? model.ruleWeight() : -int64_t{model.ruleWeight()};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "base/inline_calls.h"
 #include "converter/analysis/unknown_words.h"
 #include "dictionary/token_record.h"
 
@@ -91,14 +92,13 @@ void Analyzer::Reset() { nodes_.Clear(); }
 void Analyzer::ReleaseLattice() {
   nodes_.FreeBlocks();
   std::vector<LatticeNode*>().swap(endLists_);
-  std::vector<WordMatch>().swap(matches_);
   predecessors_.Release();
 }
 
+// The lexicon walk's callbacks, the node pool and the covering checks are
+// inlined into the one loop, which keeps the list and the pool in registers.
+YOMIRAN_INLINE_CALLS
 LatticeNode* Analyzer::CollectCandidates(CategoryRuns* text, size_t position) {
-  if (!LookupWords(systemLexicon, userLexicon, text->text(), text->length(),
-                   position, &matches_))
-    return nullptr;
   LatticeNode* list = nullptr;
   size_t longest = 0;
   // The keys of one lexicon that start here are prefixes of one text, each
@@ -107,26 +107,31 @@ LatticeNode* Analyzer::CollectCandidates(CategoryRuns* text, size_t position) {
   // list; after the fall to the user lexicon's keys, the whole list is
   // looked at.
   bool lengthsGrow = true;
-  for (const WordMatch& match : matches_) {
+  const auto onWord = [&](uint32_t matchLength, const uint8_t* record) {
     // A node cannot cover a longer key; only a damaged lexicon holds one.
-    if (match.length > kMaxNodeLength) continue;
-    lengthsGrow = lengthsGrow && match.length >= longest;
-    longest = std::max<size_t>(longest, match.length);
-    const auto length = static_cast<uint16_t>(match.length);
-    if (lengthsGrow ? CoveredAtFront(list, length, match.record)
-                    : CoveredByEarlier(list, length, match.record))
-      continue;
+    if (matchLength > kMaxNodeLength) return;
+    lengthsGrow = lengthsGrow && matchLength >= longest;
+    longest = std::max<size_t>(longest, matchLength);
+    const auto length = static_cast<uint16_t>(matchLength);
+    if (lengthsGrow ? CoveredAtFront(list, length, record)
+                    : CoveredByEarlier(list, length, record))
+      return;
     LatticeNode* node = nodes_.NewNode();
     node->start = static_cast<uint32_t>(position);
     node->length = length;
-    node->token = match.record;
+    node->token = record;
     node->beginNext = list;
     list = node;
-  }
+  };
+  // An abandoned lookup leaves the nodes made so far unused in the pool.
+  if (!ForEachWord(systemLexicon, userLexicon, text->text(), text->length(), position, onWord))
+    return nullptr;
   list = AddUnknownCandidates(unknownWords, &nodes_, text, position, list, longest);
   return KeepLetterRunsWhole(unknownWords, *text, position, list);
 }
 
+// The fill and the search of the predecessors are inlined.
+YOMIRAN_INLINE_CALLS
 bool Analyzer::ConnectNodes(size_t position, LatticeNode* list) {
   if (list == nullptr) return true;
   // The predecessors in end-list order. Candidates cover at least one code

@@ -87,7 +87,6 @@ class Analyzer {
   // Heads of the lists of nodes that end at each text position, kept
   // between analyses.
   std::vector<LatticeNode*> endLists_;
-  std::vector<WordMatch> matches_;  // the lexicon lookup at one position
   // The nodes that end at the position being connected, in end-list order.
   Predecessors predecessors_;
 };
