@@ -298,6 +298,29 @@ class LabelWriter {
     return phoneme(at - 1).name;
   }
 
+  using UnitOf = int (LabelWriter::*)(int) const;
+
+  // The word, phrase or breath group (by unitOf) before label i's, -1 for
+  // none: the one before a pause; at the closing silence the last one
+  // itself, though a first word has none before it even there; else the
+  // one before the phoneme's own.
+  int Before(int i, int p, bool pause, UnitOf unitOf, bool words) const {
+    if (pause) return (this->*unitOf)(p - 1);
+    const int own = (this->*unitOf)(p);
+    if (words && own == 0) return -1;
+    return i == count_ - 1 ? own : own - 1;
+  }
+
+  // Likewise the one after: the one after a pause; at the opening silence
+  // the first one itself, though a last word has none after it even there;
+  // else the one after the phoneme's own.
+  int After(int i, int p, bool pause, UnitOf unitOf, int last, bool words) const {
+    if (pause) return (this->*unitOf)(p + 1);
+    const int own = (this->*unitOf)(p);
+    if (own == last) return words || i != 0 ? -1 : own;
+    return i == 0 ? own : own + 1;
+  }
+
   // p1^p2-p3+p4=p5: the phonemes two before to two after.
   void AppendPhonemes(int i, LabelText& out) const {
     out << Name(i - 2) << "^" << Name(i - 1) << "-" << Name(i) << "+"
@@ -327,27 +350,10 @@ class LabelWriter {
         out << word(w).pos << sep1 << word(w).ctype << sep2 << word(w).cform;
       }
     };
-    int w;
-    if (pause) {
-      w = WordOf(p - 1);
-    } else if (WordOf(p) == 0) {
-      w = -1;
-    } else if (i == count_ - 1) {
-      w = WordOf(p);
-    } else {
-      w = WordOf(p) - 1;
-    }
+    int w = Before(i, p, pause, &LabelWriter::WordOf, true);
     codes(w, "/B:", "-", "_");
     codes(edge || pause ? -1 : WordOf(p), "/C:", "_", "+");
-    if (pause) {
-      w = WordOf(p + 1);
-    } else if (WordOf(p) == lastWord_) {
-      w = -1;
-    } else if (i == 0) {
-      w = WordOf(p);
-    } else {
-      w = WordOf(p) + 1;
-    }
+    w = After(i, p, pause, &LabelWriter::WordOf, lastWord_, true);
     codes(w, "/D:", "+", "_");
   }
 
@@ -369,14 +375,7 @@ class LabelWriter {
     };
 
     // E: the phrase before, and whether a pause parts it from this one.
-    int a;
-    if (pause) {
-      a = PhraseOf(p - 1);
-    } else if (i == count_ - 1) {
-      a = PhraseOf(p);
-    } else {
-      a = PhraseOf(p) - 1;
-    }
+    int a = Before(i, p, pause, &LabelWriter::PhraseOf, false);
     shape(a, "/E:", "!");
     if (none || a < 0) {
       out << "-xx";
@@ -401,13 +400,7 @@ class LabelWriter {
     }
 
     // G: the phrase after, and whether a pause parts it from this one.
-    if (pause) {
-      a = PhraseOf(p + 1);
-    } else if (i == 0) {
-      a = PhraseOf(p);
-    } else {
-      a = PhraseOf(p) == lastPhrase_ ? -1 : PhraseOf(p) + 1;
-    }
+    a = After(i, p, pause, &LabelWriter::PhraseOf, lastPhrase_, false);
     shape(a, "/G:", "%");
     if (none || a < 0) {
       out << "_xx";
@@ -426,14 +419,7 @@ class LabelWriter {
     };
 
     // H: the breath group before.
-    int b;
-    if (pause) {
-      b = GroupOf(p - 1);
-    } else if (i == count_ - 1) {
-      b = GroupOf(p);
-    } else {
-      b = GroupOf(p) - 1;
-    }
+    int b = Before(i, p, pause, &LabelWriter::GroupOf, false);
     groupShape(b, "/H:");
 
     // I: this breath group and its place in the utterance.
@@ -453,13 +439,7 @@ class LabelWriter {
     }
 
     // J: the breath group after.
-    if (pause) {
-      b = GroupOf(p + 1);
-    } else if (i == 0) {
-      b = GroupOf(p);
-    } else {
-      b = GroupOf(p) == lastGroup_ ? -1 : GroupOf(p) + 1;
-    }
+    b = After(i, p, pause, &LabelWriter::GroupOf, lastGroup_, false);
     groupShape(b, "/J:");
 
     // K: the utterance.
