@@ -12,7 +12,11 @@
 #include "Goiroku.h"
 #include "base/utf8.h"
 #include "converter/core/code_page.h"
+#include "dictionary/frame.h"
 #include "dictionary/lexicon_image.h"
+#include "dictionary/system_dictionary.h"
+#include "dictionary/token_record.h"
+#include "dictionary/word_text_table.h"
 #include "tests/support/test_dictionary.h"
 #include "wordlist/part_of_speech.h"
 #if defined(YOMIRAN_SPEECH)
@@ -41,6 +45,32 @@ std::string LittleEndian32(uint32_t value) {
   return out;
 }
 
+// image with a word-text section after its word lexicon: a chain rule for
+// every record, a base form and a reading stored for every other one.
+std::string WithWordTexts(std::string image) {
+  using namespace yomiran;
+  SystemSectionBodies bodies;
+  Lexicon lexicon;
+  if (FindSystemSections(ViewOf(image), &bodies) != kSystemSectionCount ||
+      MapLexicon(bodies[kWordSection], &lexicon) != kLexiconOk)
+    return image;
+  std::vector<WordTextRecord> records;
+  for (size_t at = 0;;) {
+    const size_t size = TokenRecordSize(lexicon.tokenArea + at, lexicon.tokenAreaSize - at);
+    if (size == 0) break;
+    WordTextRecord& record = records.emplace_back();
+    record.offset = static_cast<uint32_t>(at);
+    record.chainRule = records.size() % 2 == 0 ? "C1" : "名詞%F1/動詞%F2@0";
+    if (records.size() % 2 == 1) record.baseForm = record.reading = "ヨム";
+    at += size;
+  }
+  std::string body;
+  std::string error;
+  if (EncodeWordTextTable(records, lexicon.tokenAreaSize, {{0, ""}, {1, "く"}}, &body, &error))
+    AppendFrame(&image, kWordTextMagic, body);
+  return image;
+}
+
 void CreateSeeds(const std::string& folder) {
   TestDictionary dictionary;
   dictionary.Word(u"東京", Token(1, 100, {44, 17, 14}, 1))
@@ -57,6 +87,8 @@ void CreateSeeds(const std::string& folder) {
   const std::string indexed = dictionary.Indexed().Build();
   Write(folder + "/system-indexed", LittleEndian32(indexed.size()) + indexed);
   Write(folder + "/system-indexed-and-user", LittleEndian32(indexed.size()) + indexed + user);
+  const std::string texts = WithWordTexts(system);
+  Write(folder + "/system-with-texts", LittleEndian32(texts.size()) + texts);
 }
 
 void TrieImageSeeds(const std::string& folder) {
