@@ -85,16 +85,20 @@ def run_frontend(text):
     conventions:
 
     - "*" stands for a name or text the word does not have; orig is the
-      word itself for one that does not conjugate, else "*";
-    - read and pron are katakana; pron has ー for long vowels and "’"
-      after each devoiced mora; a word that carries a pause reads "、"
-      ("？" at a question), a symbol read as nothing "*";
+      dictionary's base form (行く for 行き), for a word the dictionary
+      does not hold the word itself unless it conjugates ("*");
+    - read and pron are katakana: read as the dictionary writes it (ハ for
+      the particle は, ガッコウ for 学校), pron as spoken, with ー for long
+      vowels and "’" after each devoiced mora; a word the dictionary does
+      not hold reads as pron without the marks; a word that carries a
+      pause reads "、" ("？" at a question), a symbol read as nothing "*";
     - acc of the first word of an accent phrase is the phrase's nucleus
       counted in the phrase's morae (0 flat), other words keep their own;
       mora_size counts the morae of pron;
     - chain_flag is -1 for the first word, 1 for a word that joins the
       accent phrase before it, 0 for one that opens a phrase;
-    - chain_rule is "*".
+    - chain_rule is the dictionary's accent-combination rule ("C1",
+      "名詞%F1/動詞%F2@0"), "*" where it has none.
 
     The strings tile text: joined, they give text back, punctuation and
     spaces included. A pause the converter inserts, which no character of
