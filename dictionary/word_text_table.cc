@@ -10,14 +10,19 @@
 namespace yomiran {
 namespace {
 
-constexpr char kMagic[] = "WTX1";
+constexpr char kMagic[] = "WTX2";
 constexpr size_t kHeaderSize = 28;
-constexpr uint32_t kSampleStep = 64;
-constexpr uint8_t kStoredCode = 15;
-constexpr uint32_t kMaxChainRuleCodes = 15;
+constexpr uint32_t kBlockBytes = 256;
+constexpr uint32_t kNoRecord = 0xFFFFFFFF;
+constexpr uint32_t kMaxRecords = 1u << 24;
+constexpr uint8_t kStoredChainRule = 7;
+constexpr uint8_t kStoredTextBit = 8;
+constexpr uint32_t kMaxChainRuleCodes = 7;
 constexpr size_t kMaxTextBytes = 255;
+// The most records a block's walk passes: the smallest record has 7 bytes.
+constexpr uint32_t kMaxWalk = kBlockBytes / 7 + 1;
 
-uint32_t SampleCount(uint32_t records) { return (records + kSampleStep - 1) / kSampleStep; }
+uint32_t BlockCount(uint32_t tokenBytes) { return (tokenBytes + kBlockBytes - 1) / kBlockBytes; }
 
 uint32_t RowKey(uint32_t record, WordTextField field) {
   return record * 4 + static_cast<uint32_t>(field);
@@ -54,6 +59,11 @@ class TextPool {
 
 }  // namespace
 
+bool WordTextTable::IsOtherVersion(ByteView body) {
+  return body.Has(0, 4) && std::memcmp(body.data, kMagic, 3) == 0 &&
+         std::memcmp(body.data, kMagic, 4) != 0;
+}
+
 bool WordTextTable::Attach(ByteView body, size_t tokenAreaSize) {
   *this = WordTextTable();
   if (body.size == ByteView::kUnbounded || !body.Has(0, kHeaderSize) ||
@@ -65,10 +75,11 @@ bool WordTextTable::Attach(ByteView body, size_t tokenAreaSize) {
   const uint32_t chainRuleCount = ReadU32(body.data + 16);
   const uint32_t rowCount = ReadU32(body.data + 20);
   const uint32_t textBytes = ReadU32(body.data + 24);
-  if (records == 0 || tokenBytes != tokenAreaSize || chainRuleCount > kMaxChainRuleCodes)
+  if (records == 0 || records >= kMaxRecords || tokenBytes != tokenAreaSize ||
+      chainRuleCount > kMaxChainRuleCodes)
     return false;
   // The parts' sizes, each checked against what is left before it is added.
-  const uint64_t sizes[] = {uint64_t{4} * SampleCount(records), uint64_t{4} * chainRuleCount,
+  const uint64_t sizes[] = {uint64_t{4} * BlockCount(tokenBytes), uint64_t{4} * chainRuleCount,
                             uint64_t{8} * ruleCount, (uint64_t{records} + 1) / 2,
                             uint64_t{8} * rowCount, textBytes};
   const uint8_t* parts[6];
@@ -80,24 +91,24 @@ bool WordTextTable::Attach(ByteView body, size_t tokenAreaSize) {
   }
   if (at != body.size) return false;
   const uint8_t* texts = parts[5];
-  uint32_t previous = 0;
-  for (uint32_t i = 0; i < SampleCount(records); ++i) {
-    const uint32_t offset = ReadU32(parts[0] + size_t{4} * i);
-    if (offset >= tokenBytes || (i > 0 && offset <= previous)) return false;
-    previous = offset;
+  uint64_t previous = 0;  // one more than the number of the last block's record
+  for (uint32_t i = 0; i < BlockCount(tokenBytes); ++i) {
+    const uint32_t entry = ReadU32(parts[0] + size_t{4} * i);
+    if (entry == kNoRecord) continue;
+    const uint32_t number = entry >> 8;
+    if (uint64_t{i} * kBlockBytes + (entry & 0xFF) >= tokenBytes || number >= records ||
+        number < previous)
+      return false;
+    previous = uint64_t{number} + 1;
   }
-  for (uint32_t i = 0; i < chainRuleCount; ++i)
-    if (!TextInside(texts, textBytes, ReadU32(parts[1] + size_t{4} * i))) return false;
-  for (uint32_t i = 0; i < ruleCount; ++i)
-    if (!TextInside(texts, textBytes, ReadU32(parts[2] + size_t{8} * i + 4))) return false;
+  // The rows are read in order here; the texts they name are checked when
+  // they are read (TextAt), so that loading does not touch every text.
   for (uint32_t i = 0; i < rowCount; ++i) {
     const uint8_t* row = parts[4] + size_t{8} * i;
     const uint32_t key = ReadU32(row);
-    if ((i > 0 && key <= ReadU32(row - 8)) || key / 4 >= records ||
-        !TextInside(texts, textBytes, ReadU32(row + 4)))
-      return false;
+    if ((i > 0 && key <= ReadU32(row - 8)) || key / 4 >= records) return false;
   }
-  offsets_ = parts[0];
+  blocks_ = parts[0];
   chainRules_ = parts[1];
   rules_ = parts[2];
   codes_ = parts[3];
@@ -114,22 +125,13 @@ bool WordTextTable::Attach(ByteView body, size_t tokenAreaSize) {
 
 bool WordTextTable::RecordAt(const uint8_t* tokenArea, size_t offset, uint32_t* record) const {
   if (!present() || offset >= tokenBytes_) return false;
-  // The last sample at or before offset.
-  uint32_t low = 0;
-  uint32_t high = SampleCount(recordCount_);
-  while (high - low > 1) {
-    const uint32_t middle = low + (high - low) / 2;
-    if (ReadU32(offsets_ + size_t{4} * middle) <= offset) {
-      low = middle;
-    } else {
-      high = middle;
-    }
-  }
-  size_t at = ReadU32(offsets_ + size_t{4} * low);
-  if (at > offset) return false;
-  uint32_t number = low * kSampleStep;
+  const size_t block = offset / kBlockBytes;
+  const uint32_t entry = ReadU32(blocks_ + 4 * block);
+  if (entry == kNoRecord) return false;
+  size_t at = block * kBlockBytes + (entry & 0xFF);
+  uint32_t number = entry >> 8;
   for (uint32_t step = 0; at < offset; ++step) {
-    if (step + 1 >= kSampleStep) return false;
+    if (step >= kMaxWalk) return false;
     const size_t size = TokenRecordSize(tokenArea + at, tokenBytes_ - at);
     if (size == 0) return false;
     at += size;
@@ -140,12 +142,22 @@ bool WordTextTable::RecordAt(const uint8_t* tokenArea, size_t offset, uint32_t* 
   return true;
 }
 
+uint8_t WordTextTable::CodeOf(uint32_t record) const {
+  const uint8_t pair = codes_[record / 2];
+  return record % 2 == 0 ? pair & 0x0F : pair >> 4;
+}
+
 std::string_view WordTextTable::TextAt(uint32_t position) const {
+  if (!TextInside(texts_, textBytes_, position)) return {};
   return std::string_view(reinterpret_cast<const char*>(texts_ + position + 1), texts_[position]);
 }
 
 bool WordTextTable::Stored(uint32_t record, WordTextField field, std::string_view* text) const {
   if (record >= recordCount_) return false;
+  const uint8_t code = CodeOf(record);
+  if (field == WordTextField::kChainRule ? (code & 7) != kStoredChainRule
+                                         : (code & kStoredTextBit) == 0)
+    return false;
   const uint32_t key = RowKey(record, field);
   uint32_t low = 0;
   uint32_t high = rowCount_;
@@ -167,8 +179,7 @@ bool WordTextTable::Stored(uint32_t record, WordTextField field, std::string_vie
 
 std::string_view WordTextTable::ChainRule(uint32_t record) const {
   if (record >= recordCount_) return {};
-  const uint8_t pair = codes_[record / 2];
-  const uint8_t code = record % 2 == 0 ? pair & 0x0F : pair >> 4;
+  const uint8_t code = CodeOf(record) & 7;
   if (code < chainRuleCount_) return TextAt(ReadU32(chainRules_ + size_t{4} * code));
   std::string_view text;
   return Stored(record, WordTextField::kChainRule, &text) ? text : std::string_view();
@@ -210,8 +221,12 @@ bool EncodeWordTextTable(std::vector<WordTextRecord> records, size_t tokenAreaSi
     AppendU32(&ruleBytes, rule.cut);
     AppendU32(&ruleBytes, position);
   }
+  if (records.size() >= kMaxRecords) {
+    *error = "too many records for the word texts: " + std::to_string(records.size());
+    return false;
+  }
   const auto recordCount = static_cast<uint32_t>(records.size());
-  std::string offsets;
+  std::vector<uint32_t> blocks(BlockCount(static_cast<uint32_t>(tokenAreaSize)), kNoRecord);
   std::string codes((recordCount + 1) / 2, '\0');
   std::string rows;
   uint32_t rowCount = 0;
@@ -225,15 +240,19 @@ bool EncodeWordTextTable(std::vector<WordTextRecord> records, size_t tokenAreaSi
   };
   for (uint32_t i = 0; i < recordCount; ++i) {
     const WordTextRecord& record = records[i];
-    if (i % kSampleStep == 0) AppendU32(&offsets, record.offset);
+    const size_t block = record.offset / kBlockBytes;
+    if (block < blocks.size() && blocks[block] == kNoRecord)
+      blocks[block] = (i << 8) | (record.offset % kBlockBytes);
     const auto found = codeOf.find(record.chainRule);
-    const uint8_t code = found != codeOf.end() ? found->second : kStoredCode;
+    uint8_t code = found != codeOf.end() ? found->second : kStoredChainRule;
+    if (!record.baseForm.empty() || !record.reading.empty()) code |= kStoredTextBit;
     codes[i / 2] = static_cast<char>(codes[i / 2] | (i % 2 == 0 ? code : code << 4));
     if (!record.baseForm.empty() && !addRow(i, WordTextField::kBaseForm, record.baseForm))
       return false;
     if (!record.reading.empty() && !addRow(i, WordTextField::kReading, record.reading))
       return false;
-    if (code == kStoredCode && !addRow(i, WordTextField::kChainRule, record.chainRule))
+    if ((code & 7) == kStoredChainRule &&
+        !addRow(i, WordTextField::kChainRule, record.chainRule))
       return false;
   }
   std::string out = kMagic;
@@ -243,7 +262,7 @@ bool EncodeWordTextTable(std::vector<WordTextRecord> records, size_t tokenAreaSi
   AppendU32(&out, static_cast<uint32_t>(byUse.size()));
   AppendU32(&out, rowCount);
   AppendU32(&out, static_cast<uint32_t>(pool.bytes().size()));
-  out += offsets;
+  for (uint32_t entry : blocks) AppendU32(&out, entry);
   out += chainRules;
   out += ruleBytes;
   out += codes;

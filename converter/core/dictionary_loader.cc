@@ -48,8 +48,11 @@ int AttachImages(ConversionEngine* engine, ByteView system, ByteView user) {
   if (FindSectionAfterLexicon(system, sections, kWordFeatureMagic, &wftd) &&
       !engine->wordFeatures.Attach(wftd))
     return YOMIRAN_ERR_WORD_FEATURES;
+  // A word-text table of another version is left aside: the words then
+  // carry no texts, as with a dictionary that has none.
   ByteView wtxd;
   if (FindSectionAfterLexicon(system, sections, kWordTextMagic, &wtxd) &&
+      !WordTextTable::IsOtherVersion(wtxd) &&
       !engine->wordTexts.Attach(wtxd, analyzer.systemLexicon.tokenAreaSize))
     return YOMIRAN_ERR_WORD_TEXTS;
   return YOMIRAN_OK;

@@ -43,9 +43,9 @@ TokenArea MakeTokenArea() {
   return area;
 }
 
-// Record i's chain rule: "C1" for most, one of 20 others for every fifth,
-// so that some are beyond the 15 that get a code.
-std::string ChainRuleOf(int i) { return i % 5 == 0 ? "F" + std::to_string(i % 20) : "C1"; }
+// Record i's chain rule: "C1" for most, one of 23 others for every fifth,
+// so that some are beyond the 15 that get a code and are stored.
+std::string ChainRuleOf(int i) { return i % 5 == 0 ? "F" + std::to_string(i % 23) : "C1"; }
 
 std::string EncodeArea(const TokenArea& area) {
   std::vector<WordTextRecord> records;
@@ -73,12 +73,14 @@ TEST(WordTextTableTest, FindsEveryRecordByItsOffsetAndGivesItsTexts) {
   const std::string body = EncodeArea(area);
   WordTextTable table;
   ASSERT_TRUE(table.Attach(ViewOf(body), area.bytes.size()));
+  size_t storedChainRules = 0;
   for (uint32_t i = 0; i < area.offsets.size(); ++i) {
     uint32_t record = 0;
     ASSERT_TRUE(table.RecordAt(Bytes(area.bytes), area.offsets[i], &record)) << i;
     EXPECT_EQ(record, i);
     EXPECT_EQ(table.ChainRule(i), ChainRuleOf(static_cast<int>(i))) << i;
     std::string_view text;
+    storedChainRules += table.Stored(i, WordTextField::kChainRule, &text);
     EXPECT_EQ(table.Stored(i, WordTextField::kBaseForm, &text), i % 7 == 0) << i;
     if (i % 7 == 0) {
       EXPECT_EQ(text, "base" + std::to_string(i));
@@ -90,6 +92,7 @@ TEST(WordTextTableTest, FindsEveryRecordByItsOffsetAndGivesItsTexts) {
     // Inside a record, no record starts.
     EXPECT_FALSE(table.RecordAt(Bytes(area.bytes), area.offsets[i] + 1, &record)) << i;
   }
+  EXPECT_GT(storedChainRules, 0u);
   uint32_t record;
   EXPECT_FALSE(table.RecordAt(Bytes(area.bytes), area.bytes.size(), &record));
   EXPECT_EQ(table.BaseFormRuleOf(1).cut, 1u);
@@ -108,23 +111,24 @@ TEST(WordTextTableTest, DamagedBodiesAreRefused) {
     body.replace(offset, 4, bytes);
     return body;
   };
-  // The samples begin at 28, the chain rules' text positions after the
-  // three samples.
+  // The blocks begin at 28, one a 256 bytes of the area; the chain rules'
+  // text positions follow them.
+  const size_t chainRules = 28 + 4 * ((area.bytes.size() + 255) / 256);
   const struct {
     const char* name;
     std::string body;
     size_t tokenBytes;
   } cases[] = {
       {"empty", "", area.bytes.size()},
-      {"wrong magic", "WTX2" + good.substr(4), area.bytes.size()},
+      {"wrong magic", "XTX2" + good.substr(4), area.bytes.size()},
       {"another token area", good, area.bytes.size() + 4},
       {"no records", withU32(4, 0), area.bytes.size()},
-      {"more records than samples", withU32(4, 1000), area.bytes.size()},
+      {"more records than codes", withU32(4, 1000), area.bytes.size()},
       {"more rules than the body holds", withU32(12, 100000), area.bytes.size()},
-      {"more chain rules than codes", withU32(16, 16), area.bytes.size()},
-      {"samples that do not rise", withU32(28 + 4, 0), area.bytes.size()},
-      {"a sample past the area", withU32(28 + 8, 100000), area.bytes.size()},
-      {"a text outside the texts", withU32(28 + 12, 100000), area.bytes.size()},
+      {"more records than a block can name", withU32(4, 1u << 24), area.bytes.size()},
+      {"more chain rules than codes", withU32(16, 8), area.bytes.size()},
+      {"a block's record beyond the records", withU32(28 + 4, 1000u << 8), area.bytes.size()},
+      {"block records that fall", withU32(28 + 8, 1u << 8), area.bytes.size()},
       {"cut short", good.substr(0, good.size() - 1), area.bytes.size()},
       {"bytes after the texts", good + "x", area.bytes.size()},
   };
@@ -135,6 +139,12 @@ TEST(WordTextTableTest, DamagedBodiesAreRefused) {
   }
   WordTextTable table;
   EXPECT_FALSE(table.Attach(ByteView{Bytes(good), ByteView::kUnbounded}, area.bytes.size()));
+  // A text is checked where it is read: the first chain rule's (C1, record
+  // 1's) outside the texts reads as none.
+  const std::string outside = withU32(chainRules, 100000);
+  ASSERT_TRUE(table.Attach(ViewOf(outside), area.bytes.size()));
+  EXPECT_EQ(table.ChainRule(1), "");
+  EXPECT_EQ(table.ChainRule(0), "F0");
 }
 
 TEST(WordTextTableTest, WriterRefusesATextTooLongForItsLengthByte) {
@@ -283,12 +293,18 @@ TEST_F(WordTextDictionaryTest, LoadsAfterTheWordLexiconAndADamagedOrForeignOneIs
   ConversionEngine engine;
   ASSERT_EQ(AttachImages(&engine, ViewOf(image), ByteView{}), YOMIRAN_OK);
   EXPECT_TRUE(engine.wordTexts.present());
-  ConversionEngine older;
-  ASSERT_EQ(AttachImages(&older, ViewOf(base_), ByteView{}), YOMIRAN_OK);
-  EXPECT_FALSE(older.wordTexts.present());
+  // Without the section, or with one of another version, the dictionary
+  // loads as one without texts.
+  std::string otherVersion = base_;
+  AppendFrame(&otherVersion, kWordTextMagic, "WTX1" + std::string(40, '\0'));
+  for (const std::string& older : {base_, otherVersion}) {
+    ConversionEngine olderEngine;
+    ASSERT_EQ(AttachImages(&olderEngine, ViewOf(older), ByteView{}), YOMIRAN_OK);
+    EXPECT_FALSE(olderEngine.wordTexts.present());
+  }
 
   std::string damaged = base_;
-  AppendFrame(&damaged, kWordTextMagic, "WTX1");
+  AppendFrame(&damaged, kWordTextMagic, "WTX2");
   // The section of another word lexicon: its token area differs.
   SystemSectionBodies bodies;
   ASSERT_EQ(FindSystemSections(ViewOf(image), &bodies), kSystemSectionCount);
