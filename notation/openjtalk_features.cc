@@ -117,6 +117,7 @@ bool DescribeOpenJTalkFeatures(std::u16string_view input, const PhoneticSentence
   std::vector<size_t> morae(texts.size());
   for (size_t i = 0; i < texts.size(); ++i) morae[i] = MoraeOf(*texts[i].word, phrases);
   const PausePlaces pauses = PlacePauses(sentence, texts, morae);
+  out->reserve(texts.size() + 2);
 
   auto addOrphans = [&](const std::vector<PhrasePause>& orphans) {
     for (PhrasePause pause : orphans) out->push_back(PauseFeature("", pause));
