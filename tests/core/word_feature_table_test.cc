@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "Yomiran.h"
-#include "base/byte_writer.h"
 #include "converter/core/conversion_engine.h"
 #include "converter/core/dictionary_loader.h"
 #include "dictionary/frame.h"
@@ -34,11 +33,7 @@ TEST(WordFeatureTableTest, GivesTheNamesOfEachId) {
 TEST(WordFeatureTableTest, DamagedBodiesAreRefused) {
   const std::string good = EncodeWordFeatureTable(kFeatures);
   auto withU32 = [&](size_t offset, uint32_t value) {
-    std::string body = good;
-    std::string bytes;
-    AppendU32(&bytes, value);
-    body.replace(offset, 4, bytes);
-    return body;
+    return testing::WithU32At(good, offset, value);
   };
   const struct {
     const char* name;

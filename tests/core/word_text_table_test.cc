@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "Yomiran.h"
-#include "base/byte_writer.h"
 #include "converter/core/conversion_engine.h"
 #include "converter/core/dictionary_loader.h"
 #include "converter/core/word_texts.h"
@@ -105,11 +104,7 @@ TEST(WordTextTableTest, DamagedBodiesAreRefused) {
   const TokenArea area = MakeTokenArea();
   const std::string good = EncodeArea(area);
   auto withU32 = [&](size_t offset, uint32_t value) {
-    std::string body = good;
-    std::string bytes;
-    AppendU32(&bytes, value);
-    body.replace(offset, 4, bytes);
-    return body;
+    return testing::WithU32At(good, offset, value);
   };
   // The blocks begin at 28, one a 256 bytes of the area; the chain rules'
   // text positions follow them.

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "base/byte_writer.h"
 #include "base/file_reader.h"
 #include "dictionary/connection_matrix.h"
 #include "dictionary/frame.h"
@@ -136,6 +137,13 @@ std::string Framed(const std::string& magic, const std::string& body) {
   std::string out;
   AppendFrame(&out, magic.c_str(), body);
   return out;
+}
+
+std::string WithU32At(std::string bytes, size_t offset, uint32_t value) {
+  std::string number;
+  AppendU32(&number, value);
+  bytes.replace(offset, 4, number);
+  return bytes;
 }
 
 std::string BuildUserDictionary(

@@ -65,6 +65,10 @@ std::string TrieImage(const std::vector<std::string>& keys, int config = 0);
 // The frame of body under magic.
 std::string Framed(const std::string& magic, const std::string& body);
 
+// bytes with the four at offset (which must lie inside) replaced by value,
+// little-endian: a damaged count or offset of a section body.
+std::string WithU32At(std::string bytes, size_t offset, uint32_t value);
+
 // A ym_user.dic image of the given words.
 std::string BuildUserDictionary(
     const std::vector<std::pair<std::u16string, TokenFields>>& words);
