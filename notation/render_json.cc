@@ -7,6 +7,7 @@
 #include "notation/mora_spelling.h"
 #include "notation/phrase_phonemes.h"
 #include "notation/renderers.h"
+#include "notation/sentence_renderer.h"
 #include "notation/sentence_words.h"
 #include "notation/spoken_phrases.h"
 
@@ -140,7 +141,7 @@ void AppendPhrase(const SpokenPhrase& phrase, PhrasePhonemes* phonemes, std::str
   *out += "]}";
 }
 
-void AppendWord(const WordText& text, std::string* out) {
+void AppendWord(const WordText& text, int32_t phraseOffset, std::string* out) {
   const SentenceWord& word = *text.word;
   *out += "{\"surface\":";
   AppendString(text.surface, out);
@@ -170,7 +171,7 @@ void AppendWord(const WordText& text, std::string* out) {
   *out += ",\"mora_count\":";
   AppendNumber(word.moraCount, out);
   *out += ",\"phrase\":";
-  AppendNumber(word.phrase, out);
+  AppendNumber(word.phrase + phraseOffset, out);
   *out += word.opensPhrase ? ",\"opens_phrase\":true,\"kind\":\"" : ",\"opens_phrase\":false,\"kind\":\"";
   *out += WordKindName(word.kind);
   *out += "\",\"base_form\":";
@@ -182,59 +183,116 @@ void AppendWord(const WordText& text, std::string* out) {
   *out += '}';
 }
 
-bool WriteJson(std::string_view input, const PhoneticSentence& sentence, std::string* out,
-               std::string* error) {
-  // Bytes that are no UTF-8 go through UTF-16 and back, as the converter
-  // decodes them, so that the object is valid UTF-8 whatever the input
-  // held.
-  std::string decoded;
-  input = DecodedText(input, &decoded);
-  *out += "{\"input\":";
-  AppendString(input, out);
-  *out += ",\"phonetic\":\"";
-  const size_t phoneticStart = out->size();
-  AppendPhoneticUtf8(sentence, out);
-  CloseWritten(phoneticStart, out);
-  *out += ",\"phrases\":[";
-  SpokenPhrase phrase;
-  PhrasePhonemes phonemes;
-  for (size_t p = 0; p < sentence.phrases.size(); ++p) {
-    if (!SpeakPhrase(sentence.phrases[p], &phrase, error)) return false;
-    if (p > 0) *out += ',';
-    AppendPhrase(phrase, &phonemes, out);
+// The object: the text, then the phonetic string, the phrases and the words
+// of every part. A sentence given whole is written in that order as it
+// goes; one in parts gathers its phonetic string, phrases and words apart
+// and puts them together at the end.
+class JsonRenderer : public SentenceRenderer {
+ public:
+  JsonRenderer(std::string_view input, std::string* out)
+      : SentenceRenderer(out), input_(DecodedText(input, &decoded_)), describer_(input_) {
+    *out_ += "{\"input\":";
+    AppendString(input_, out_);
   }
-  *out += ']';
-  if (!sentence.words.empty()) {
-    *out += ",\"words\":[";
-    WordDescriber describer(input);
-    PhraseSpeaker speaker(sentence);
-    WordText text;
-    for (size_t w = 0; w < sentence.words.size(); ++w) {
-      const SentenceWord& word = sentence.words[w];
+
+ private:
+  bool WritePart(const PhoneticSentence& part, size_t phrases, size_t words, bool last,
+                 std::string* error) override {
+    if (last && !parted_) {
+      *out_ += ",\"phonetic\":\"";
+      const size_t start = out_->size();
+      AppendPhoneticUtf8(part, phrases, out_);
+      CloseWritten(start, out_);
+      *out_ += ",\"phrases\":[";
+      if (!WritePhrases(part, phrases, out_, error)) return false;
+      *out_ += ']';
+      if (words > 0) {
+        *out_ += ",\"words\":[";
+        if (!WriteWords(part, words, out_, error)) return false;
+        *out_ += ']';
+      }
+      return true;
+    }
+    parted_ = true;
+    AppendPhoneticUtf8(part, phrases, &phonetic_);
+    if (!WritePhrases(part, phrases, &phrases_, error) ||
+        !WriteWords(part, words, &words_, error))
+      return false;
+    phraseOffset_ += static_cast<int32_t>(phrases);
+    return true;
+  }
+
+  bool WriteEnd(std::string*) override {
+    if (parted_) {
+      *out_ += ",\"phonetic\":\"";
+      const size_t start = out_->size();
+      *out_ += phonetic_;
+      CloseWritten(start, out_);
+      *out_ += ",\"phrases\":[";
+      *out_ += phrases_;
+      *out_ += ']';
+      if (wordCount_ > 0) {
+        *out_ += ",\"words\":[";
+        *out_ += words_;
+        *out_ += ']';
+      }
+    }
+    *out_ += '}';
+    return true;
+  }
+
+  bool WritePhrases(const PhoneticSentence& part, size_t phrases, std::string* to,
+                    std::string* error) {
+    for (size_t p = 0; p < phrases; ++p) {
+      if (!SpeakPhrase(part.phrases[p], &phrase_, error)) return false;
+      if (phraseCount_++ > 0) *to += ',';
+      AppendPhrase(phrase_, &phonemes_, to);
+    }
+    return true;
+  }
+
+  bool WriteWords(const PhoneticSentence& part, size_t words, std::string* to,
+                  std::string* error) {
+    PhraseSpeaker speaker(part);
+    for (size_t w = 0; w < words; ++w) {
+      const SentenceWord& word = part.words[w];
       const SpokenPhrase* numberPhrase = nullptr;
       if (word.kind == WordKind::kNumber && word.phrase >= 0 &&
-          static_cast<size_t>(word.phrase) < sentence.phrases.size()) {
+          static_cast<size_t>(word.phrase) < part.phrases.size()) {
         numberPhrase = speaker.Speak(static_cast<size_t>(word.phrase), error);
         if (numberPhrase == nullptr) return false;
       }
-      describer.Describe(word, numberPhrase, &text);
-      if (w > 0) *out += ',';
-      AppendWord(text, out);
+      describer_.Describe(word, numberPhrase, &text_);
+      if (wordCount_++ > 0) *to += ',';
+      AppendWord(text_, phraseOffset_, to);
     }
-    *out += ']';
+    return true;
   }
-  *out += '}';
-  return true;
-}
+
+  std::string decoded_;
+  const std::string_view input_;
+  WordDescriber describer_;
+  SpokenPhrase phrase_;
+  PhrasePhonemes phonemes_;
+  WordText text_;
+  bool parted_ = false;
+  size_t phraseCount_ = 0;
+  size_t wordCount_ = 0;
+  int32_t phraseOffset_ = 0;  // the phrases of the parts before
+  std::string phonetic_;
+  std::string phrases_;
+  std::string words_;
+};
 
 }  // namespace
 
+std::unique_ptr<SentenceRenderer> MakeJsonRenderer(std::string_view input, std::string* out) {
+  return std::make_unique<JsonRenderer>(input, out);
+}
+
 bool RenderJson(std::string_view input, const PhoneticSentence& sentence, std::string* out,
                 std::string* error) {
-  out->clear();
-  if (WriteJson(input, sentence, out, error)) return true;
-  out->clear();
-  return false;
+  return JsonRenderer(input, out).Finish(sentence, error);
 }
 
 }  // namespace yomiran

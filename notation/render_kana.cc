@@ -1,5 +1,6 @@
 // The katakana reading.
 #include "notation/renderers.h"
+#include "notation/sentence_renderer.h"
 #include "notation/spoken_phrases.h"
 
 namespace yomiran {
@@ -17,20 +18,32 @@ std::string_view ReadingMark(PhrasePause pause) {
   return "";
 }
 
+class KanaRenderer : public SentenceRenderer {
+ public:
+  using SentenceRenderer::SentenceRenderer;
+
+ private:
+  bool WritePart(const PhoneticSentence& part, size_t phrases, size_t, bool,
+                 std::string* error) override {
+    for (size_t p = 0; p < phrases; ++p) {
+      if (!SpeakPhrase(part.phrases[p], &phrase_, error)) return false;
+      AppendSpokenKana(phrase_, out_);
+      *out_ += ReadingMark(phrase_.pause);
+    }
+    return true;
+  }
+
+  SpokenPhrase phrase_;
+};
+
 }  // namespace
 
+std::unique_ptr<SentenceRenderer> MakeKanaRenderer(std::string* out) {
+  return std::make_unique<KanaRenderer>(out);
+}
+
 bool RenderKana(const PhoneticSentence& sentence, std::string* out, std::string* error) {
-  out->clear();
-  SpokenPhrase phrase;
-  for (const PhoneticPhrase& written : sentence.phrases) {
-    if (!SpeakPhrase(written, &phrase, error)) {
-      out->clear();
-      return false;
-    }
-    AppendSpokenKana(phrase, out);
-    *out += ReadingMark(phrase.pause);
-  }
-  return true;
+  return KanaRenderer(out).Finish(sentence, error);
 }
 
 }  // namespace yomiran

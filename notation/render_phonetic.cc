@@ -4,6 +4,7 @@
 #include "notation/number_tag.h"
 #include "notation/phrase_marks.h"
 #include "notation/renderers.h"
+#include "notation/sentence_renderer.h"
 #include "notation/spoken_phrases.h"
 
 namespace yomiran {
@@ -37,8 +38,9 @@ struct Utf8Text {
 };
 
 template <typename Text>
-void WritePhonetic(const PhoneticSentence& sentence, const Text& text) {
-  for (const PhoneticPhrase& phrase : sentence.phrases) {
+void WritePhonetic(const PhoneticSentence& sentence, size_t phrases, const Text& text) {
+  for (size_t p = 0; p < phrases; ++p) {
+    const PhoneticPhrase& phrase = sentence.phrases[p];
     text.Mark(BoundaryMark(phrase.boundary));
     for (size_t i = 0; i < phrase.items.size(); ++i) {
       const PhraseItem& item = phrase.items[i];
@@ -53,19 +55,49 @@ void WritePhonetic(const PhoneticSentence& sentence, const Text& text) {
   }
 }
 
-}  // namespace
-
-void AppendPhonetic(const PhoneticSentence& sentence, std::u16string* out) {
-  WritePhonetic(sentence, Utf16Text{out});
+// Writes a phrase with its numbers spoken (spoken is a buffer to reuse).
+template <typename Text>
+bool WriteSpoken(const PhoneticPhrase& written, SpokenPhrase* spoken, const Text& text,
+                 std::string* error) {
+  if (!SpeakPhrase(written, spoken, error)) return false;
+  text.Mark(BoundaryMark(spoken->boundary));
+  for (size_t i = 0; i < spoken->morae.size(); ++i) {
+    text.Mora(spoken->morae[i].code, spoken->morae[i].devoiced);
+    if (spoken->accent == static_cast<int32_t>(i + 1)) text.Mark(u'\'');
+  }
+  text.Mark(PauseMark(spoken->pause));
+  return true;
 }
 
-void AppendPhoneticUtf8(const PhoneticSentence& sentence, std::string* out) {
-  WritePhonetic(sentence, Utf8Text{out});
+class SpokenPhoneticRenderer : public SentenceRenderer {
+ public:
+  using SentenceRenderer::SentenceRenderer;
+
+ private:
+  bool WritePart(const PhoneticSentence& part, size_t phrases, size_t, bool,
+                 std::string* error) override {
+    const Utf8Text text{out_};
+    for (size_t p = 0; p < phrases; ++p)
+      if (!WriteSpoken(part.phrases[p], &phrase_, text, error)) return false;
+    return true;
+  }
+
+  SpokenPhrase phrase_;
+};
+
+}  // namespace
+
+void AppendPhonetic(const PhoneticSentence& sentence, size_t phrases, std::u16string* out) {
+  WritePhonetic(sentence, phrases, Utf16Text{out});
+}
+
+void AppendPhoneticUtf8(const PhoneticSentence& sentence, size_t phrases, std::string* out) {
+  WritePhonetic(sentence, phrases, Utf8Text{out});
 }
 
 std::u16string RenderPhonetic(const PhoneticSentence& sentence) {
   std::u16string out;
-  AppendPhonetic(sentence, &out);
+  AppendPhonetic(sentence, sentence.phrases.size(), &out);
   return out;
 }
 
@@ -75,18 +107,16 @@ bool RenderSpokenPhonetic(const PhoneticSentence& sentence, std::u16string* out,
   const Utf16Text text{out};
   SpokenPhrase phrase;
   for (const PhoneticPhrase& written : sentence.phrases) {
-    if (!SpeakPhrase(written, &phrase, error)) {
+    if (!WriteSpoken(written, &phrase, text, error)) {
       out->clear();
       return false;
     }
-    text.Mark(BoundaryMark(phrase.boundary));
-    for (size_t i = 0; i < phrase.morae.size(); ++i) {
-      text.Mora(phrase.morae[i].code, phrase.morae[i].devoiced);
-      if (phrase.accent == static_cast<int32_t>(i + 1)) text.Mark(u'\'');
-    }
-    text.Mark(PauseMark(phrase.pause));
   }
   return true;
+}
+
+std::unique_ptr<SentenceRenderer> MakeSpokenPhoneticRenderer(std::string* out) {
+  return std::make_unique<SpokenPhoneticRenderer>(out);
 }
 
 }  // namespace yomiran

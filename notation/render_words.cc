@@ -1,7 +1,9 @@
 // The words of the sentence, one a line.
+#include <algorithm>
 #include <charconv>
 
 #include "notation/renderers.h"
+#include "notation/sentence_renderer.h"
 #include "notation/sentence_words.h"
 #include "notation/spoken_phrases.h"
 
@@ -37,47 +39,58 @@ void AppendWordLine(const WordText& text, std::string* out) {
   *out += text.dictionaryReading;
 }
 
-bool WriteWords(std::string_view input, const PhoneticSentence& sentence, std::string* out,
-                std::string* error) {
-  // The phrases are spoken in text order as the words reach them (a number
-  // word needs its phrase's spoken morae), every phrase that holds a number
-  // once at least: one that cannot be spoken fails the rendering.
-  PhraseSpeaker speaker(sentence);
-  size_t checked = 0;  // the phrases before it are spoken or hold no number
-  auto speakThrough = [&](size_t end) {
-    for (; checked < end; ++checked)
-      if (!sentence.phrases[checked].numbers.empty() && speaker.Speak(checked, error) == nullptr)
-        return false;
-    return true;
-  };
-  std::string decoded;
-  input = DecodedText(input, &decoded);
-  WordDescriber describer(input);
-  WordText text;
-  for (const SentenceWord& word : sentence.words) {
-    const SpokenPhrase* numberPhrase = nullptr;
-    if (word.kind == WordKind::kNumber && word.phrase >= 0 &&
-        static_cast<size_t>(word.phrase) < sentence.phrases.size()) {
-      const auto phrase = static_cast<size_t>(word.phrase);
-      if (!speakThrough(phrase + 1)) return false;
-      numberPhrase = speaker.Speak(phrase, error);
-      if (numberPhrase == nullptr) return false;
+// The lines of the words in text order. The phrases are spoken as the
+// words reach them (a number word needs its phrase's spoken morae), every
+// phrase that holds a number once at least: one that cannot be spoken
+// fails the rendering.
+class WordsRenderer : public SentenceRenderer {
+ public:
+  WordsRenderer(std::string_view input, std::string* out)
+      : SentenceRenderer(out), input_(DecodedText(input, &decoded_)), describer_(input_) {}
+
+ private:
+  bool WritePart(const PhoneticSentence& part, size_t phrases, size_t words, bool,
+                 std::string* error) override {
+    PhraseSpeaker speaker(part);
+    size_t checked = 0;  // the phrases before it are spoken or hold no number
+    auto speakThrough = [&](size_t end) {
+      for (; checked < end; ++checked)
+        if (!part.phrases[checked].numbers.empty() && speaker.Speak(checked, error) == nullptr)
+          return false;
+      return true;
+    };
+    for (size_t w = 0; w < words; ++w) {
+      const SentenceWord& word = part.words[w];
+      const SpokenPhrase* numberPhrase = nullptr;
+      if (word.kind == WordKind::kNumber && word.phrase >= 0 &&
+          static_cast<size_t>(word.phrase) < part.phrases.size()) {
+        const auto phrase = static_cast<size_t>(word.phrase);
+        if (!speakThrough(std::min(phrase + 1, phrases))) return false;
+        numberPhrase = speaker.Speak(phrase, error);
+        if (numberPhrase == nullptr) return false;
+      }
+      describer_.Describe(word, numberPhrase, &text_);
+      if (!out_->empty()) *out_ += '\n';
+      AppendWordLine(text_, out_);
     }
-    describer.Describe(word, numberPhrase, &text);
-    if (!out->empty()) *out += '\n';
-    AppendWordLine(text, out);
+    return speakThrough(phrases);
   }
-  return speakThrough(sentence.phrases.size());
-}
+
+  std::string decoded_;
+  const std::string_view input_;
+  WordDescriber describer_;
+  WordText text_;
+};
 
 }  // namespace
 
+std::unique_ptr<SentenceRenderer> MakeWordsRenderer(std::string_view input, std::string* out) {
+  return std::make_unique<WordsRenderer>(input, out);
+}
+
 bool RenderWords(std::string_view input, const PhoneticSentence& sentence, std::string* out,
                  std::string* error) {
-  out->clear();
-  if (WriteWords(input, sentence, out, error)) return true;
-  out->clear();
-  return false;
+  return WordsRenderer(input, out).Finish(sentence, error);
 }
 
 }  // namespace yomiran

@@ -96,11 +96,13 @@ bool RenderLabels(std::string_view input, const PhoneticSentence& sentence, std:
 // indexes its phrase's numbers.
 std::u16string RenderPhonetic(const PhoneticSentence& sentence);
 
-// The same, appended to *out.
-void AppendPhonetic(const PhoneticSentence& sentence, std::u16string* out);
+// The string of the first phrases phrases of the sentence, appended to
+// *out (the string of a sentence in parts is that of its parts one after
+// another).
+void AppendPhonetic(const PhoneticSentence& sentence, size_t phrases, std::u16string* out);
 
-// The same in UTF-8, appended to *out.
-void AppendPhoneticUtf8(const PhoneticSentence& sentence, std::string* out);
+// The same in UTF-8.
+void AppendPhoneticUtf8(const PhoneticSentence& sentence, size_t phrases, std::string* out);
 
 // The phonetic string with every number tag spoken, in UTF-16:
 // <NUMK VAL="3" COUNTER="にん">デ becomes サンニンデ.

@@ -145,7 +145,7 @@ int Convert(ConversionEngine* engine, const char16_t* input,
     PlaceWordsInInput(engine, inputLength);
   }
   result->clear();
-  AppendPhonetic(engine->sentence, result);
+  AppendPhonetic(engine->sentence, engine->sentence.phrases.size(), result);
   return YOMIRAN_OK;
 }
 
