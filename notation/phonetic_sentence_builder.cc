@@ -80,6 +80,12 @@ bool PhoneticSentenceBuilder::AddMark(char16_t c) {
   return true;
 }
 
+void PhoneticSentenceBuilder::DropPhrases(size_t count) {
+  std::vector<PhoneticPhrase>& phrases = sentence_->phrases;
+  phrases.erase(phrases.begin(), phrases.begin() + static_cast<std::ptrdiff_t>(count));
+  used_ -= count;
+}
+
 void PhoneticSentenceBuilder::Finish() { sentence_->phrases.resize(used_); }
 
 }  // namespace yomiran

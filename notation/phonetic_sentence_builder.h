@@ -49,6 +49,11 @@ class PhoneticSentenceBuilder {
     return static_cast<int32_t>(open_ ? used_ - 1 : used_);
   }
 
+  // Drops the first count phrases of the sentence, which must be closed
+  // (count at most NextItemPhrase()): the finished part of a long text,
+  // once rendered. The phrases after them move to the front.
+  void DropPhrases(size_t count);
+
   // Drops the phrases of the sentence's last use that this one did not
   // reach. Call once, after the last piece.
   void Finish();

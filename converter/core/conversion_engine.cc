@@ -9,6 +9,7 @@
 #include "converter/core/text_origins.h"
 #include "converter/core/text_stretches.h"
 #include "notation/renderers.h"
+#include "notation/sentence_renderer.h"
 
 namespace yomiran {
 
@@ -18,42 +19,59 @@ namespace {
 // inputLength units): each word runs from the end of the one before (the
 // first from 0) to where its own end lies in the caller's text (the last
 // to the end). A stretch the written-forms stage rewrote (∞ to 無限大) goes
-// to the first word made from it.
-void PlaceWordsInInput(ConversionEngine* engine, size_t inputLength) {
-  std::vector<SentenceWord>& words = engine->sentence.words;
-  if (words.empty()) return;
-  const std::u16string& spoken = engine->spoken.text;
-  std::vector<uint32_t>& spokenOrigins = engine->spokenOrigins;
-  std::vector<bool>& matched = engine->spokenMatched;
-  AlignDerivedText(engine->normalized, spoken, &spokenOrigins, &matched);
-  const std::vector<uint32_t>& normalizedOrigins = engine->normalizedOrigins;
-  const auto length = static_cast<uint32_t>(inputLength);
-  auto originOf = [&](size_t k) -> uint32_t {
-    const uint32_t normalized = spokenOrigins[k];
-    return normalized < normalizedOrigins.size() ? normalizedOrigins[normalized] : length;
-  };
+// to the first word made from it. The words may come in parts, each
+// placed after the ones before.
+class WordPlacer {
+ public:
+  WordPlacer(ConversionEngine* engine, size_t inputLength)
+      : engine_(engine), length_(static_cast<uint32_t>(inputLength)) {}
+
+  // Places the first count words; with last, the last of them is the
+  // text's last word.
+  void Place(std::vector<SentenceWord>* words, size_t count, bool last) {
+    if (count == 0) return;
+    if (!aligned_) {
+      AlignDerivedText(engine_->normalized, engine_->spoken.text, &engine_->spokenOrigins,
+                       &engine_->spokenMatched);
+      aligned_ = true;
+    }
+    for (size_t i = 0; i < count; ++i) {
+      SentenceWord& word = (*words)[i];
+      const uint32_t end = last && i + 1 == count
+                               ? length_
+                               : std::max(start_, EndOf(size_t{word.start} + word.length));
+      word.start = start_;
+      word.length = end - start_;
+      start_ = end;
+    }
+  }
+
+ private:
+  uint32_t OriginOf(size_t k) const {
+    const uint32_t normalized = engine_->spokenOrigins[k];
+    return normalized < engine_->normalizedOrigins.size()
+               ? engine_->normalizedOrigins[normalized]
+               : length_;
+  }
+  bool InReplacement(size_t k, uint32_t origin) const {
+    return !engine_->spokenMatched[k] && engine_->spokenOrigins[k] == origin;
+  }
   // Where an end at spoken position e lies: past the whole replacement when
   // e falls inside one.
-  auto inReplacement = [&](size_t k, uint32_t origin) {
-    return !matched[k] && spokenOrigins[k] == origin;
-  };
-  auto endOf = [&](size_t e) -> uint32_t {
-    if (e >= spoken.size()) return length;
-    if (matched[e] || e == 0 || !inReplacement(e - 1, spokenOrigins[e])) return originOf(e);
-    const uint32_t stretch = spokenOrigins[e];
-    while (e < spoken.size() && inReplacement(e, stretch)) ++e;
-    return e < spoken.size() ? originOf(e) : length;
-  };
-  uint32_t start = 0;
-  for (size_t i = 0; i < words.size(); ++i) {
-    const uint32_t end = i + 1 == words.size()
-                             ? length
-                             : std::max(start, endOf(size_t{words[i].start} + words[i].length));
-    words[i].start = start;
-    words[i].length = end - start;
-    start = end;
+  uint32_t EndOf(size_t e) const {
+    const size_t size = engine_->spoken.text.size();
+    if (e >= size) return length_;
+    const uint32_t origin = engine_->spokenOrigins[e];
+    if (engine_->spokenMatched[e] || e == 0 || !InReplacement(e - 1, origin)) return OriginOf(e);
+    while (e < size && InReplacement(e, origin)) ++e;
+    return e < size ? OriginOf(e) : length_;
   }
-}
+
+  ConversionEngine* const engine_;
+  const uint32_t length_;
+  bool aligned_ = false;
+  uint32_t start_ = 0;
+};
 
 WordTextSources WordTextsOf(const ConversionEngine& engine) {
   return {&engine.wordTexts, &engine.analyzer.systemLexicon, &engine.analyzer.userLexicon};
@@ -88,9 +106,38 @@ int BuildStretch(ConversionEngine* engine, const std::u16string& text,
   return YOMIRAN_OK;
 }
 
+// Hands the finished part of a long text's sentence to the part renderer
+// and drops it: the phrases the builder has closed, but those that a word
+// still kept refers to, and the words before the last one (which the next
+// stretch may still extend), their phonetic string appended to *result.
+void HandOverPart(ConversionEngine* engine, PhoneticSentenceBuilder* builder,
+                  WordPlacer* placer, std::u16string* result) {
+  PhoneticSentence& sentence = engine->sentence;
+  std::vector<SentenceWord>& words = sentence.words;
+  auto phraseOf = [&](size_t w) { return static_cast<size_t>(std::max(words[w].phrase, 0)); };
+  size_t phrases = static_cast<size_t>(builder->NextItemPhrase());
+  size_t handed = 0;
+  while (!words.empty()) {
+    handed = 0;
+    while (handed + 1 < words.size() && phraseOf(handed) < phrases) ++handed;
+    size_t lowest = phrases;
+    for (size_t w = handed; w < words.size(); ++w) lowest = std::min(lowest, phraseOf(w));
+    if (lowest == phrases) break;
+    phrases = lowest;
+  }
+  if (phrases == 0 && handed == 0) return;
+  placer->Place(&words, handed, false);
+  AppendPhonetic(sentence, phrases, result);
+  engine->partRenderer->Add(sentence, phrases, handed);
+  words.erase(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(handed));
+  for (SentenceWord& word : words) word.phrase -= static_cast<int32_t>(phrases);
+  builder->DropPhrases(phrases);
+}
+
 // A text longer than one stretch: each stretch with the digit strings that
-// lie in it, its records added to the sentence before the next is analysed.
-int ConvertStretches(ConversionEngine* engine) {
+// lie in it, its records added to the sentence before the next is analysed;
+// with a part renderer, what is finished is handed over after each stretch.
+int ConvertStretches(ConversionEngine* engine, WordPlacer* placer, std::u16string* result) {
   const std::u16string& text = engine->spoken.text;
   const std::vector<TextSpan>& spans = engine->spoken.digitStrings;
   engine->sentence.words.clear();
@@ -113,6 +160,8 @@ int ConvertStretches(ConversionEngine* engine) {
     AddToSentence(engine->records, engine->wantWords ? &words : nullptr, &builder,
                   &engine->sentence);
     engine->analyzer.Reset();
+    if (engine->partRenderer != nullptr && end < text.size())
+      HandOverPart(engine, &builder, placer, result);
     begin = end;
   }
   builder.Finish();
@@ -126,6 +175,12 @@ int Convert(ConversionEngine* engine, const char16_t* input,
   NormalizeText(input, &engine->normalized,
                 engine->wantWords ? &engine->normalizedOrigins : nullptr);
   SpellOutWrittenForms(engine->normalized, &engine->spoken);
+  size_t inputLength = 0;
+  if (engine->wantWords) {
+    while (input[inputLength] != 0) ++inputLength;
+  }
+  WordPlacer placer(engine, inputLength);
+  result->clear();
   const std::u16string& text = engine->spoken.text;
   if (StretchEnd(text, 0) == text.size()) {
     // A text of ordinary length: one stretch.
@@ -136,15 +191,11 @@ int Convert(ConversionEngine* engine, const char16_t* input,
     ComposeSentence(engine->records, engine->wantWords ? &words : nullptr, &engine->sentence);
     engine->analyzer.Reset();
   } else {
-    const int code = ConvertStretches(engine);
+    const int code = ConvertStretches(engine, &placer, result);
     if (code != YOMIRAN_OK) return code;
   }
-  if (engine->wantWords) {
-    size_t inputLength = 0;
-    while (input[inputLength] != 0) ++inputLength;
-    PlaceWordsInInput(engine, inputLength);
-  }
-  result->clear();
+  if (engine->wantWords)
+    placer.Place(&engine->sentence.words, engine->sentence.words.size(), true);
   AppendPhonetic(engine->sentence, engine->sentence.phrases.size(), result);
   return YOMIRAN_OK;
 }

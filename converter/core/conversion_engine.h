@@ -12,6 +12,7 @@
 #include "dictionary/word_feature_table.h"
 #include "dictionary/word_text_table.h"
 #include "notation/phonetic_sentence.h"
+#include "notation/sentence_renderer.h"
 
 namespace yomiran {
 
@@ -27,6 +28,10 @@ struct ConversionEngine {
   // Whether a conversion fills the words of its sentence (the front ends
   // that write them ask; the phonetic string needs none).
   bool wantWords = false;
+  // When set, a text longer than one stretch hands its sentence over part
+  // by part as the stretches are analysed (SentenceRenderer::Add), and the
+  // sentence then holds its last part only; not owned.
+  SentenceRenderer* partRenderer = nullptr;
   // The records of the last conversion and the spare ones, kept so that the
   // next conversion reuses them and their buffers.
   AccentPhraseRecords records;

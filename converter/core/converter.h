@@ -67,9 +67,18 @@ class Converter {
   // phonetic string needs none).
   void set_words(bool on) { engine_->wantWords = on; }
 
+  // Renders each long text's sentence part by part while it is converted,
+  // so that its memory stays that of one stretch: the finished phrases and
+  // words go to renderer after each stretch and are dropped, and sentence()
+  // then holds the last part, for renderer->Finish. A text of one stretch
+  // hands nothing over. Null (the default) keeps every sentence whole. The
+  // renderer must outlive the conversions it is set for.
+  void set_part_renderer(SentenceRenderer* renderer) { engine_->partRenderer = renderer; }
+
   // The sentence the string being delivered is rendered from, for the front
   // ends that render other forms: valid inside deliver and until the next
-  // conversion (empty for an empty text).
+  // conversion (empty for an empty text; with a part renderer, the last
+  // part of a long text).
   const PhoneticSentence& sentence() const { return engine_->sentence; }
 
   // The engine, for the tools and tests that reach the internals.

@@ -19,6 +19,17 @@ constexpr NamedFormat kFormats[] = {
     {"timings", OutputFormat::kTimings},
 };
 
+// The renderer of a format written from the phonetic string alone.
+class NothingRenderer : public SentenceRenderer {
+ public:
+  using SentenceRenderer::SentenceRenderer;
+
+ private:
+  bool WritePart(const PhoneticSentence&, size_t, size_t, bool, std::string*) override {
+    return true;
+  }
+};
+
 }  // namespace
 
 bool ParseOutputFormat(std::string_view name, OutputFormat* format) {
@@ -46,38 +57,51 @@ bool ParseNumberForm(std::string_view name, NumberForm* form) {
   return true;
 }
 
+std::unique_ptr<SentenceRenderer> MakeFormatRenderer(OutputFormat format, NumberForm numbers,
+                                                     std::string_view text, std::string* out) {
+  switch (format) {
+    case OutputFormat::kPhonetic:
+      // The string as it is comes from the converter: the parts need no
+      // rendering, only to be let go.
+      if (numbers == NumberForm::kTags) return std::make_unique<NothingRenderer>(out);
+      return MakeSpokenPhoneticRenderer(out);
+    case OutputFormat::kKana:
+      return MakeKanaRenderer(out);
+    case OutputFormat::kPhonemes:
+      return MakePhonemeLineRenderer(out);
+    case OutputFormat::kProsody:
+      return MakeProsodyLineRenderer(out);
+    case OutputFormat::kJson:
+      return MakeJsonRenderer(text, out);
+    case OutputFormat::kWords:
+      return MakeWordsRenderer(text, out);
+    case OutputFormat::kLabels:
+    case OutputFormat::kTimings:
+      return nullptr;
+  }
+  return nullptr;
+}
+
 bool FormatConversion(OutputFormat format, NumberForm numbers, std::string_view text,
                       const std::u16string& phonetic, const PhoneticSentence& sentence,
-                      std::string* out, std::string* error) {
-  out->clear();
+                      SentenceRenderer* renderer, std::string* out, std::string* error) {
   if (format == OutputFormat::kPhonetic && numbers == NumberForm::kTags) {
+    out->clear();
     AppendUtf8FromUtf16(phonetic.data(), phonetic.size(), out);
     return true;
   }
-  switch (format) {
-    case OutputFormat::kPhonetic: {
-      std::u16string spoken;
-      if (!RenderSpokenPhonetic(sentence, &spoken, error)) return false;
-      AppendUtf8FromUtf16(spoken.data(), spoken.size(), out);
-      return true;
-    }
-    case OutputFormat::kKana:
-      return RenderKana(sentence, out, error);
-    case OutputFormat::kPhonemes:
-      return RenderPhonemeLine(sentence, out, error);
-    case OutputFormat::kProsody:
-      return RenderProsodyLine(sentence, out, error);
-    case OutputFormat::kJson:
-      return RenderJson(text, sentence, out, error);
-    case OutputFormat::kWords:
-      return RenderWords(text, sentence, out, error);
-    case OutputFormat::kLabels:
-      return RenderLabels(text, sentence, out, error);
-    case OutputFormat::kTimings:
-      *error = "the timings are the speech's";
-      return false;
+  if (format == OutputFormat::kLabels) return RenderLabels(text, sentence, out, error);
+  if (format == OutputFormat::kTimings) {
+    out->clear();
+    *error = "the timings are the speech's";
+    return false;
   }
-  return false;
+  std::unique_ptr<SentenceRenderer> made;
+  if (renderer == nullptr) {
+    made = MakeFormatRenderer(format, numbers, text, out);
+    renderer = made.get();
+  }
+  return renderer->Finish(sentence, error);
 }
 
 }  // namespace yomiran

@@ -3,10 +3,12 @@
 #ifndef YOMIRAN_TOOLS_YOMIRAN_OUTPUT_FORMAT_H_
 #define YOMIRAN_TOOLS_YOMIRAN_OUTPUT_FORMAT_H_
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "notation/phonetic_sentence.h"
+#include "notation/sentence_renderer.h"
 
 namespace yomiran {
 
@@ -35,15 +37,23 @@ bool WritesLines(OutputFormat format);
 // The number form named name ("tags", "spoken"); false for another name.
 bool ParseNumberForm(std::string_view name, NumberForm* form);
 
+// The renderer that writes the conversion of text in format into *out
+// while it is converted, part by part for a long text
+// (Converter::set_part_renderer), to be given to FormatConversion; null
+// for the formats rendered from the whole sentence (labels, timings).
+std::unique_ptr<SentenceRenderer> MakeFormatRenderer(OutputFormat format, NumberForm numbers,
+                                                     std::string_view text, std::string* out);
+
 // Writes the conversion of text in format into *out (without its last line
 // end; phonemes and prosody symbols separated by spaces; the words and
 // labels one a line): the phonetic string as it is, or a rendering of the
-// sentence it was rendered from.
+// sentence it was rendered from, through renderer when the sentence's
+// parts went to it (MakeFormatRenderer, with this out), else at once.
 // Returns false, with the reason in *error, when a number cannot be spoken.
 // Not for kTimings, which is rendered from the speech (TimingLines).
 bool FormatConversion(OutputFormat format, NumberForm numbers, std::string_view text,
                       const std::u16string& phonetic, const PhoneticSentence& sentence,
-                      std::string* out, std::string* error);
+                      SentenceRenderer* renderer, std::string* out, std::string* error);
 
 }  // namespace yomiran
 

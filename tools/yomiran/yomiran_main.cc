@@ -107,6 +107,13 @@ LineResult ConvertLine(yomiran::Converter& converter, yomiran::Synthesizer* synt
   std::string formatted;
   std::string error;
   bool written = false;
+  // Without speech, which needs the whole sentence, a long text is rendered
+  // part by part as it is converted.
+  const std::unique_ptr<yomiran::SentenceRenderer> renderer =
+      synthesizer == nullptr
+          ? yomiran::MakeFormatRenderer(options.format, options.numbers, text, &formatted)
+          : nullptr;
+  converter.set_part_renderer(renderer.get());
   const int code = converter.ConvertUtf8(text, [&](const std::u16string& phonetic) {
     if (synthesizer != nullptr) {
       std::u16string input;
@@ -122,9 +129,11 @@ LineResult ConvertLine(yomiran::Converter& converter, yomiran::Synthesizer* synt
       }
     }
     written = yomiran::FormatConversion(options.format, options.numbers, text, phonetic,
-                                        converter.sentence(), &formatted, &error);
+                                        converter.sentence(), renderer.get(), &formatted,
+                                        &error);
     return 0;
   });
+  converter.set_part_renderer(nullptr);
   if (code != 0) {
     result.error = "yomiran: " + where + ": " + std::to_string(code) + ": " +
                    yomiran::ResultText(code);
