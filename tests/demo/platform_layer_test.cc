@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "demo/ui/dialog.h"
 #include "demo/ui/message_box.h"
 #include "demo/ui/path_parts.h"
+#include "tests/demo/demo_folder.h"
 #include "tests/demo/scripted_user.h"
 #include "tests/demo/widget_driver.h"
 
@@ -106,6 +109,40 @@ TEST(MessageBoxTest, EachButtonOfARealBoxGivesItsAnswer) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(testing::AnswerRealMessageBox(c.buttons, c.answer), c.result) << c.name;
+}
+
+// The system's dialog, given a name as the person types it: the full path
+// comes back, with the default extension after a name that has none.
+TEST(FileDialogTest, ARealDialogGivesTheFullPathOfTheNameTyped) {
+  const testing::DemoFolder folder;
+  const std::filesystem::path base(folder.path());
+  FileDialogOptions save;
+  save.open = false;
+  save.defaultExtension = u"*.csv";
+  // No pattern of a type of its own, so that the default extension counts.
+  save.filter = u"All (*.*)|*.*||";
+  FileDialogOptions open;
+  open.flags = kFileMustExist | kHideReadOnly;
+  open.filter = u"Dictionaries (*.bin)|*.bin||";
+  const struct {
+    const char* name;
+    const FileDialogOptions* options;
+    std::optional<std::string> typed;
+    std::optional<std::filesystem::path> chosen;
+  } cases[] = {
+      {"save, no extension", &save, (base / "words").string(), base / "words.csv"},
+      {"save, an extension", &save, (base / "words.txt").string(), base / "words.txt"},
+      {"open, an existing file", &open, (base / "ymdic.bin").string(), base / "ymdic.bin"},
+      {"cancelled", &save, std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const std::optional<std::u16string> chosen = testing::AnswerRealFileDialog(*c.options, c.typed);
+    ASSERT_EQ(chosen.has_value(), c.chosen.has_value()) << c.name;
+    if (chosen) {
+      EXPECT_EQ(std::filesystem::path(Utf8(*chosen)).lexically_normal(), c.chosen->lexically_normal())
+          << c.name;
+    }
+  }
 }
 
 TEST(ListControlTest, ColumnsRowsAndStableSorting) {

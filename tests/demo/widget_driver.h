@@ -6,10 +6,12 @@
 #ifndef YOMIRAN_TESTS_DEMO_WIDGET_DRIVER_H_
 #define YOMIRAN_TESTS_DEMO_WIDGET_DRIVER_H_
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "demo/ui/dialog.h"
+#include "demo/ui/file_dialog.h"
 #include "demo/ui/menu_template.h"
 #include "demo/ui/message_box.h"
 
@@ -48,6 +50,12 @@ enum class Answer { kOk, kCancel, kYes, kNo, kEscape, kCloseBox };
 // Shows a real message box (no responder installed) and answers it once it
 // is open. Returns what ShowMessage returned.
 int AnswerRealMessageBox(ui::MessageButtons buttons, Answer answer);
+
+// Shows the real file dialog (no responder installed) with options and,
+// once it is open, types name (UTF-8) into its name box and confirms, or
+// cancels it when name is nothing. Returns what ChooseFile returned.
+std::optional<std::u16string> AnswerRealFileDialog(const ui::FileDialogOptions& options,
+                                                   const std::optional<std::string>& name);
 
 // A control as the person sees it: its text (or kind), whether it lies
 // inside its window, and, for a one-line label, whether its text is cut.

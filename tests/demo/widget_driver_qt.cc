@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -186,6 +187,25 @@ int AnswerRealMessageBox(ui::MessageButtons buttons, Answer answer) {
     }
   });
   return ui::ShowMessage(nullptr, u"質問", buttons);
+}
+
+std::optional<std::u16string> AnswerRealFileDialog(const ui::FileDialogOptions& options,
+                                                   const std::optional<std::string>& name) {
+  QTimer::singleShot(0, [name] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) {
+      ADD_FAILURE() << "no file dialog is open";
+      return;
+    }
+    if (!name) {
+      dialog->reject();
+      return;
+    }
+    dialog->selectFile(QString::fromStdString(*name));
+    // What the dialog's Save or Open button does.
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+  return ui::ChooseFile(nullptr, options);
 }
 
 std::vector<ShownControl> ShownControls(const ui::Dialog* dialog) {

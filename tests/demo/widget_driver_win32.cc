@@ -205,10 +205,12 @@ void ChooseWindowMenuItem(const ui::Dialog* dialog, int command) {
 namespace {
 
 Answer answerToGive;
+std::optional<std::u16string> nameToType;
+int tries = 0;
 
-// Finds the message box that the thread has open and answers it.
-void CALLBACK AnswerOpenBox(HWND, UINT, UINT_PTR timer, DWORD) {
-  KillTimer(nullptr, timer);
+// The thread's visible dialog box (a message box, a file dialog), or
+// nullptr.
+HWND OpenBox() {
   HWND box = nullptr;
   EnumThreadWindows(
       GetCurrentThreadId(),
@@ -220,6 +222,38 @@ void CALLBACK AnswerOpenBox(HWND, UINT, UINT_PTR timer, DWORD) {
         return TRUE;
       },
       reinterpret_cast<LPARAM>(&box));
+  return box;
+}
+
+// Types the name into the open file dialog and confirms it, or cancels it.
+void CALLBACK AnswerOpenFileDialog(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND dialog = OpenBox();
+  if (dialog == nullptr) {
+    // Not open yet: the timer fires again.
+    if (++tries < 100) return;
+    KillTimer(nullptr, timer);
+    ADD_FAILURE() << "no file dialog is open";
+    return;
+  }
+  KillTimer(nullptr, timer);
+  if (!nameToType) {
+    PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    return;
+  }
+  // The name box: the combo box cmb13 of the dialog, or the edit edt1.
+  constexpr int kNameCombo = 0x047C;
+  constexpr int kNameEdit = 0x0480;
+  const std::u16string& name = *nameToType;
+  HWND box = GetDlgItem(dialog, kNameCombo);
+  if (box == nullptr || !IsWindowVisible(box)) box = GetDlgItem(dialog, kNameEdit);
+  SetWindowTextW(box, reinterpret_cast<const wchar_t*>(name.c_str()));
+  PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+}
+
+// Finds the message box that the thread has open and answers it.
+void CALLBACK AnswerOpenBox(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  HWND box = OpenBox();
   if (box == nullptr) {
     ADD_FAILURE() << "no message box is open";
     return;
@@ -261,6 +295,14 @@ int AnswerRealMessageBox(ui::MessageButtons buttons, Answer answer) {
   // The timer fires in the message box's own loop.
   SetTimer(nullptr, 0, 50, AnswerOpenBox);
   return ui::ShowMessage(nullptr, u"質問", buttons);
+}
+
+std::optional<std::u16string> AnswerRealFileDialog(const ui::FileDialogOptions& options,
+                                                   const std::optional<std::string>& name) {
+  nameToType = name ? std::optional<std::u16string>(Utf16(*name)) : std::nullopt;
+  tries = 0;
+  SetTimer(nullptr, 0, 50, AnswerOpenFileDialog);
+  return ui::ChooseFile(nullptr, options);
 }
 
 std::vector<ShownControl> ShownControls(const ui::Dialog* dialog) {
