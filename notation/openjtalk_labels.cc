@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -335,7 +336,10 @@ class LabelWriter {
     }
     const int a = PhraseOf(p);
     const int index = phoneme(p).mora - PhraseFirstMora(a) + 1;
-    out << "/A:" << Limit(index - PhraseNucleus(a), -kMaxInPhrase, kMaxInPhrase) << "+"
+    // acc is the caller's: any int, so the difference is taken wide.
+    const int64_t fromNucleus = static_cast<int64_t>(index) - PhraseNucleus(a);
+    out << "/A:" << static_cast<int>(std::clamp<int64_t>(fromNucleus, -kMaxInPhrase, kMaxInPhrase))
+        << "+"
         << Limit(index, 1, kMaxInPhrase) << "+"
         << Limit(PhraseMorae(a) - index + 1, 1, kMaxInPhrase);
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,12 @@ TEST(OpenJTalkLabels, CountsStopAtTheirBounds) {
   EXPECT_EQ(Field(labels[1], "A"), "-49+1+49");
   EXPECT_EQ(Field(labels[60], "A"), "0+49+1");
   EXPECT_EQ(Field(labels[1], "K"), "1+1-60");
+  // An acc of any int, as a caller's features may hold.
+  for (const int acc : {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+    const std::vector<std::string> extreme = Labels({Word("アイ", kNoun, acc, -1)});
+    EXPECT_EQ(Field(extreme[1], "A"), acc < 0 ? "49+1+2" : "-49+1+2");
+    EXPECT_EQ(Field(extreme[1], "F"), acc < 0 ? "2_1#0_xx@1_1|1_2" : "2_49#0_xx@1_1|1_2");
+  }
 }
 
 TEST(OpenJTalkLabels, RefusesAPronThatIsNoKatakana) {
