@@ -247,7 +247,9 @@ class WordTextDictionaryTest : public ::testing::Test {
 };
 
 TEST_F(WordTextDictionaryTest, WordsCarryTheStoredAndDerivedTexts) {
-  const std::vector<SentenceWord> words = Words(WithTexts());
+  // The chain rules point into the image, which must outlive the words.
+  const std::string image = WithTexts();
+  const std::vector<SentenceWord> words = Words(image);
   ASSERT_EQ(words.size(), 3u);
   const struct {
     const char* baseForm;
@@ -275,7 +277,8 @@ TEST_F(WordTextDictionaryTest, OlderDictionariesAndUserWords) {
   }
   const std::string user = testing::BuildUserDictionary(
       {{u"学校は", Token(kNounId, -100, {kGa, kTsu, kKo, kLong, kWa})}});
-  const std::vector<SentenceWord> words = Words(WithTexts(), user);
+  const std::string image = WithTexts();
+  const std::vector<SentenceWord> words = Words(image, user);
   ASSERT_EQ(words.size(), 2u);
   EXPECT_EQ(words[0].baseForm, "学校は");
   EXPECT_EQ(words[0].dictionaryReading, "ガッコウワ");
