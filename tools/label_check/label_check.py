@@ -17,8 +17,9 @@ text analysis and the labels it synthesized from them. Two comparisons:
       that shares all of them must have open_jtalk's labels.
 
 Prints the figures: texts compared, texts and labels identical, the labels
-that differ by field (on texts with the same phonemes) and the texts by
-cause. With --report FILE, writes every text whose labels differ with its
+that differ by field (on texts with the same phonemes), the texts by cause,
+and how many of the texts that share the words with open_jtalk (then also
+the phrases, the readings, ...) have its labels. With --report FILE, writes every text whose labels differ with its
 cause and the first differing label of each side.
 
 Exit status: 0 when the writer gives open_jtalk's labels on every text and
@@ -219,6 +220,7 @@ def main():
     whole = collections.Counter()
     whole_fields = collections.Counter()
     causes = collections.Counter()
+    identical_by_cause = collections.Counter()
     failures = []
     report = []
     for (ident, text), (their_features, their_labels) in zip(texts, traces):
@@ -247,6 +249,7 @@ def main():
         why = cause(our_features, their_features, our_labels, their_labels)
         causes[why] += 1
         if our_labels == their_labels:
+            identical_by_cause[why] += 1
             whole["identical texts"] += 1
             whole["identical labels"] += compared
             continue
@@ -274,10 +277,16 @@ def main():
             f"{n} {whole_fields[n]}" for n in FIELDS if whole_fields[n]))
     print("  texts by the first thing their words differ in: " + ", ".join(
         f"{c} {causes[c]}" for c in CAUSES if causes[c]))
-    shared = causes["none"]
-    identical_shared = shared - sum(1 for line in failures if line.startswith("whole:"))
-    print(f"  texts whose words, phrases, readings, accents and codes are open_jtalk's: "
-          f"{shared}, of them with open_jtalk's labels: {identical_shared}")
+    # The texts that share the words with open_jtalk, then also the phrases,
+    # and so on: each tier holds the texts whose first difference comes
+    # later in CAUSES.
+    shares = ["words", "phrases", "readings", "accents", "codes"]
+    for k in range(1, len(CAUSES)):
+        later = CAUSES[k:]
+        texts_in = sum(causes[c] for c in later)
+        identical_in = sum(identical_by_cause[c] for c in later)
+        print(f"  texts with open_jtalk's {', '.join(shares[:k])}: {texts_in}, "
+              f"of them with open_jtalk's labels: {identical_in}")
     if args.report:
         with open(args.report, "w", encoding="utf-8") as out:
             out.write("id\ttext\tcause\tours\topen_jtalk\n")
