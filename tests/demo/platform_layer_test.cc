@@ -12,6 +12,7 @@
 #include "demo/ui/dialog.h"
 #include "demo/ui/message_box.h"
 #include "demo/ui/path_parts.h"
+#include "demo/ui/responder.h"
 #include "tests/demo/demo_folder.h"
 #include "tests/demo/scripted_user.h"
 #include "tests/demo/widget_driver.h"
@@ -143,6 +144,20 @@ TEST(FileDialogTest, ARealDialogGivesTheFullPathOfTheNameTyped) {
           << c.name;
     }
   }
+}
+
+// "&" marks the item's key in the system's menu; Esc dismisses it.
+TEST(PopupMenuTest, ARealMenuGivesTheItemOfTheKeyPressed) {
+  const PopupMenu menu{u"編集", {{21, u"追加(&A)\tCtrl+A"}, {0, u""}, {22, u"削除(&D)\tCtrl+X"}}};
+  RunLayerDialog([&menu](Dialog* dialog) {
+    // The menu of a running dialog, shown for real.
+    Responder* user = CurrentResponder();
+    SetResponder(nullptr);
+    EXPECT_EQ(testing::AnswerRealPopupMenu(dialog, menu, 'D'), std::optional<int>(22));
+    EXPECT_EQ(testing::AnswerRealPopupMenu(dialog, menu, 'A'), std::optional<int>(21));
+    EXPECT_EQ(testing::AnswerRealPopupMenu(dialog, menu, 0), std::nullopt);
+    SetResponder(user);
+  });
 }
 
 TEST(ListControlTest, ColumnsRowsAndStableSorting) {

@@ -57,6 +57,11 @@ int AnswerRealMessageBox(ui::MessageButtons buttons, Answer answer);
 std::optional<std::u16string> AnswerRealFileDialog(const ui::FileDialogOptions& options,
                                                    const std::optional<std::string>& name);
 
+// Shows menu as a real popup menu of owner (no responder installed) and,
+// once it is open, presses key there: a letter picks the item whose
+// mnemonic it is, 0 is Esc. Returns what TrackPopupMenu returned.
+std::optional<int> AnswerRealPopupMenu(const ui::Dialog* owner, const ui::PopupMenu& menu, char key);
+
 // A control as the person sees it: its text (or kind), whether it lies
 // inside its window, and, for a one-line label, whether its text is cut.
 struct ShownControl {

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include <QTreeWidget>
 
 #include "base/utf8.h"
+#include "demo/ui/popup_menu.h"
 #include "demo/ui/qt/native_dialog.h"
 #include "tests/demo/scripted_user.h"
 
@@ -206,6 +208,18 @@ std::optional<std::u16string> AnswerRealFileDialog(const ui::FileDialogOptions& 
     QMetaObject::invokeMethod(dialog, "accept");
   });
   return ui::ChooseFile(nullptr, options);
+}
+
+std::optional<int> AnswerRealPopupMenu(const ui::Dialog* owner, const ui::PopupMenu& menu, char key) {
+  QTimer::singleShot(0, [key] {
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (popup == nullptr) {
+      ADD_FAILURE() << "no popup menu is open";
+      return;
+    }
+    QTest::keyClick(popup, key == 0 ? Qt::Key_Escape : static_cast<Qt::Key>(Qt::Key_A + (key - 'A')));
+  });
+  return ui::TrackPopupMenu(menu, owner, ui::ScreenPoint{100, 100});
 }
 
 std::vector<ShownControl> ShownControls(const ui::Dialog* dialog) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "base/utf8.h"
+#include "demo/ui/popup_menu.h"
 #include "demo/ui/win32/native_dialog.h"
 
 namespace yomiran {
@@ -303,6 +304,38 @@ std::optional<std::u16string> AnswerRealFileDialog(const ui::FileDialogOptions& 
   tries = 0;
   SetTimer(nullptr, 0, 50, AnswerOpenFileDialog);
   return ui::ChooseFile(nullptr, options);
+}
+
+namespace {
+
+char menuKey = 0;
+
+// Presses the key in the open popup menu, whose loop reads the thread's
+// keys.
+void CALLBACK AnswerOpenMenu(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND menu = FindWindowW(L"#32768", nullptr);
+  if (menu == nullptr || !IsWindowVisible(menu)) {
+    if (++tries < 100) return;
+    KillTimer(nullptr, timer);
+    ADD_FAILURE() << "no popup menu is open";
+    return;
+  }
+  KillTimer(nullptr, timer);
+  if (menuKey == 0) {
+    PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, KeyData(VK_ESCAPE, false, false));
+    PostMessageW(menu, WM_KEYUP, VK_ESCAPE, KeyData(VK_ESCAPE, false, true));
+  } else {
+    PostMessageW(menu, WM_CHAR, static_cast<WPARAM>(menuKey + ('a' - 'A')), 1);
+  }
+}
+
+}  // namespace
+
+std::optional<int> AnswerRealPopupMenu(const ui::Dialog* owner, const ui::PopupMenu& menu, char key) {
+  menuKey = key;
+  tries = 0;
+  SetTimer(nullptr, 0, 50, AnswerOpenMenu);
+  return ui::TrackPopupMenu(menu, owner, ui::ScreenPoint{100, 100});
 }
 
 std::vector<ShownControl> ShownControls(const ui::Dialog* dialog) {
