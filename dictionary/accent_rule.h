@@ -108,6 +108,18 @@ constexpr int RuleCodeOf(uint8_t byte) {
   return (byte & 0x1F) + (RuleConditionOf(byte) == kAlways ? 0 : kFirstConditionalCode);
 }
 
+// The rule "if H = 0, a + n" for n from -2 to 6 (codes 21-30 but 25, which
+// is a rule of its own), kRuleDefault for any other n.
+constexpr int IfFlatFallAtRule(int n) {
+  switch (n) {
+    case -2: return kRuleIfFlatFallAtMinus2;
+    case -1: return kRuleIfFlatFallAtMinus1;
+    case 0: return kRuleIfFlatFallAt0;
+    case 1: return kRuleIfFlatFallAt1;
+    default: return n >= 2 && n <= 6 ? kRuleIfFlatFallAt2 + n - 2 : kRuleDefault;
+  }
+}
+
 // Whether code, as a word's first rule, decides the rule of the word after
 // it.
 constexpr bool DecidesForNextWord(int code) {

@@ -123,12 +123,44 @@ TEST(WordRulesTest, AccentRuleValuesSetAddOrReplaceAttributes) {
     SCOPED_TRACE(c.value);
     const WordRules rules = Rules(std::string("名詞\taccent_rule\t") + c.value + "\tx\n");
     std::vector<uint8_t> bytes = c.bytes;
-    rules.ApplyAccentRule(Feature("名詞", "接尾", "一般", "*", "*", "者"), &bytes);
+    rules.ApplyAccentRule(Feature("名詞", "接尾", "一般", "*", "*", "者"), 0, &bytes);
     EXPECT_EQ(bytes, c.changed);
     bytes = c.bytes;
-    rules.ApplyAccentRule(Feature("動詞", "自立", "*", "*", "*", "する"), &bytes);
+    rules.ApplyAccentRule(Feature("動詞", "自立", "*", "*", "*", "する"), 0, &bytes);
     EXPECT_EQ(bytes, c.bytes);
   }
+}
+
+// A conditional byte cannot hold OwnAccentIfFlat: under a condition it is
+// the IfFlatFallAt rule of the word's own accent.
+TEST(WordRulesTest, OwnAccentIfFlatUnderAConditionFollowsTheWordsAccent) {
+  const std::vector<std::string> kuru = Feature("動詞", "非自立", "*", "*", "連用形", "くる");
+  const struct {
+    const char* value;
+    int accent;
+    std::vector<uint8_t> bytes;
+  } kCases[] = {
+      {"?particle:OwnAccentIfFlat", 1, {EncodeRuleByte(kAfterParticle, kRuleIfFlatFallAt1)}},
+      {"?particle:OwnAccentIfFlat", 2, {EncodeRuleByte(kAfterParticle, kRuleIfFlatFallAt2)}},
+      {"?particle:OwnAccentIfFlat", 6, {EncodeRuleByte(kAfterParticle, kRuleIfFlatFallAt6)}},
+      {"?particle:OwnAccentIfFlat", 0, {EncodeRuleByte(kAfterParticle, kRuleNoEffect)}},
+      {"?particle:OwnAccentIfFlat", 7, {}},
+      {"always:OwnAccentIfFlat", 3, {EncodeRuleByte(kAlways, kRuleOwnAccentIfFlat)}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(std::string(c.value) + " accent " + std::to_string(c.accent));
+    const WordRules rules = Rules(std::string("動詞,非自立\taccent_rule\t") + c.value + "\tx\n");
+    std::vector<uint8_t> bytes;
+    rules.ApplyAccentRule(kuru, c.accent, &bytes);
+    EXPECT_EQ(bytes, c.bytes);
+  }
+  // A replacement writes it per attribute, keeping the attribute's condition.
+  const WordRules rules = Rules("動詞,非自立\taccent_rule\t*:NoEffect>OwnAccentIfFlat\tx\n");
+  std::vector<uint8_t> bytes = {EncodeRuleByte(kAfterNoun, kRuleNoEffect),
+                                EncodeRuleByte(kAfterVerb, kRuleIfFlatFallAt0)};
+  rules.ApplyAccentRule(kuru, 2, &bytes);
+  EXPECT_EQ(bytes, (std::vector<uint8_t>{EncodeRuleByte(kAfterNoun, kRuleIfFlatFallAt2),
+                                         EncodeRuleByte(kAfterVerb, kRuleIfFlatFallAt0)}));
 }
 
 TEST(WordRulesTest, RowsThatSayNothingKnownNameTheLine) {
@@ -181,7 +213,7 @@ class ShippedWordRulesTest : public ::testing::Test {
   std::vector<uint8_t> RuleBytes(const std::vector<std::string>& fields, int accent) const {
     ChainRuleCounts counts;
     std::vector<uint8_t> bytes = EncodeChainRule(fields[kChainRule], accent, &counts);
-    rules_.ApplyAccentRule(fields, &bytes);
+    rules_.ApplyAccentRule(fields, accent, &bytes);
     return bytes;
   }
 
@@ -233,6 +265,21 @@ TEST_F(ShippedWordRulesTest, AccentRulesAdjustTheChainRule) {
       {Feature("助動詞", "*", "*", "下二・タ行", "仮定形", "つ", "ツレ", "0/2", "動詞%F3@0"),
        0,
        {EncodeRuleByte(kAfterVerbOrAuxiliary, kRuleIfAccentedFallAt0)}},
+      // A dependent verb without a rule: after a particle (て), its own
+      // accent only in a flat phrase; directly after a verb, the verbs'
+      // default (no byte).
+      {Feature("動詞", "非自立", "*", "カ変・クル", "連用形", "くる", "キ", "1/1"),
+       1,
+       {EncodeRuleByte(kAfterParticle, kRuleIfFlatFallAt1)}},
+      {Feature("動詞", "非自立", "*", "一段", "連用形", "いる", "イ", "0/1"),
+       0,
+       {EncodeRuleByte(kAfterParticle, kRuleNoEffect)}},
+      // The attributive の after a noun: a fall on the noun's last mora goes.
+      {Feature("助詞", "連体化", "*", "*", "*", "の", "ノ", "0/1", "動詞%F2@0/形容詞%F1"),
+       0,
+       {EncodeRuleByte(kAfterNoun, kRuleFlatIfFallBefore),
+        EncodeRuleByte(kAfterVerbOrAuxiliary, kRuleIfFlatFallAt0),
+        EncodeRuleByte(kAfterAdjective, kRuleNoEffect)}},
       // The suffix 者 シャ after a noun: the last but one mora of the noun
       // (35), flat after anything else; 者 モノ keeps its rule.
       {Feature("名詞", "接尾", "一般", "*", "*", "者", "シャ", "1/1", "C4"),

@@ -69,11 +69,7 @@ int CodeOf(const Rule& rule, int ownAccent, ChainRuleCounts* counts) {
           // A fall inside a word that is itself unaccented (た, だら): its
           // accent field wins, a flat phrase stays flat (カンジタ).
           if (n >= 1 && ownAccent == 0) return kRuleNoEffect;
-          static constexpr int kCodes[] = {
-              kRuleIfFlatFallAtMinus2, kRuleIfFlatFallAtMinus1, kRuleIfFlatFallAt0,
-              kRuleIfFlatFallAt1,      kRuleIfFlatFallAt2,      kRuleIfFlatFallAt3,
-              kRuleIfFlatFallAt4,      kRuleIfFlatFallAt5,      kRuleIfFlatFallAt6};
-          return n >= -2 && n <= 6 ? kCodes[n + 2] : kNoRule;
+          return n >= -2 && n <= 6 ? IfFlatFallAtRule(n) : kNoRule;
         }
         case 3:  // if the phrase is accented, fall after mora a + n
           if (n >= 0 && n <= 2) return kRuleIfAccentedFallAt0 + n;

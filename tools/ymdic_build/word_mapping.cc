@@ -106,7 +106,7 @@ bool WordMapper::Map(const std::u16string& text, const MecabToken& token,
   accent = verbAccents_->Accent(fields, accent, static_cast<int>(out.moraCodes.size()));
   out.accent = static_cast<uint8_t>(accent);
   out.ruleBytes = EncodeChainRule(fields[kChainRule], accent, &counts_.rules);
-  rules_->ApplyAccentRule(fields, &out.ruleBytes);
+  rules_->ApplyAccentRule(fields, accent, &out.ruleBytes);
   out.continuative = ids_->IsContinuative(out.posId);
   out.joinMark = rules_->JoinMark(fields, ids_->JoinMark(out.posId));
 

@@ -111,9 +111,10 @@ Status WordRules::Set(const std::vector<RuleRow>& rows, const KanaReader& reader
       if (!AccentRuleNamed(rule, &row.code))
         return LineError(line, "unknown rule \"" + std::string(rule) + "\"");
       // A replacement keeps each attribute's condition: the new rule must
-      // fit a conditional byte.
+      // fit a conditional byte. OwnAccentIfFlat under a condition is
+      // written as the word's IfFlatFallAt rule (RuleFor).
       const int condition = row.condition < 0 ? kAfterNoun : row.condition;
-      if (!RuleByteHolds(condition, row.code))
+      if (!RuleByteHolds(condition, row.code) && row.code != kRuleOwnAccentIfFlat)
         return LineError(line, "rule " + std::string(rule) + " cannot have condition " +
                                    std::string(text.substr(0, text.find(':'))));
     } else {
@@ -158,29 +159,45 @@ bool WordRules::Accent(const std::vector<std::string>& fields, int* accent) cons
   return true;
 }
 
-void WordRules::ApplyAccentRule(const std::vector<std::string>& fields,
+int WordRules::RuleFor(const Row& row, int condition, int accent) {
+  if (row.code != kRuleOwnAccentIfFlat || condition == kAlways) return row.code;
+  // "If H = 0, a + A" for the word's own accent A: a flat word changes
+  // nothing; an accent beyond the IfFlatFallAt rules has no code.
+  if (accent == 0) return kRuleNoEffect;
+  const int code = IfFlatFallAtRule(accent);
+  return code == kRuleDefault ? -1 : code;
+}
+
+void WordRules::ApplyAccentRule(const std::vector<std::string>& fields, int accent,
                                 std::vector<uint8_t>* bytes) const {
   const Row* row = First(Action::kAccentRule, fields);
   if (row == nullptr) return;
+  if (row->change == RuleChange::kReplace) {
+    for (uint8_t& byte : *bytes) {
+      const int condition = RuleConditionOf(byte);
+      const bool conditionMatches =
+          row->condition < 0 ? condition != kAlways : condition == row->condition;
+      const int code = RuleFor(*row, condition, accent);
+      if (conditionMatches && std::count(row->from.begin(), row->from.end(), RuleCodeOf(byte)) &&
+          RuleByteHolds(condition, code))
+        byte = EncodeRuleByte(condition, code);
+    }
+    return;
+  }
+  const int code = RuleFor(*row, row->condition, accent);
+  if (!RuleByteHolds(row->condition, code)) return;
+  const uint8_t byte = EncodeRuleByte(row->condition, code);
   switch (row->change) {
     case RuleChange::kSet:
-      bytes->assign(1, EncodeRuleByte(row->condition, row->code));
+      bytes->assign(1, byte);
       break;
     case RuleChange::kPrepend:
-      bytes->insert(bytes->begin(), EncodeRuleByte(row->condition, row->code));
+      bytes->insert(bytes->begin(), byte);
       break;
     case RuleChange::kIfNone:
-      if (bytes->empty()) bytes->push_back(EncodeRuleByte(row->condition, row->code));
+      if (bytes->empty()) bytes->push_back(byte);
       break;
     case RuleChange::kReplace:
-      for (uint8_t& byte : *bytes) {
-        const int condition = RuleConditionOf(byte);
-        const bool conditionMatches =
-            row->condition < 0 ? condition != kAlways : condition == row->condition;
-        if (conditionMatches && std::count(row->from.begin(), row->from.end(), RuleCodeOf(byte)) &&
-            RuleByteHolds(condition, row->code))
-          byte = EncodeRuleByte(condition, row->code);
-      }
       break;
   }
 }

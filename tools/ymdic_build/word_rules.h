@@ -27,6 +27,10 @@
 //              COND:FROM>TO     each attribute of condition COND ("*": any
 //                               condition but always) whose rule is one of
 //                               FROM (names separated by "|") takes rule TO
+//            OwnAccentIfFlat, which a conditional byte cannot hold, is
+//            written under a condition as IfFlatFallAt of the word's own
+//            accent (NoEffect for a flat word; the row changes nothing for
+//            an accent beyond 6)
 //   why      one line saying what the rule is for
 // For each action the first row that matches a word decides; rows of other
 // actions apply as well. The C++ keeps the mechanisms these rows feed: the
@@ -76,8 +80,10 @@ class WordRules {
   // The word's accent in *accent when a row gives it one; false otherwise.
   bool Accent(const std::vector<std::string>& fields, int* accent) const;
 
-  // Applies the accent_rule row that matches the word to its rule bytes.
-  void ApplyAccentRule(const std::vector<std::string>& fields, std::vector<uint8_t>* bytes) const;
+  // Applies the accent_rule row that matches the word, whose own accent is
+  // accent, to its rule bytes.
+  void ApplyAccentRule(const std::vector<std::string>& fields, int accent,
+                       std::vector<uint8_t>* bytes) const;
 
   // The join mark that a join row gives the word, else joinMark.
   uint8_t JoinMark(const std::vector<std::string>& fields, uint8_t joinMark) const;
@@ -96,6 +102,10 @@ class WordRules {
     std::vector<int> from;      // for kReplace
   };
   const Row* First(Action action, const std::vector<std::string>& fields) const;
+  // The code that row writes under condition for a word of accent: its
+  // rule, but for OwnAccentIfFlat under a condition the IfFlatFallAt rule
+  // of accent (NoEffect for 0; -1, no code, beyond 6).
+  static int RuleFor(const Row& row, int condition, int accent);
 
   std::vector<Row> rows_;
 };
