@@ -1,5 +1,6 @@
 #include "converter/accent/phrase_boundaries.h"
 
+#include "base/inline_calls.h"
 #include "converter/accent/accent_combiner.h"
 #include "converter/accent/pause_tables.h"
 #include "converter/accent/phrase_junctions.h"
@@ -262,6 +263,9 @@ int ScoreClassOf(const PhraseBuilderContext& context, const AccentPhraseRecord& 
 
 }  // namespace
 
+// The passes of the rules and of the model are inlined here with their
+// small helpers, which are otherwise called once a record.
+YOMIRAN_INLINE_CALLS
 void DecideBoundaries(const PhraseBuilderContext& context, AccentPhraseRecords* records) {
   if (records->size() < 2) return;
   SetRuleJoinKinds(context, *records);
