@@ -8,14 +8,17 @@ namespace {
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
-void EmitUtf16(uint32_t value, std::u16string* out) {
-  if (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return;
+// Writes the UTF-16 units of value (none, one or two) at out; returns their
+// end.
+char16_t* EmitUtf16(uint32_t value, char16_t* out) {
+  if (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return out;
   if (value >= 0x10000) {
-    out->push_back(static_cast<char16_t>(0xD800 + ((value - 0x10000) >> 10)));
-    out->push_back(static_cast<char16_t>(0xDC00 + (value & 0x3FF)));
-    return;
+    *out++ = static_cast<char16_t>(0xD800 + ((value - 0x10000) >> 10));
+    *out++ = static_cast<char16_t>(0xDC00 + (value & 0x3FF));
+    return out;
   }
-  out->push_back(static_cast<char16_t>(value));
+  *out++ = static_cast<char16_t>(value);
+  return out;
 }
 
 // Writes the UTF-8 bytes of value (at most four) at out; returns their end.
@@ -41,11 +44,36 @@ char* EmitUtf8(uint32_t value, char* out) {
 }  // namespace
 
 void AppendUtf16FromUtf8(const char* bytes, size_t length, std::u16string* out) {
-  // Every value takes at least one byte, and one of two units at least three.
-  out->reserve(out->size() + length);
+  // Every value takes at least one byte, and one of two units at least
+  // three: the room for a unit a byte is made first and the unused rest cut
+  // off at the end.
+  const size_t start = out->size();
+  out->resize(start + length);
+  char16_t* const begin = &(*out)[0];
+  char16_t* end = begin + start;
+  const auto* text = reinterpret_cast<const unsigned char*>(bytes);
+  const auto continues = [text, length](size_t i) {
+    return i < length && IsContinuation(text[i]);
+  };
   uint32_t value = 0;
-  for (size_t i = 0; i < length; ++i) {
-    const unsigned char byte = static_cast<unsigned char>(bytes[i]);
+  size_t i = 0;
+  while (i < length) {
+    const unsigned char byte = text[i];
+    // The common sequences whole: an ASCII byte and a three-byte sequence
+    // (kana and kanji), when no further continuation byte extends them. Each
+    // gives the value that the byte-by-byte steps below give it.
+    if (byte < 0x80 && !continues(i + 1)) {
+      *end++ = byte;
+      ++i;
+      continue;
+    }
+    if (byte >= 0xE0 && byte < 0xF0 && continues(i + 1) && continues(i + 2) &&
+        !continues(i + 3)) {
+      end = EmitUtf16((byte & 0x0Fu) << 12 | (text[i + 1] & 0x3Fu) << 6 | (text[i + 2] & 0x3Fu),
+                      end);
+      i += 3;
+      continue;
+    }
     if (byte < 0x80) {
       value = byte;
     } else if (byte < 0xC0) {
@@ -57,10 +85,10 @@ void AppendUtf16FromUtf8(const char* bytes, size_t length, std::u16string* out) 
     } else {
       value = byte & 0x07;
     }
-    const bool more = i + 1 < length &&
-                      IsContinuation(static_cast<unsigned char>(bytes[i + 1]));
-    if (!more) EmitUtf16(value, out);
+    if (!continues(i + 1)) end = EmitUtf16(value, end);
+    ++i;
   }
+  out->resize(static_cast<size_t>(end - begin));
 }
 
 void AppendUtf16FromUtf8(const char* text, std::u16string* out) {

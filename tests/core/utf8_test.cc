@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
+#include <string>
+
 namespace yomiran {
 namespace {
 
@@ -29,6 +33,47 @@ TEST(Utf8Test, DecoderTakesEveryContinuationByteAndDropsWhatUtf16CannotHold) {
     AppendUtf16FromUtf8(c.bytes.data(), c.bytes.size(), &out);
     EXPECT_EQ(out, c.units) << c.name;
     EXPECT_EQ(Utf16(c.bytes), c.units) << c.name;
+  }
+}
+
+// The decoder's rule, one byte at a time: a lead byte starts a value with
+// its bits, a continuation byte appends six, and the value is written when
+// the next byte continues it no further.
+std::u16string DecodeByteByByte(const std::string& bytes) {
+  std::u16string out;
+  uint32_t value = 0;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    if (byte < 0x80) value = byte;
+    else if (byte < 0xC0) value = value * 64 + (byte & 0x3F);
+    else if (byte < 0xE0) value = byte & 0x1F;
+    else if (byte < 0xF0) value = byte & 0x0F;
+    else value = byte & 0x07;
+    if (i + 1 < bytes.size() && (static_cast<unsigned char>(bytes[i + 1]) & 0xC0) == 0x80) continue;
+    if (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) continue;
+    if (value >= 0x10000) {
+      out.push_back(static_cast<char16_t>(0xD800 + ((value - 0x10000) >> 10)));
+      out.push_back(static_cast<char16_t>(0xDC00 + (value & 0x3FF)));
+    } else {
+      out.push_back(static_cast<char16_t>(value));
+    }
+  }
+  return out;
+}
+
+TEST(Utf8Test, DecoderGivesWhatTheByteByByteRuleGivesOnAnyBytes) {
+  // Bytes drawn mostly from the kinds that meet in sequences: ASCII,
+  // continuations, and leads of two, three (the surrogates' ED among them)
+  // and four bytes and beyond.
+  const unsigned char kinds[] = {'a', 0x00, 0x80, 0x9F, 0xA0, 0xBF, 0xC0, 0xC3,
+                                 0xE3, 0xED, 0xEF, 0xF0, 0xF4, 0xF7, 0xFF};
+  std::mt19937 random(20270102);
+  for (int round = 0; round < 20000; ++round) {
+    std::string bytes(random() % 12, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(kinds[random() % sizeof kinds]);
+    std::u16string out = u"x";  // appended to, not replaced
+    AppendUtf16FromUtf8(bytes.data(), bytes.size(), &out);
+    ASSERT_EQ(out, u"x" + DecodeByteByByte(bytes)) << ::testing::PrintToString(bytes);
   }
 }
 
