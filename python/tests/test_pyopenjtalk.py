@@ -61,6 +61,9 @@ def test_user_dictionary_round_trip(tmp_path, global_user_dict):
     word, = pyopenjtalk.run_frontend("GNU")
     assert (word["pos_group1"], word["pron"], word["acc"], word["mora_size"]) == \
         ("固有名詞", "グヌー", 2, 3)
+    # A user word carries what the row gave the word list: its surface as
+    # the converter reads text, its reading; no chain rule.
+    assert (word["orig"], word["read"], word["chain_rule"]) == ("ＧＮＵ", "グヌー", "*")
     assert pyopenjtalk.g2p("ゆゆしい", kana=True) == "ユユシイ"
 
     pyopenjtalk.unset_user_dict()
