@@ -134,10 +134,11 @@ class WordMaker {
   void EndPause(int32_t phrase) {
     if (!pauseAfter_ || words_.empty()) return;
     pauseAfter_ = false;
-    const SentenceWord& before = words_.back();
+    // Where the word before ends, read before the new word may move it.
+    const uint32_t start = words_.back().start + words_.back().length;
     SentenceWord& pause = words_.emplace_back();
     pause.kind = WordKind::kPause;
-    pause.start = before.start + before.length;
+    pause.start = start;
     pause.phrase = phrase > 0 ? phrase - 1 : 0;
   }
 
