@@ -267,10 +267,13 @@ TEST_F(ShippedWordRulesTest, AccentRulesAdjustTheChainRule) {
        {EncodeRuleByte(kAfterVerbOrAuxiliary, kRuleIfAccentedFallAt0)}},
       // A dependent verb without a rule: after a particle (て), its own
       // accent only in a flat phrase; directly after a verb, the verbs'
-      // default (no byte).
-      {Feature("動詞", "非自立", "*", "カ変・クル", "連用形", "くる", "キ", "1/1"),
+      // default (no byte). The dependent くる has a row of its own.
+      {Feature("動詞", "非自立", "*", "一段", "連用形", "みる", "ミ", "1/1"),
        1,
        {EncodeRuleByte(kAfterParticle, kRuleIfFlatFallAt1)}},
+      {Feature("動詞", "非自立", "*", "カ変・クル", "連用形", "くる", "キ", "1/1"),
+       1,
+       {EncodeRuleByte(kAlways, kRuleOwnAccentIfFlat)}},
       {Feature("動詞", "非自立", "*", "一段", "連用形", "いる", "イ", "0/1"),
        0,
        {EncodeRuleByte(kAfterParticle, kRuleNoEffect)}},
