@@ -116,7 +116,13 @@ bool WordMapper::Map(const std::u16string& text, const MecabToken& token,
     *reason = DropReason::kEmptyKey;
     return false;
   }
-  word->texts = SourceTexts{fields[kBase], fields[kReading], fields[kChainRule]};
+  // A compound entry's parts are one word here: its base form and reading
+  // are the parts' joined.
+  auto joined = [](std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), ':'), text.end());
+    return text;
+  };
+  word->texts = SourceTexts{joined(fields[kBase]), joined(fields[kReading]), fields[kChainRule]};
   return true;
 }
 

@@ -20,7 +20,8 @@
 //   rules    the chain rule's bytes (EncodeChainRule) as an accent_rule row
 //            changes them
 //   flags    by id (ContextIds), the join mark as a join row changes it
-//   texts    the base form, reading and chain rule fields as they are
+//   texts    the base form, reading and chain rule fields, a compound
+//            entry's parts joined (ありがとう:ございます: ありがとうございます)
 #ifndef YOMIRAN_TOOLS_YMDIC_BUILD_WORD_MAPPING_H_
 #define YOMIRAN_TOOLS_YMDIC_BUILD_WORD_MAPPING_H_
 
