@@ -1,7 +1,8 @@
 // The speech of a converted sentence: its words as OpenJTalk's text
 // analysis describes them, their full-context labels, and the synthesizer
 // that speaks them. The one road from a conversion to speech, for the
-// command and for Python.
+// command and for Python. The function keeps no state; the synthesizer it
+// speaks through is one thread's (speech/synthesizer.h).
 #ifndef YOMIRAN_SPEECH_SENTENCE_SPEECH_H_
 #define YOMIRAN_SPEECH_SENTENCE_SPEECH_H_
 
