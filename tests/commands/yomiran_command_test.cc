@@ -92,6 +92,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "a\t猫\t*,*,*,*,*,*\tイヌ\tイヌ\t0/2\tjoin\tword\t*\t*\n\n"
                     "b\t猫\t*,*,*,*,*,*\tイヌ\tイヌ\t0/2\tstart\tword\t*\t*\n\n",
                     ""},
+        // A text without words is the empty line that ends a text, alone.
+        CommandCase{"FormatWordsOfATextWithoutWords", {"--dic", "{dir}", "--format", "words"},
+                    "猫\n\n猫\n", 0,
+                    "猫\t*,*,*,*,*,*\tイヌ\tイヌ\t0/2\tstart\tword\t*\t*\n\n"
+                    "\n"
+                    "猫\t*,*,*,*,*,*\tイヌ\tイヌ\t0/2\tstart\tword\t*\t*\n\n",
+                    ""},
         // Labels: one a phoneme, each carrying its text's id in tsv, an
         // empty line after each text (a text without morae has none).
         CommandCase{"FormatLabelsInTsv", {"--dic", "{dir}", "--tsv", "--format", "labels"},

@@ -146,6 +146,9 @@ LineResult ConvertLine(yomiran::Converter& converter, yomiran::Synthesizer* synt
   }
   if (yomiran::WritesLines(options.format)) {
     // Every line of the text carries the id; an empty line ends the text.
+    // Without an id, a text without lines is that empty line alone, so that
+    // the texts can still be told apart by their empty lines.
+    if (formatted.empty() && result.output.empty()) return result;
     formatted += '\n';
     if (!result.output.empty()) {
       const std::string id = result.output;
