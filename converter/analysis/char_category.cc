@@ -80,21 +80,24 @@ namespace {
 
 // The mask of every code unit. The rows are written from the last to the
 // first, so where rows overlap the earliest one is written last and wins.
+// Made by the compiler: a lookup is one load, with no first-use check.
 struct CategoryMasks {
-  CategoryMasks() {
-    for (size_t row = kCharCategoryRowCount; row-- > 0;) {
-      const CharCategoryRow& r = CharCategoryTable[row];
-      for (uint32_t unit = r.first; unit <= r.last; ++unit) mask[unit] = r.mask;
-    }
-  }
-  uint16_t mask[0x10000] = {};
+  uint16_t mask[0x10000];
 };
+
+constexpr CategoryMasks MakeCategoryMasks() {
+  CategoryMasks masks{};
+  for (size_t row = kCharCategoryRowCount; row-- > 0;) {
+    const CharCategoryRow& r = CharCategoryTable[row];
+    for (uint32_t unit = r.first; unit <= r.last; ++unit) masks.mask[unit] = r.mask;
+  }
+  return masks;
+}
+
+constexpr CategoryMasks kCategoryMasks = MakeCategoryMasks();
 
 }  // namespace
 
-uint16_t CharCategories(char16_t unit) {
-  static const CategoryMasks table;  // made on first use, once per process
-  return table.mask[unit];
-}
+uint16_t CharCategories(char16_t unit) { return kCategoryMasks.mask[unit]; }
 
 }  // namespace yomiran

@@ -5,7 +5,8 @@
 // CharCategoryTable whose range holds it, or 0 when no row does. Rows
 // overlap (U+FF5E, U+301C, U+3005 and U+3007 lie in two rows each), so the
 // row order matters. CharCategories answers from a table of all 65,536 code
-// units, made from the rows on first use; it is safe on any thread.
+// units, made from the rows when the library is compiled; it is safe on any
+// thread.
 #ifndef YOMIRAN_CONVERTER_ANALYSIS_CHAR_CATEGORY_H_
 #define YOMIRAN_CONVERTER_ANALYSIS_CHAR_CATEGORY_H_
 
