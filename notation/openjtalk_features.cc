@@ -93,9 +93,9 @@ PausePlaces PlacePauses(const PhoneticSentence& sentence, const std::vector<Word
   return places;
 }
 
-OpenJTalkFeature PauseFeature(std::string string, PhrasePause pause) {
-  OpenJTalkFeature feature;
-  feature.string = std::move(string);
+OpenJTalkFeatureView PauseFeature(std::string_view string, PhrasePause pause) {
+  OpenJTalkFeatureView feature;
+  feature.string = string;
   feature.pos = "記号";
   feature.posGroup1 = "読点";
   feature.posGroup2 = feature.posGroup3 = feature.ctype = feature.cform = kUnknown;
@@ -108,12 +108,15 @@ OpenJTalkFeature PauseFeature(std::string string, PhrasePause pause) {
 
 }  // namespace
 
-bool DescribeOpenJTalkFeatures(std::u16string_view input, const PhoneticSentence& sentence,
-                               std::vector<OpenJTalkFeature>* out, std::string* error) {
+bool DescribeOpenJTalkFeatureViews(std::u16string_view input, const PhoneticSentence& sentence,
+                                   std::vector<WordText>* describedTexts,
+                                   std::vector<OpenJTalkFeatureView>* out, std::string* error) {
   out->clear();
+  describedTexts->clear();
   std::vector<SpokenPhrase> phrases;
   if (!SpeakPhrases(sentence, &phrases, error)) return false;
-  const std::vector<WordText> texts = DescribeWords(input, sentence, phrases);
+  *describedTexts = DescribeWords(input, sentence, phrases);
+  const std::vector<WordText>& texts = *describedTexts;
   std::vector<size_t> morae(texts.size());
   for (size_t i = 0; i < texts.size(); ++i) morae[i] = MoraeOf(*texts[i].word, phrases);
   const PausePlaces pauses = PlacePauses(sentence, texts, morae);
@@ -130,18 +133,18 @@ bool DescribeOpenJTalkFeatures(std::u16string_view input, const PhoneticSentence
     if (word.kind == WordKind::kPause || pauses.carrier[i] != PhrasePause::kNone) {
       const PhrasePause pause =
           pauses.carrier[i] == PhrasePause::kNone ? PhrasePause::kPause : pauses.carrier[i];
-      OpenJTalkFeature feature = PauseFeature(text.surface, pause);
+      OpenJTalkFeatureView feature = PauseFeature(text.surface, pause);
       if (word.kind != WordKind::kPause) {
         feature.pos = text.features[0];
         feature.posGroup1 = text.features[1];
         feature.posGroup2 = text.features[2];
         feature.posGroup3 = text.features[3];
       }
-      out->push_back(std::move(feature));
+      out->push_back(feature);
       addOrphans(pauses.orphans[i]);
       continue;
     }
-    OpenJTalkFeature& feature = out->emplace_back();
+    OpenJTalkFeatureView& feature = out->emplace_back();
     feature.string = text.surface;
     feature.pos = text.features[0];
     feature.posGroup1 = text.features[1];
@@ -151,16 +154,17 @@ bool DescribeOpenJTalkFeatures(std::u16string_view input, const PhoneticSentence
     feature.cform = text.features[5];
     // Without the dictionary's base form, a word that does not conjugate is
     // its own.
-    feature.orig = !word.baseForm.empty()       ? word.baseForm
-                   : feature.ctype == kUnknown ? text.surface
-                                               : kUnknown;
+    feature.orig = !word.baseForm.empty()       ? std::string_view(word.baseForm)
+                   : feature.ctype == kUnknown ? std::string_view(text.surface)
+                                               : std::string_view(kUnknown);
     feature.chainRule = text.chainRule;
     if (morae[i] == 0) {
       // Read as nothing: it joins whatever phrase is open.
       feature.read = feature.pron = kUnknown;
       feature.chainFlag = 1;
     } else {
-      feature.read = word.dictionaryReading.empty() ? text.reading : word.dictionaryReading;
+      feature.read = word.dictionaryReading.empty() ? std::string_view(text.reading)
+                                                    : std::string_view(word.dictionaryReading);
       feature.pron = text.pron;
       feature.moraSize = static_cast<int32_t>(morae[i]);
       const bool top = word.phrase != toppedPhrase;
@@ -186,6 +190,33 @@ bool DescribeOpenJTalkFeatures(std::u16string_view input, const PhoneticSentence
     addOrphans(pauses.orphans[i]);
   }
   if (!out->empty()) out->front().chainFlag = -1;
+  return true;
+}
+
+bool DescribeOpenJTalkFeatures(std::u16string_view input, const PhoneticSentence& sentence,
+                               std::vector<OpenJTalkFeature>* out, std::string* error) {
+  out->clear();
+  std::vector<WordText> texts;
+  std::vector<OpenJTalkFeatureView> views;
+  if (!DescribeOpenJTalkFeatureViews(input, sentence, &texts, &views, error)) return false;
+  out->reserve(views.size());
+  for (const OpenJTalkFeatureView& view : views) {
+    OpenJTalkFeature& feature = out->emplace_back();
+    feature.string = view.string;
+    feature.pos = view.pos;
+    feature.posGroup1 = view.posGroup1;
+    feature.posGroup2 = view.posGroup2;
+    feature.posGroup3 = view.posGroup3;
+    feature.ctype = view.ctype;
+    feature.cform = view.cform;
+    feature.orig = view.orig;
+    feature.read = view.read;
+    feature.pron = view.pron;
+    feature.acc = view.acc;
+    feature.moraSize = view.moraSize;
+    feature.chainRule = view.chainRule;
+    feature.chainFlag = view.chainFlag;
+  }
   return true;
 }
 

@@ -37,25 +37,32 @@
 #include <vector>
 
 #include "notation/phonetic_sentence.h"
+#include "notation/sentence_words.h"
 
 namespace yomiran {
 
-struct OpenJTalkFeature {
-  std::string string;  // the word's text, UTF-8
-  std::string pos;
-  std::string posGroup1;
-  std::string posGroup2;
-  std::string posGroup3;
-  std::string ctype;
-  std::string cform;
-  std::string orig;
-  std::string read;
-  std::string pron;
+// One word's features; Text is std::string for features a caller keeps,
+// std::string_view for the views a reader takes while the texts they point
+// into live.
+template <typename Text>
+struct BasicOpenJTalkFeature {
+  Text string;  // the word's text, UTF-8
+  Text pos;
+  Text posGroup1;
+  Text posGroup2;
+  Text posGroup3;
+  Text ctype;
+  Text cform;
+  Text orig;
+  Text read;
+  Text pron;
   int32_t acc = 0;
   int32_t moraSize = 0;
-  std::string chainRule;
+  Text chainRule;
   int32_t chainFlag = 0;
 };
+using OpenJTalkFeature = BasicOpenJTalkFeature<std::string>;
+using OpenJTalkFeatureView = BasicOpenJTalkFeature<std::string_view>;
 
 // The features of sentence, whose words the converter made; input is the
 // text converted (UTF-16), which the words' spans index. Fails, with an
@@ -63,6 +70,14 @@ struct OpenJTalkFeature {
 // spoken.
 bool DescribeOpenJTalkFeatures(std::u16string_view input, const PhoneticSentence& sentence,
                                std::vector<OpenJTalkFeature>* out, std::string* error);
+
+// The same features as views, for a reader that needs them only once: they
+// point into the dictionary, static text and *texts, which the call fills
+// with the sentence's word texts; *texts must stay as it is (neither
+// changed, moved nor destroyed) while the views are read.
+bool DescribeOpenJTalkFeatureViews(std::u16string_view input, const PhoneticSentence& sentence,
+                                   std::vector<WordText>* texts,
+                                   std::vector<OpenJTalkFeatureView>* out, std::string* error);
 
 }  // namespace yomiran
 

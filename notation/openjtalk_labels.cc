@@ -82,9 +82,9 @@ struct Utterance {
   }
 
   // Reads one feature. False, for a pron that is no morae.
-  bool Add(const OpenJTalkFeature& feature);
+  bool Add(const OpenJTalkFeatureView& feature);
   // Puts the word just read into an accent phrase and a breath group.
-  void Join(const OpenJTalkFeature& feature);
+  void Join(const OpenJTalkFeatureView& feature);
 };
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
@@ -101,7 +101,7 @@ std::string_view Devoiced(std::string_view phoneme) {
   return phoneme;
 }
 
-bool Utterance::Add(const OpenJTalkFeature& feature) {
+bool Utterance::Add(const OpenJTalkFeatureView& feature) {
   std::string_view pron = feature.pron;
   if (pron == kPauseMark) {
     pausePending = true;
@@ -154,7 +154,7 @@ bool Utterance::Add(const OpenJTalkFeature& feature) {
   return true;
 }
 
-void Utterance::Join(const OpenJTalkFeature& feature) {
+void Utterance::Join(const OpenJTalkFeatureView& feature) {
   const int word = static_cast<int>(words.size()) - 1;
   Word& current = words.back();
   if (word > 0 && feature.chainFlag == 1) {
@@ -181,11 +181,29 @@ class LabelText {
  public:
   LabelText& operator<<(std::string_view text) {
     if (text.size() > data_.size() - size_) std::abort();  // past the bound above: a bug
-    std::memcpy(data_.data() + size_, text.data(), text.size());
+    char* at = data_.data() + size_;
+    if (text.size() <= 8) {
+      // Most pieces are a name or a separator of a few letters, which a
+      // loop copies faster than a call.
+      for (char c : text) *at++ = c;
+    } else {
+      std::memcpy(at, text.data(), text.size());
+    }
     size_ += text.size();
     return *this;
   }
   LabelText& operator<<(int number) {
+    // The counts are mostly below 1000 and not negative: written digit by
+    // digit without the general conversion.
+    if (number >= 0 && number < 1000) {
+      if (data_.size() - size_ < 3) std::abort();
+      char* at = data_.data() + size_;
+      if (number >= 100) *at++ = static_cast<char>('0' + number / 100);
+      if (number >= 10) *at++ = static_cast<char>('0' + number / 10 % 10);
+      *at++ = static_cast<char>('0' + number % 10);
+      size_ = static_cast<size_t>(at - data_.data());
+      return *this;
+    }
     char digits[12];
     const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, number);
     return *this << std::string_view(digits, static_cast<size_t>(end.ptr - digits));
@@ -229,12 +247,14 @@ class LabelWriter {
   // until the next label.
   template <typename Take>
   void Write(Take take) const {
-    // Inside a word, B to D are the same on every phoneme, and inside a
-    // phrase E to K: each is written once and copied.
+    // Inside a phrase, E to K are the same on every phoneme, and inside a
+    // word B to K (a word lies in one phrase): the phrase's fields are
+    // written once, the word's once with a copy of them, and every phoneme
+    // of the word copies the word's.
     std::string written;  // the fields of each word and phrase, one after another
     std::vector<Span> wordFields(u_.words.size());
     std::vector<Span> phraseFields(u_.phrases.size());
-    written.reserve((u_.words.size() * 3 + u_.phrases.size()) * 48);
+    written.reserve(u_.words.size() * 240 + u_.phrases.size() * 160);
     LabelText line;
     LabelText fields;
     for (int i = 0; i < count_; ++i) {
@@ -250,17 +270,18 @@ class LabelWriter {
       } else {
         Span& words = wordFields[static_cast<size_t>(WordOf(p))];
         if (words.size == 0) {
+          Span& phrases = phraseFields[static_cast<size_t>(PhraseOf(p))];
+          if (phrases.size == 0) {
+            fields.clear();
+            AppendPhraseFields(i, p, false, false, fields);
+            phrases = Keep(fields.view(), &written);
+          }
           fields.clear();
           AppendWordFields(i, p, false, false, fields);
+          fields << phrases.in(written);
           words = Keep(fields.view(), &written);
         }
-        Span& phrases = phraseFields[static_cast<size_t>(PhraseOf(p))];
-        if (phrases.size == 0) {
-          fields.clear();
-          AppendPhraseFields(i, p, false, false, fields);
-          phrases = Keep(fields.view(), &written);
-        }
-        line << words.in(written) << phrases.in(written);
+        line << words.in(written);
       }
       take(line.view());
     }
@@ -459,20 +480,35 @@ class LabelWriter {
   const int lastGroup_;
 };
 
+// The view of a feature the caller keeps.
+OpenJTalkFeatureView ViewOf(const OpenJTalkFeature& f) {
+  return {f.string, f.pos,  f.posGroup1, f.posGroup2, f.posGroup3, f.ctype,     f.cform,
+          f.orig,   f.read, f.pron,      f.acc,       f.moraSize,  f.chainRule, f.chainFlag};
+}
+const OpenJTalkFeatureView& ViewOf(const OpenJTalkFeatureView& view) { return view; }
+
 // Reads features into *utterance; fails naming the feature whose pron is
 // no katakana.
-bool ReadFeatures(const std::vector<OpenJTalkFeature>& features, Utterance* utterance,
+template <typename Feature>
+bool ReadFeatures(const std::vector<Feature>& features, Utterance* utterance,
                   std::string* error) {
   utterance->phonemes.reserve(features.size() * 4);
   utterance->morae.reserve(features.size() * 2);
   utterance->words.reserve(features.size());
   for (size_t i = 0; i < features.size(); ++i) {
-    if (utterance->Add(features[i])) continue;
-    *error = "feature " + std::to_string(i) + ": pron \"" + features[i].pron +
+    if (utterance->Add(ViewOf(features[i]))) continue;
+    *error = "feature " + std::to_string(i) + ": pron \"" + std::string(features[i].pron) +
              "\" is not OpenJTalk's katakana";
     return false;
   }
   return true;
+}
+
+// The labels of an utterance read, a string each (none without a phoneme).
+void WriteLabelStrings(const Utterance& utterance, std::vector<std::string>* labels) {
+  if (utterance.phonemes.empty()) return;
+  labels->reserve(utterance.phonemes.size() + 2);
+  LabelWriter(utterance).Write([labels](std::string_view label) { labels->emplace_back(label); });
 }
 
 }  // namespace
@@ -482,18 +518,44 @@ bool WriteOpenJTalkLabels(const std::vector<OpenJTalkFeature>& features,
   labels->clear();
   Utterance utterance;
   if (!ReadFeatures(features, &utterance, error)) return false;
-  if (utterance.phonemes.empty()) return true;
-  labels->reserve(utterance.phonemes.size() + 2);
-  LabelWriter(utterance).Write([labels](std::string_view label) { labels->emplace_back(label); });
+  WriteLabelStrings(utterance, labels);
   return true;
 }
+
+namespace {
+
+// Reads the sentence's features into *utterance.
+bool ReadSentence(std::u16string_view input, const PhoneticSentence& sentence,
+                  Utterance* utterance, std::string* error) {
+  std::vector<WordText> texts;
+  std::vector<OpenJTalkFeatureView> features;
+  return DescribeOpenJTalkFeatureViews(input, sentence, &texts, &features, error) &&
+         ReadFeatures(features, utterance, error);
+}
+
+}  // namespace
 
 bool SentenceLabels(std::u16string_view input, const PhoneticSentence& sentence,
                     std::vector<std::string>* labels, std::string* error) {
   labels->clear();
-  std::vector<OpenJTalkFeature> features;
-  return DescribeOpenJTalkFeatures(input, sentence, &features, error) &&
-         WriteOpenJTalkLabels(features, labels, error);
+  Utterance utterance;
+  if (!ReadSentence(input, sentence, &utterance, error)) return false;
+  WriteLabelStrings(utterance, labels);
+  return true;
+}
+
+bool SentenceLabelText(std::u16string_view input, const PhoneticSentence& sentence,
+                       std::string* out, std::string* error) {
+  out->clear();
+  Utterance utterance;
+  if (!ReadSentence(input, sentence, &utterance, error)) return false;
+  if (utterance.phonemes.empty()) return true;
+  out->reserve((utterance.phonemes.size() + 2) * 256);
+  LabelWriter(utterance).Write([out](std::string_view label) {
+    if (!out->empty()) *out += '\n';
+    out->append(label);
+  });
+  return true;
 }
 
 }  // namespace yomiran

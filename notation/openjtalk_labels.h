@@ -50,6 +50,12 @@ bool WriteOpenJTalkLabels(const std::vector<OpenJTalkFeature>& features,
 bool SentenceLabels(std::u16string_view input, const PhoneticSentence& sentence,
                     std::vector<std::string>* labels, std::string* error);
 
+// SentenceLabels' labels as one text in *out (replaced), a '\n' between
+// two labels and none after the last: the form a program writes out, made
+// without a string for each label.
+bool SentenceLabelText(std::u16string_view input, const PhoneticSentence& sentence,
+                       std::string* out, std::string* error);
+
 }  // namespace yomiran
 
 #endif  // YOMIRAN_NOTATION_OPENJTALK_LABELS_H_

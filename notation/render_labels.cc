@@ -10,13 +10,7 @@ bool RenderLabels(std::string_view input, const PhoneticSentence& sentence, std:
   out->clear();
   std::u16string units;
   AppendUtf16FromUtf8(input.data(), input.size(), &units);
-  std::vector<std::string> labels;
-  if (!SentenceLabels(units, sentence, &labels, error)) return false;
-  for (const std::string& label : labels) {
-    if (!out->empty()) *out += '\n';
-    *out += label;
-  }
-  return true;
+  return SentenceLabelText(units, sentence, out, error);
 }
 
 }  // namespace yomiran

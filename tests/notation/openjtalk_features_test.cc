@@ -7,6 +7,7 @@
 
 #include "base/utf8.h"
 #include "notation/mora_spelling.h"
+#include "notation/openjtalk_labels.h"
 #include "notation/phonetic_reader.h"
 
 namespace yomiran {
@@ -22,18 +23,19 @@ struct WordSpec {
   const char* features;
 };
 
-// The features of the sentence of phonetic with the words given.
-std::vector<OpenJTalkFeature> FeaturesOf(const char* phonetic, const std::vector<WordSpec>& words) {
+// The sentence of phonetic with the words given, and its text in *input.
+PhoneticSentence SentenceOf(const char* phonetic, const std::vector<WordSpec>& words,
+                            std::u16string* input) {
   PhoneticSentence sentence;
   std::string error;
   EXPECT_TRUE(ReadPhoneticUtf8(phonetic, &sentence, &error)) << error;
-  std::u16string input;
+  input->clear();
   for (const WordSpec& spec : words) {
     SentenceWord& word = sentence.words.emplace_back();
     word.kind = spec.kind;
-    word.start = static_cast<uint32_t>(input.size());
-    AppendUtf16FromUtf8(spec.text, &input);
-    word.length = static_cast<uint32_t>(input.size()) - word.start;
+    word.start = static_cast<uint32_t>(input->size());
+    AppendUtf16FromUtf8(spec.text, input);
+    word.length = static_cast<uint32_t>(input->size()) - word.start;
     word.features = spec.features;
     word.phrase = spec.phrase;
     for (std::u16string_view kana = spec.kana; !kana.empty();) {
@@ -43,6 +45,14 @@ std::vector<OpenJTalkFeature> FeaturesOf(const char* phonetic, const std::vector
     }
     word.moraCount = static_cast<int32_t>(word.moraCodes.size());
   }
+  return sentence;
+}
+
+// The features of the sentence of phonetic with the words given.
+std::vector<OpenJTalkFeature> FeaturesOf(const char* phonetic, const std::vector<WordSpec>& words) {
+  std::u16string input;
+  const PhoneticSentence sentence = SentenceOf(phonetic, words, &input);
+  std::string error;
   std::vector<OpenJTalkFeature> features;
   EXPECT_TRUE(DescribeOpenJTalkFeatures(input, sentence, &features, &error)) << error;
   return features;
@@ -91,6 +101,50 @@ TEST(OpenJTalkFeaturesTest, WhereThePausesGo) {
        "雨 名詞,一般 アメ 1 -1\n  記号,空白 * 0 1\n、 記号,読点 、 0 0\n雪 名詞,一般 ユキ 0 0\n"},
   };
   for (const Case& c : cases) EXPECT_EQ(Summary(FeaturesOf(c.phonetic, c.words)), c.expected) << c.name;
+}
+
+// The labels of a sentence come by two ways, a string each and one text,
+// from features the sentence's words are viewed as: both must be the
+// labels of the features a caller gets.
+TEST(SentenceLabelsTest, EveryWayGivesTheLabelsOfTheFeatures) {
+  struct Case {
+    const char* name;
+    const char* phonetic;
+    std::vector<WordSpec> words;
+    size_t labels;  // sil, the phonemes, pau, sil
+  };
+  const Case cases[] = {
+      {"two phrases parted by a pause no word carries", "ア'メ、ユキ。",
+       {{"雨", WordKind::kWord, u"アメ", 0, kNoun}, {"雪", WordKind::kWord, u"ユキ", 1, kNoun}},
+       10},
+      {"a question, a silent symbol and a verb's conjugation", "カ'ク？",
+       {{"書く", WordKind::kWord, u"カク", 0, "動詞,自立,*,*,五段・カ行イ音便,基本形"},
+        {"！", WordKind::kSymbol, u"", 0, "記号,一般,*,*,*,*"},
+        {"？", WordKind::kSymbol, u"", 0, "記号,一般,*,*,*,*"}},
+       6},
+      {"symbols alone: no label", "、",
+       {{"、", WordKind::kSymbol, u"", 0, "記号,読点,*,*,*,*"}},
+       0},
+  };
+  for (const Case& c : cases) {
+    std::u16string input;
+    const PhoneticSentence sentence = SentenceOf(c.phonetic, c.words, &input);
+    std::string error;
+    std::vector<OpenJTalkFeature> features;
+    ASSERT_TRUE(DescribeOpenJTalkFeatures(input, sentence, &features, &error)) << error;
+    std::vector<std::string> expected;
+    ASSERT_TRUE(WriteOpenJTalkLabels(features, &expected, &error)) << error;
+    EXPECT_EQ(expected.size(), c.labels) << c.name;
+    std::string joined;
+    for (const std::string& label : expected) joined += (joined.empty() ? "" : "\n") + label;
+
+    std::vector<std::string> labels{"stale"};
+    EXPECT_TRUE(SentenceLabels(input, sentence, &labels, &error)) << error;
+    EXPECT_EQ(labels, expected) << c.name;
+    std::string text = "stale";
+    EXPECT_TRUE(SentenceLabelText(input, sentence, &text, &error)) << error;
+    EXPECT_EQ(text, joined) << c.name;
+  }
 }
 
 }  // namespace
