@@ -349,29 +349,56 @@ TEST_F(HomographsTest, CostsAndContextsChangeOnlyTheNamedReading) {
   EXPECT_EQ(engine_.phraseBuilder.posTable.ClassOf(boku.id), kCommonNounClass);
 }
 
+TEST_F(HomographsTest, ConnectionCostsChangeThePairAndTheIdsMadeFromIt) {
+  tables_.homographContexts = {{2, {"木", "ボク", "名詞", "next", "助詞,係助詞", "-300", "why"}}};
+  tables_.connectionCosts = {{2, {"名詞,一般", "助詞,係助詞,*,*,*,*,は", "500", "why"}},
+                             {3, {"名詞,一般", "助詞|助動詞", "-20", "why"}}};
+  ASSERT_TRUE(BuildWithBoku().ok());
+  const std::vector<Record> records = Lookup(u"木");
+  ASSERT_EQ(records.size(), 2u);
+  const uint16_t boku = records[1].id;
+  ASSERT_NE(boku, 1);
+  const ConnectionMatrix& matrix = engine_.analyzer.matrix;
+  EXPECT_EQ(matrix.ConnectionCost(1, 2), MecabSource::Cell(1, 2) + 480);
+  EXPECT_EQ(matrix.ConnectionCost(boku, 2), MecabSource::Cell(1, 2) - 300 + 480);
+  EXPECT_EQ(matrix.ConnectionCost(1, 3), MecabSource::Cell(1, 3) - 20);
+  EXPECT_EQ(matrix.ConnectionCost(2, 1), MecabSource::Cell(2, 1));  // the other way round
+  EXPECT_EQ(matrix.ConnectionCost(6, 2), MecabSource::Cell(6, 2));
+  // The particle keeps its id, and with it its range.
+  EXPECT_EQ(Lookup(u"は")[0].id, 2);
+}
+
 TEST_F(HomographsTest, RowsThatNameNothingFailNamingTheLine) {
   const struct {
     const char* name;
     std::vector<RuleRow> costs;
     std::vector<RuleRow> contexts;
     const char* message;
+    std::vector<RuleRow> connections;
   } kCases[] = {
       {"no such reading", {{4, {"木", "モク", "名詞", "-1", "why"}}}, {},
-       "homograph_costs.tsv: line 4: no word"},
+       "homograph_costs.tsv: line 4: no word", {}},
       {"no such part of speech", {{4, {"木", "ボク", "動詞", "-1", "why"}}}, {},
-       "homograph_costs.tsv: line 4: no word"},
+       "homograph_costs.tsv: line 4: no word", {}},
       {"cost not a number", {{4, {"木", "ボク", "名詞", "less", "why"}}}, {},
-       "homograph_costs.tsv: line 4: no cost"},
+       "homograph_costs.tsv: line 4: no cost", {}},
       {"no such neighbour", {}, {{5, {"木", "ボク", "名詞", "next", "感動詞", "-1", "why"}}},
-       "homograph_contexts.tsv: line 5: no id"},
+       "homograph_contexts.tsv: line 5: no id", {}},
       {"no such side", {}, {{5, {"木", "ボク", "名詞", "after", "助詞", "-1", "why"}}},
-       "homograph_contexts.tsv: line 5: side"},
+       "homograph_contexts.tsv: line 5: side", {}},
       {"unreadable reading", {}, {{5, {"木", "ぼく", "名詞", "next", "助詞", "-1", "why"}}},
-       "homograph_contexts.tsv: line 5: unreadable"},
+       "homograph_contexts.tsv: line 5: unreadable", {}},
+      {"no such preceding id", {}, {}, "connection_costs.tsv: line 6: no id 感動詞",
+       {{6, {"感動詞", "助詞", "10", "why"}}}},
+      {"no such following id", {}, {}, "connection_costs.tsv: line 6: no id 助詞,格助詞",
+       {{6, {"名詞", "助詞,格助詞", "10", "why"}}}},
+      {"connection cost not a number", {}, {}, "connection_costs.tsv: line 6: no cost",
+       {{6, {"名詞", "助詞", "ten", "why"}}}},
   };
   for (const auto& c : kCases) {
     tables_.homographCosts = c.costs;
     tables_.homographContexts = c.contexts;
+    tables_.connectionCosts = c.connections;
     const Status status = BuildWithBoku();
     EXPECT_FALSE(status.ok()) << c.name;
     EXPECT_NE(status.message().find(c.message), std::string::npos)

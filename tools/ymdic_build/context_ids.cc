@@ -105,6 +105,10 @@ void ContextIds::ChangeCostAfter(uint16_t own, uint16_t preceding, int change) {
   costChangesAfter_[{own, preceding}] += change;
 }
 
+void ContextIds::ChangeCostBetween(uint16_t preceding, uint16_t following, int change) {
+  costChangesBetween_[{preceding, following}] += change;
+}
+
 bool ContextIds::Derive(const DerivedId& derived, uint16_t* id) {
   const auto found = derivedIds_.find(derived);
   if (found != derivedIds_.end()) {
@@ -148,6 +152,13 @@ std::vector<int16_t> ContextIds::MatrixCells(const MecabMatrix& matrix) const {
   for (const auto& [ids, change] : costChangesAfter_) {
     for (size_t preceding = 0; preceding < n; ++preceding)
       if (rightOf(preceding) == ids.second) add(change, &cells[ids.first * n + preceding]);
+  }
+  for (const auto& [ids, change] : costChangesBetween_) {
+    for (size_t following = 0; following < n; ++following) {
+      if (leftOf(following) != ids.second) continue;
+      for (size_t preceding = 0; preceding < n; ++preceding)
+        if (rightOf(preceding) == ids.first) add(change, &cells[following * n + preceding]);
+    }
   }
   return cells;
 }

@@ -72,6 +72,11 @@ class ContextIds {
   // Adds change to the connection cost to own from every id that connects
   // on its right as the source id preceding does.
   void ChangeCostAfter(uint16_t own, uint16_t preceding, int change);
+  // Adds change to the connection cost from every id that connects on its
+  // right as the source id preceding does to every id that connects on its
+  // left as the source id following does: the source pair and every id
+  // made from either of them.
+  void ChangeCostBetween(uint16_t preceding, uint16_t following, int change);
 
   uint8_t ClassOf(uint16_t id) const {
     if (id >= source_.size() && derived_[id - source_.size()].posClass >= 0)
@@ -127,6 +132,7 @@ class ContextIds {
   // (own id, preceding source id) -> change.
   std::map<std::pair<uint16_t, uint16_t>, int> costChangesBefore_;
   std::map<std::pair<uint16_t, uint16_t>, int> costChangesAfter_;
+  std::map<std::pair<uint16_t, uint16_t>, int> costChangesBetween_;
   std::array<std::array<uint16_t, 2>, 4> ranges_ = {};
 };
 

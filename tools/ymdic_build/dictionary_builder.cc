@@ -14,6 +14,7 @@
 #include "dictionary/unknown_word_table.h"
 #include "dictionary/word_feature_table.h"
 #include "tools/ymdic_build/added_words.h"
+#include "tools/ymdic_build/connection_costs.h"
 #include "tools/ymdic_build/context_ids.h"
 #include "tools/ymdic_build/feature_fields.h"
 #include "tools/ymdic_build/homographs.h"
@@ -223,6 +224,8 @@ Status BuildSystemDictionary(const std::string& sourceFolder, const WordRuleTabl
   if (Status status = ApplyHomographs(tables.homographCosts, tables.homographContexts, reader,
                                       &ids, &words);
       !status.ok())
+    return status;
+  if (Status status = ApplyConnectionCosts(tables.connectionCosts, &ids); !status.ok())
     return status;
 
   // One-character words for the kana that nothing else covers.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstdlib>
 #include <map>
 #include <set>
 #include <string>
@@ -15,15 +14,6 @@
 namespace yomiran {
 namespace dicbuild {
 namespace {
-
-// A signed cost change within the range of a cost.
-bool ParseCostChange(const std::string& text, int* change) {
-  char* end = nullptr;
-  const long value = std::strtol(text.c_str(), &end, 10);
-  if (end == text.c_str() || *end != '\0' || value < -65535 || value > 65535) return false;
-  *change = static_cast<int>(value);
-  return true;
-}
 
 // The words that a row's surface, reading and pos name.
 Status Matching(const RuleRow& row, const KanaReader& reader, const ContextIds& ids,

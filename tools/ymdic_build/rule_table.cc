@@ -1,8 +1,10 @@
 #include "tools/ymdic_build/rule_table.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "tools/ymdic_build/added_words.h"
+#include "tools/ymdic_build/connection_costs.h"
 #include "tools/ymdic_build/homographs.h"
 #include "tools/ymdic_build/source_file.h"
 #include "tools/ymdic_build/word_rules.h"
@@ -87,6 +89,14 @@ bool FeaturePattern::Matches(const std::vector<std::string>& fields) const {
   return true;
 }
 
+bool ParseCostChange(const std::string& text, int* change) {
+  char* end = nullptr;
+  const long value = std::strtol(text.c_str(), &end, 10);
+  if (end == text.c_str() || *end != '\0' || value < -65535 || value > 65535) return false;
+  *change = static_cast<int>(value);
+  return true;
+}
+
 Status ReadWordRuleTables(const std::string& folder, WordRuleTables* tables) {
   Status status =
       ReadRuleTable(folder + "/added_words.tsv", kAddedWordsHeader, &tables->addedWords);
@@ -98,6 +108,9 @@ Status ReadWordRuleTables(const std::string& folder, WordRuleTables* tables) {
                            &tables->homographContexts);
   if (status.ok())
     status = ReadRuleTable(folder + "/word_rules.tsv", kWordRulesHeader, &tables->wordRules);
+  if (status.ok())
+    status = ReadRuleTable(folder + "/connection_costs.tsv", kConnectionCostsHeader,
+                           &tables->connectionCosts);
   return status;
 }
 

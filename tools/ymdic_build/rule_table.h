@@ -27,6 +27,10 @@ struct RuleRow {
 Status ParseRuleTable(const std::string& text, const std::string& header,
                       std::vector<RuleRow>* rows);
 
+// A signed cost change of a table field (-65535 to 65535) in *change; false
+// for anything else.
+bool ParseCostChange(const std::string& text, int* change);
+
 // ParseRuleTable of the file at path; errors name the file.
 Status ReadRuleTable(const std::string& path, const std::string& header,
                      std::vector<RuleRow>* rows);
@@ -54,6 +58,7 @@ struct WordRuleTables {
   std::vector<RuleRow> homographCosts;     // homograph_costs.tsv (homographs.h)
   std::vector<RuleRow> homographContexts;  // homograph_contexts.tsv (homographs.h)
   std::vector<RuleRow> wordRules;          // word_rules.tsv (word_rules.h)
+  std::vector<RuleRow> connectionCosts;    // connection_costs.tsv (connection_costs.h)
 };
 
 // Reads every table of *tables from folder; each file must be there.
