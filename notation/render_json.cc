@@ -2,6 +2,7 @@
 // word.
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 
 #include "base/utf8.h"
 #include "notation/mora_spelling.h"
@@ -88,12 +89,6 @@ void AppendNumber(size_t value, std::string* out) {
   out->append(digits, static_cast<size_t>(end.ptr - digits));
 }
 
-void AppendNumber(int32_t value, std::string* out) {
-  char digits[16];
-  const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
-  out->append(digits, static_cast<size_t>(end.ptr - digits));
-}
-
 void AppendNumberPlace(const SpokenNumberPlace& number, std::string* out) {
   *out += number.tag.counted ? "{\"tag\":\"NUMK\",\"value\":" : "{\"tag\":\"NUM\",\"value\":";
   AppendString(number.tag.value, out);
@@ -108,32 +103,106 @@ void AppendNumberPlace(const SpokenNumberPlace& number, std::string* out) {
   *out += '}';
 }
 
-void AppendPhrase(const SpokenPhrase& phrase, PhrasePhonemes* phonemes, std::string* out) {
-  *out += "{\"kana\":\"";
-  AppendSpokenKana(phrase, out);
-  *out += "\",\"phonemes\":[";
-  bool first = true;
-  phonemes->Write(phrase, [&](std::string_view phoneme) {
-    *out += first ? "\"" : ",\"";
-    *out += phoneme;
-    *out += '"';
-    first = false;
-  });
-  *out += "],\"morae\":[";
-  for (size_t i = 0; i < phrase.morae.size(); ++i) {
-    *out += i > 0 ? ",{\"kana\":\"" : "{\"kana\":\"";
-    *out += MoraSpellingUtf8(phrase.morae[i].code, false);
-    *out += phrase.morae[i].devoiced ? "\",\"devoiced\":true}" : "\",\"devoiced\":false}";
+// Room made at the end of a string for at most a known number of bytes,
+// written through a pointer: the many short pieces of a phrase or a word
+// then cost a copy each rather than a call that checks the capacity. The
+// string takes the length written when the room is closed.
+class Room {
+ public:
+  Room(std::string* out, size_t most) : out_(out), start_(out->size()) {
+    out->resize(start_ + most);
+    at_ = &(*out)[start_];
   }
-  *out += "],\"accent\":";
-  AppendNumber(phrase.accent, out);
-  *out += ",\"mora_count\":";
-  AppendNumber(phrase.morae.size(), out);
-  *out += ",\"boundary\":\"";
-  *out += BoundaryName(phrase.boundary);
-  *out += "\",\"pause\":\"";
-  *out += PauseName(phrase.pause);
-  *out += "\",\"numbers\":[";
+  ~Room() { out_->resize(static_cast<size_t>(at_ - out_->data())); }
+  Room(const Room&) = delete;
+  Room& operator=(const Room&) = delete;
+
+  template <size_t N>
+  void Put(const char (&text)[N]) {
+    std::memcpy(at_, text, N - 1);
+    at_ += N - 1;
+  }
+  void Put(std::string_view text) {
+    std::memcpy(at_, text.data(), text.size());
+    at_ += text.size();
+  }
+  void Put(char c) { *at_++ = c; }
+  template <typename Number>
+  void PutNumber(Number value) {
+    at_ = std::to_chars(at_, at_ + kMostDigits, value).ptr;
+  }
+  // A JSON string of valid UTF-8 text: kMostEscaped(text.size()) bytes at
+  // the most.
+  void PutString(std::string_view text) {
+    *at_++ = '"';
+    size_t plain = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+      const unsigned char byte = static_cast<unsigned char>(text[i]);
+      if (!NeedsEscape(byte)) continue;
+      Put(text.substr(plain, i - plain));
+      plain = i + 1;
+      if (byte < 0x20) {
+        static constexpr char kHex[] = "0123456789abcdef";
+        Put("\\u00");
+        *at_++ = kHex[byte >> 4];
+        *at_++ = kHex[byte & 15];
+      } else {
+        *at_++ = '\\';
+        *at_++ = static_cast<char>(byte);
+      }
+    }
+    Put(text.substr(plain));
+    *at_++ = '"';
+  }
+
+  static constexpr size_t kMostDigits = 20;
+  static constexpr size_t MostEscaped(size_t bytes) { return 6 * bytes + 2; }
+
+ private:
+  std::string* const out_;
+  const size_t start_;
+  char* at_;
+};
+
+// The longest text of a mora: its kana (6 bytes), two phonemes written
+// as strings in the list, and its object among the morae.
+constexpr size_t kMostPerMora = 6 + 2 * (3 + 3) + 40;
+
+void AppendPhrase(const SpokenPhrase& phrase, PhrasePhonemes* phonemes, std::string* out) {
+  {
+    Room room(out, 200 + kMostPerMora * phrase.morae.size());
+    room.Put("{\"kana\":\"");
+    for (const SpokenMora& mora : phrase.morae) room.Put(MoraSpellingUtf8(mora.code, false));
+    room.Put("\",\"phonemes\":[");
+    bool first = true;
+    phonemes->Write(phrase, [&](std::string_view phoneme) {
+      if (!first) room.Put(',');
+      room.Put('"');
+      room.Put(phoneme);
+      room.Put('"');
+      first = false;
+    });
+    room.Put("],\"morae\":[");
+    for (size_t i = 0; i < phrase.morae.size(); ++i) {
+      if (i > 0) room.Put(',');
+      room.Put("{\"kana\":\"");
+      room.Put(MoraSpellingUtf8(phrase.morae[i].code, false));
+      if (phrase.morae[i].devoiced) {
+        room.Put("\",\"devoiced\":true}");
+      } else {
+        room.Put("\",\"devoiced\":false}");
+      }
+    }
+    room.Put("],\"accent\":");
+    room.PutNumber(phrase.accent);
+    room.Put(",\"mora_count\":");
+    room.PutNumber(phrase.morae.size());
+    room.Put(",\"boundary\":\"");
+    room.Put(BoundaryName(phrase.boundary));
+    room.Put("\",\"pause\":\"");
+    room.Put(PauseName(phrase.pause));
+    room.Put("\",\"numbers\":[");
+  }
   for (size_t i = 0; i < phrase.numbers.size(); ++i) {
     if (i > 0) *out += ',';
     AppendNumberPlace(phrase.numbers[i], out);
@@ -143,44 +212,52 @@ void AppendPhrase(const SpokenPhrase& phrase, PhrasePhonemes* phonemes, std::str
 
 void AppendWord(const WordText& text, int32_t phraseOffset, std::string* out) {
   const SentenceWord& word = *text.word;
-  *out += "{\"surface\":";
-  AppendString(text.surface, out);
-  *out += ",\"start\":";
-  AppendNumber(text.start, out);
-  *out += ",\"end\":";
-  AppendNumber(text.end, out);
-  *out += ",\"byte_start\":";
-  AppendNumber(text.byteStart, out);
-  *out += ",\"byte_end\":";
-  AppendNumber(text.byteEnd, out);
-  *out += ",\"pos\":[";
+  size_t texts = text.surface.size() + text.reading.size() + text.pron.size() +
+                 text.baseForm.size() + text.dictionaryReading.size() + text.chainRule.size();
+  for (std::string_view feature : text.features) texts += feature.size();
+  Room room(out, 400 + 12 * Room::kMostDigits + Room::MostEscaped(texts) + 12 * 2);
+  room.Put("{\"surface\":");
+  room.PutString(text.surface);
+  room.Put(",\"start\":");
+  room.PutNumber(text.start);
+  room.Put(",\"end\":");
+  room.PutNumber(text.end);
+  room.Put(",\"byte_start\":");
+  room.PutNumber(text.byteStart);
+  room.Put(",\"byte_end\":");
+  room.PutNumber(text.byteEnd);
+  room.Put(",\"pos\":[");
   for (size_t i = 0; i < 4; ++i) {
-    if (i > 0) *out += ',';
-    AppendString(text.features[i], out);
+    if (i > 0) room.Put(',');
+    room.PutString(text.features[i]);
   }
-  *out += "],\"ctype\":";
-  AppendString(text.features[4], out);
-  *out += ",\"cform\":";
-  AppendString(text.features[5], out);
-  *out += ",\"reading\":";
-  AppendString(text.reading, out);
-  *out += ",\"pron\":";
-  AppendString(text.pron, out);
-  *out += ",\"accent\":";
-  AppendNumber(word.accent, out);
-  *out += ",\"mora_count\":";
-  AppendNumber(word.moraCount, out);
-  *out += ",\"phrase\":";
-  AppendNumber(word.phrase + phraseOffset, out);
-  *out += word.opensPhrase ? ",\"opens_phrase\":true,\"kind\":\"" : ",\"opens_phrase\":false,\"kind\":\"";
-  *out += WordKindName(word.kind);
-  *out += "\",\"base_form\":";
-  AppendString(text.baseForm, out);
-  *out += ",\"dictionary_reading\":";
-  AppendString(text.dictionaryReading, out);
-  *out += ",\"chain_rule\":";
-  AppendString(text.chainRule, out);
-  *out += '}';
+  room.Put("],\"ctype\":");
+  room.PutString(text.features[4]);
+  room.Put(",\"cform\":");
+  room.PutString(text.features[5]);
+  room.Put(",\"reading\":");
+  room.PutString(text.reading);
+  room.Put(",\"pron\":");
+  room.PutString(text.pron);
+  room.Put(",\"accent\":");
+  room.PutNumber(word.accent);
+  room.Put(",\"mora_count\":");
+  room.PutNumber(word.moraCount);
+  room.Put(",\"phrase\":");
+  room.PutNumber(word.phrase + phraseOffset);
+  if (word.opensPhrase) {
+    room.Put(",\"opens_phrase\":true,\"kind\":\"");
+  } else {
+    room.Put(",\"opens_phrase\":false,\"kind\":\"");
+  }
+  room.Put(WordKindName(word.kind));
+  room.Put("\",\"base_form\":");
+  room.PutString(text.baseForm);
+  room.Put(",\"dictionary_reading\":");
+  room.PutString(text.dictionaryReading);
+  room.Put(",\"chain_rule\":");
+  room.PutString(text.chainRule);
+  room.Put('}');
 }
 
 // The object: the text, then the phonetic string, the phrases and the words
