@@ -11,6 +11,7 @@
 #include "notation/sentence_renderer.h"
 #include "notation/sentence_words.h"
 #include "notation/spoken_phrases.h"
+#include "notation/text_room.h"
 
 namespace yomiran {
 namespace {
@@ -103,74 +104,13 @@ void AppendNumberPlace(const SpokenNumberPlace& number, std::string* out) {
   *out += '}';
 }
 
-// Room made at the end of a string for at most a known number of bytes,
-// written through a pointer: the many short pieces of a phrase or a word
-// then cost a copy each rather than a call that checks the capacity. The
-// string takes the length written when the room is closed.
-class Room {
- public:
-  Room(std::string* out, size_t most) : out_(out), start_(out->size()) {
-    out->resize(start_ + most);
-    at_ = &(*out)[start_];
-  }
-  ~Room() { out_->resize(static_cast<size_t>(at_ - out_->data())); }
-  Room(const Room&) = delete;
-  Room& operator=(const Room&) = delete;
-
-  template <size_t N>
-  void Put(const char (&text)[N]) {
-    std::memcpy(at_, text, N - 1);
-    at_ += N - 1;
-  }
-  void Put(std::string_view text) {
-    std::memcpy(at_, text.data(), text.size());
-    at_ += text.size();
-  }
-  void Put(char c) { *at_++ = c; }
-  template <typename Number>
-  void PutNumber(Number value) {
-    at_ = std::to_chars(at_, at_ + kMostDigits, value).ptr;
-  }
-  // A JSON string of valid UTF-8 text: kMostEscaped(text.size()) bytes at
-  // the most.
-  void PutString(std::string_view text) {
-    *at_++ = '"';
-    size_t plain = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-      const unsigned char byte = static_cast<unsigned char>(text[i]);
-      if (!NeedsEscape(byte)) continue;
-      Put(text.substr(plain, i - plain));
-      plain = i + 1;
-      if (byte < 0x20) {
-        static constexpr char kHex[] = "0123456789abcdef";
-        Put("\\u00");
-        *at_++ = kHex[byte >> 4];
-        *at_++ = kHex[byte & 15];
-      } else {
-        *at_++ = '\\';
-        *at_++ = static_cast<char>(byte);
-      }
-    }
-    Put(text.substr(plain));
-    *at_++ = '"';
-  }
-
-  static constexpr size_t kMostDigits = 20;
-  static constexpr size_t MostEscaped(size_t bytes) { return 6 * bytes + 2; }
-
- private:
-  std::string* const out_;
-  const size_t start_;
-  char* at_;
-};
-
 // The longest text of a mora: its kana (6 bytes), two phonemes written
 // as strings in the list, and its object among the morae.
 constexpr size_t kMostPerMora = 6 + 2 * (3 + 3) + 40;
 
 void AppendPhrase(const SpokenPhrase& phrase, PhrasePhonemes* phonemes, std::string* out) {
   {
-    Room room(out, 200 + kMostPerMora * phrase.morae.size());
+    TextRoom room(out, 200 + kMostPerMora * phrase.morae.size());
     room.Put("{\"kana\":\"");
     for (const SpokenMora& mora : phrase.morae) room.Put(MoraSpellingUtf8(mora.code, false));
     room.Put("\",\"phonemes\":[");
@@ -215,7 +155,7 @@ void AppendWord(const WordText& text, int32_t phraseOffset, std::string* out) {
   size_t texts = text.surface.size() + text.reading.size() + text.pron.size() +
                  text.baseForm.size() + text.dictionaryReading.size() + text.chainRule.size();
   for (std::string_view feature : text.features) texts += feature.size();
-  Room room(out, 400 + 12 * Room::kMostDigits + Room::MostEscaped(texts) + 12 * 2);
+  TextRoom room(out, 400 + 12 * TextRoom::kMostDigits + TextRoom::MostEscaped(texts) + 12 * 2);
   room.Put("{\"surface\":");
   room.PutString(text.surface);
   room.Put(",\"start\":");

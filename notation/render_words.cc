@@ -1,42 +1,44 @@
 // The words of the sentence, one a line.
 #include <algorithm>
-#include <charconv>
 
 #include "notation/renderers.h"
 #include "notation/sentence_renderer.h"
 #include "notation/sentence_words.h"
 #include "notation/spoken_phrases.h"
+#include "notation/text_room.h"
 
 namespace yomiran {
 namespace {
 
-void AppendNumber(int32_t value, std::string* out) {
-  char digits[16];
-  const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
-  out->append(digits, static_cast<size_t>(end.ptr - digits));
-}
-
 void AppendWordLine(const WordText& text, std::string* out) {
-  *out += text.surface;
-  *out += '\t';
+  size_t texts = text.surface.size() + text.reading.size() + text.pron.size() +
+                 text.baseForm.size() + text.dictionaryReading.size();
+  for (std::string_view feature : text.features) texts += feature.size();
+  TextRoom room(out, 64 + 2 * TextRoom::kMostDigits + texts);
+  room.Put(text.surface);
+  room.Put('\t');
   for (size_t i = 0; i < text.features.size(); ++i) {
-    if (i > 0) *out += ',';
-    *out += text.features[i];
+    if (i > 0) room.Put(',');
+    room.Put(text.features[i]);
   }
-  *out += '\t';
-  *out += text.reading;
-  *out += '\t';
-  *out += text.pron;
-  *out += '\t';
-  AppendNumber(text.word->accent, out);
-  *out += '/';
-  AppendNumber(text.word->moraCount, out);
-  *out += text.word->opensPhrase ? "\tstart\t" : "\tjoin\t";
-  *out += WordKindName(text.word->kind);
-  *out += '\t';
-  *out += text.baseForm;
-  *out += '\t';
-  *out += text.dictionaryReading;
+  room.Put('\t');
+  room.Put(text.reading);
+  room.Put('\t');
+  room.Put(text.pron);
+  room.Put('\t');
+  room.PutNumber(text.word->accent);
+  room.Put('/');
+  room.PutNumber(text.word->moraCount);
+  if (text.word->opensPhrase) {
+    room.Put("\tstart\t");
+  } else {
+    room.Put("\tjoin\t");
+  }
+  room.Put(WordKindName(text.word->kind));
+  room.Put('\t');
+  room.Put(text.baseForm);
+  room.Put('\t');
+  room.Put(text.dictionaryReading);
 }
 
 // The lines of the words in text order. The phrases are spoken as the
