@@ -108,10 +108,13 @@ struct SentenceWord {
 // space or a comma at either end of a text as a mark of its own (" テスト"
 // gives "//テ'_スト。", "、テスト" gives "、/テ'_スト。"). The words are
 // filled only when the converter is asked for them (the phonetic reader
-// never fills them: a phonetic string has no words).
+// never fills them: a phonetic string has no words); hasWords says that it
+// was, so that a text without words (an empty one, a lone emoji) is told
+// from a string that has none to give.
 struct PhoneticSentence {
   std::vector<PhoneticPhrase> phrases;
   std::vector<SentenceWord> words;
+  bool hasWords = false;
 };
 
 }  // namespace yomiran

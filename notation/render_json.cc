@@ -201,7 +201,8 @@ void AppendWord(const WordText& text, int32_t phraseOffset, std::string* out) {
 }
 
 // The object: the text, then the phonetic string, the phrases and the words
-// of every part. A sentence given whole is written in that order as it
+// of every part (none, and no "words", for a sentence without the words of
+// a conversion). A sentence given whole is written in that order as it
 // goes; one in parts gathers its phonetic string, phrases and words apart
 // and puts them together at the end.
 class JsonRenderer : public SentenceRenderer {
@@ -223,7 +224,7 @@ class JsonRenderer : public SentenceRenderer {
       *out_ += ",\"phrases\":[";
       if (!WritePhrases(part, phrases, out_, error)) return false;
       *out_ += ']';
-      if (words > 0) {
+      if (part.hasWords || words > 0) {
         *out_ += ",\"words\":[";
         if (!WriteWords(part, words, out_, error)) return false;
         *out_ += ']';
@@ -231,6 +232,7 @@ class JsonRenderer : public SentenceRenderer {
       return true;
     }
     parted_ = true;
+    hasWords_ = hasWords_ || part.hasWords;
     AppendPhoneticUtf8(part, phrases, &phonetic_);
     if (!WritePhrases(part, phrases, &phrases_, error) ||
         !WriteWords(part, words, &words_, error))
@@ -248,7 +250,7 @@ class JsonRenderer : public SentenceRenderer {
       *out_ += ",\"phrases\":[";
       *out_ += phrases_;
       *out_ += ']';
-      if (wordCount_ > 0) {
+      if (hasWords_ || wordCount_ > 0) {
         *out_ += ",\"words\":[";
         *out_ += words_;
         *out_ += ']';
@@ -293,6 +295,7 @@ class JsonRenderer : public SentenceRenderer {
   PhrasePhonemes phonemes_;
   WordText text_;
   bool parted_ = false;
+  bool hasWords_ = false;  // a part came with the words the converter made
   size_t phraseCount_ = 0;
   size_t wordCount_ = 0;
   int32_t phraseOffset_ = 0;  // the phrases of the parts before

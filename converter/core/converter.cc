@@ -29,6 +29,7 @@ int Converter::ConvertWith(const char16_t* text, DeliverFunction deliver, void* 
       result.clear();
       engine_->sentence.phrases.clear();
       engine_->sentence.words.clear();
+      engine_->sentence.hasWords = engine_->wantWords;
       code = YOMIRAN_OK;
     } else {
       code = yomiran::Convert(engine_.get(), text, &result);

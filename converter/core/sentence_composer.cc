@@ -160,6 +160,7 @@ void ComposeSentence(const AccentPhraseRecords& records, const WordSource* words
 
 void AddToSentence(const AccentPhraseRecords& records, const WordSource* words,
                    PhoneticSentenceBuilder* builder, PhoneticSentence* sentence) {
+  sentence->hasWords = words != nullptr;
   WordMaker* maker = nullptr;
   WordMaker wordMaker(words != nullptr ? *words : WordSource(), sentence);
   if (words != nullptr) maker = &wordMaker;

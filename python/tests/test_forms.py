@@ -126,7 +126,8 @@ def test_words_tile_the_text(converter):
 @pytest.mark.parametrize("form", ["kana", "phonemes", "prosody", "analyze"])
 def test_empty_text_and_nul(converter, form):
     convert = getattr(converter, form)
-    assert not convert("") or convert("") in (["^", "$"], {"input": "", "phonetic": "", "phrases": []})
+    assert not convert("") or convert("") in (["^", "$"], {"input": "", "phonetic": "",
+                                                         "phrases": [], "words": []})
     with pytest.raises(ValueError, match="NUL"):
         convert("雨\0")
 

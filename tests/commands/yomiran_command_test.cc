@@ -83,6 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "\"mora_count\":3,\"phrase\":0,\"opens_phrase\":true,\"kind\":\"word\","
                     "\"base_form\":\"*\",\"dictionary_reading\":\"*\",\"chain_rule\":\"*\"}]}\n",
                     ""},
+        // A text without words still has its (empty) list of them.
+        CommandCase{"FormatJsonOfATextWithoutWords", {"--dic", "{dir}", "--format", "json", ""},
+                    "", 0, "{\"input\":\"\",\"phonetic\":\"\",\"phrases\":[],\"words\":[]}\n",
+                    ""},
         // The test dictionary names no parts of speech and keeps no base
         // forms or readings; the words tile the text, in tsv every word
         // line carries its text's id, and an empty line ends each text.
