@@ -196,6 +196,13 @@ bool ReadValue(std::u16string_view value, bool counted, Numeral* numeral) {
   return true;
 }
 
+// Whether text begins with the whole morae of prefix: ジカン begins with ジ,
+// ジョー does not.
+bool BeginsWithMorae(std::u16string_view text, std::u16string_view prefix) {
+  return text.substr(0, prefix.size()) == prefix &&
+         (text.size() == prefix.size() || !JoinsMoraBefore(text[prefix.size()]));
+}
+
 // The counter of a tag as katakana and its nucleus; false when it is
 // neither katakana with at most one mark after a mora nor one of the
 // hiragana counters.
@@ -272,7 +279,7 @@ bool ReadCounted(std::u16string_view value, std::u16string_view counter, int cou
 
   if (numeral.lastPart == NumeralPart::kOnes) {
     for (const DigitBeforeCounter& entry : kDigitsBeforeCounters) {
-      if (entry.counter == counter && entry.digit == numeral.lastDigit) {
+      if (entry.digit == numeral.lastDigit && BeginsWithMorae(counter, entry.counter)) {
         numeral.ReplaceLast(entry.form);
         break;
       }

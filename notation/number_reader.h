@@ -23,8 +23,8 @@
 //   change each other: a geminate before a voiceless onset (イッポン,
 //   ロッパイ, ハッサツ, ジュップン, ヒャッキロ), a voiced or half-voiced
 //   onset after ン where the counter takes one (サンボン, サンプン), and the
-//   forms 4 ヨ, 7 シチ, 9 ク, 4 シ before the counters that take them
-//   (ヨジ, シチジ, クジ, シガツ); 1 stays イチ before ページ and ポンド, and
+//   forms 4 ヨ, 7 シチ, 9 ク, 4 シ before the counters that take them and
+//   the counters made from them (ヨジ, クジカン, シガツ, ヨネンセー); 1 stays イチ before ページ and ポンド, and
 //   loanword morae such as フィ change nothing (ハチフィート). Some values of
 //   some counters have a reading of their own (フツカ to トオカ,
 //   ジューヨッカ, ハツカ, ニジューヨッカ; ヒトリ, フタリ; ヒトクミ;
@@ -35,7 +35,8 @@
 //   Counters of one reading that are spoken apart are told apart by the
 //   counter's word, which the converter gives and a tag read from a string
 //   lacks: 階 is voiced after ン (サンガイ, センガイ; ヨンカイ), 回 and a bare
-//   カイ are not (サンカイ).
+//   カイ are not (サンカイ); 軒 is voiced (サンゲン), 件 and a bare ケン are
+//   not (サンケン); 敗 is half-voiced (サンパイ), 杯 voiced (サンバイ).
 //
 // Accent. A numeral alone is accented as its last part is: a digit on its
 // own nucleus (イチ', ニ', サ'ン, ヨ'ン, ゴ', ロク', ナナ', ハチ', キュ'ー,

@@ -79,18 +79,23 @@ const std::array<GeminationRule, 5> kGeminations = {{
     {NumeralPart::kHundreds, 0, kBackAndLabial, u"ク", u"ッ"},
 }};
 
-const std::array<CounterClass, 54> kCounterClasses = {{
+const std::array<CounterClass, 57> kCounterClasses = {{
     // The counter's own nucleus.
     {u"ページ", CounterAccent::kOwn, AfterNasal::kKeep, Gemination::kTensOnly},
     {u"ポンド", CounterAccent::kOwn, AfterNasal::kKeep, Gemination::kTensOnly},  // The numeral's accent.
     {u"ホン", CounterAccent::kNumeral, AfterNasal::kVoice},  // 本
+    // 敗 is half-voiced after ン (サンパイ), 杯 voiced (サンバイ).
+    {u"ハイ", CounterAccent::kNumeral, AfterNasal::kHalfVoice, Gemination::kAll, u"敗"},
     {u"ハイ", CounterAccent::kNumeral, AfterNasal::kVoice},  // 杯
+    {u"ホ", CounterAccent::kNumeral, AfterNasal::kHalfVoice},  // 歩
     {u"ヒキ", CounterAccent::kNumeral, AfterNasal::kVoice},  // 匹
     {u"フン", CounterAccent::kNumeral, AfterNasal::kHalfVoice},  // 分
     {u"ハツ", CounterAccent::kNumeral, AfterNasal::kHalfVoice},  // 発
     {u"ハク", CounterAccent::kNumeral, AfterNasal::kHalfVoice},  // 泊
     {u"ヘン", CounterAccent::kNumeral, AfterNasal::kHalfVoice},  // 片, 遍
-    {u"ケン", CounterAccent::kNumeral, AfterNasal::kVoice},  // 軒
+    // 軒 is voiced after ン (サンゲン); 件, 県 and a bare ケン are not (サンケン).
+    {u"ケン", CounterAccent::kNumeral, AfterNasal::kVoice, Gemination::kAll, u"軒"},
+    {u"ケン", CounterAccent::kNumeral, AfterNasal::kKeep},  // 件
     {u"ソク", CounterAccent::kNumeral, AfterNasal::kVoice},  // 足
     {u"ヒン", CounterAccent::kNumeral, AfterNasal::kHalfVoice},  // 品
     {u"ヒョー", CounterAccent::kNumeral, AfterNasal::kVoice},  // 票
@@ -138,19 +143,16 @@ const std::array<CounterClass, 54> kCounterClasses = {{
     {u"ガイ", CounterAccent::kHead, AfterNasal::kKeep, Gemination::kAll, u"垓"},
 }};
 
-const std::array<DigitBeforeCounter, 17> kDigitsBeforeCounters = {{
+// Each row holds for the counters whose reading begins with the row's
+// morae: ネン for 年 and 年間, 年生, 年前 (ヨネンカン), ニン for 人 and 人前,
+// 人目 (ヨニンマエ), ジ for 時 and 時間, 時半 (クジカン), but not ジョー.
+const std::array<DigitBeforeCounter, 11> kDigitsBeforeCounters = {{
     {u"ネン", 4, {u"ヨ", 1}},
     {u"エン", 4, {u"ヨ", 1}},
     {u"ニン", 4, {u"ヨ", 1}},
     {u"ジ", 4, {u"ヨ", 1}},
     {u"ジ", 7, {u"シチ", 2}},
     {u"ジ", 9, {u"ク", 1}},
-    {u"ジカン", 4, {u"ヨ", 1}},
-    {u"ジカン", 7, {u"シチ", 2}},
-    {u"ジカン", 9, {u"ク", 1}},
-    {u"ジハン", 4, {u"ヨ", 1}},
-    {u"ジハン", 7, {u"シチ", 2}},
-    {u"ジハン", 9, {u"ク", 1}},
     {u"ガツ", 4, {u"シ", 1}},
     {u"ガツ", 7, {u"シチ", 2}},
     {u"ガツ", 9, {u"ク", 1}},

@@ -98,15 +98,15 @@ struct CounterClass {
   Gemination gemination = Gemination::kAll;
   std::u16string_view word = {};
 };
-extern const std::array<CounterClass, 54> kCounterClasses;
+extern const std::array<CounterClass, 57> kCounterClasses;
 
 // The form a last digit takes before a counter: 4 ヨ before 時, 9 ク.
 struct DigitBeforeCounter {
-  std::u16string_view counter;
+  std::u16string_view counter;  // the first morae of the counters it holds for
   int digit;
   AccentedKana form;
 };
-extern const std::array<DigitBeforeCounter, 17> kDigitsBeforeCounters;
+extern const std::array<DigitBeforeCounter, 11> kDigitsBeforeCounters;
 
 // A value that is read in a way of its own before a counter: the native
 // numbers of 日, 人, 組 and 晩 (フツカ, ヒトリ) and 二十歳 ハタチ. nucleus is
