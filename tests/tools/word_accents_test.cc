@@ -36,6 +36,9 @@ TEST(LongVowelsTest, AVowelRepeatingTheOneBeforeItIsLong) {
       {u"ジョオー", u"ジョオー"},   {u"ヨソオウ", u"ヨソオウ"},  // a long vowel of its own
       {u"セエイ", u"セエイ"},       {u"トオイ", u"トーイ"},
       {u"ンン", u"ンン"},           {u"イ", u"イ"},
+      {u"ダイイチ", u"ダイイチ"},   {u"カイイン", u"カイイン"},  // after a diphthong
+      {u"ユイイツ", u"ユイイツ"},   {u"カワイイ", u"カワイー"},  // but not at the end
+      {u"シイイ", u"シーイ"},
   };
   for (const auto& c : kCases) EXPECT_EQ(Spoken(c.pronunciation), c.spoken) << c.spoken;
 }

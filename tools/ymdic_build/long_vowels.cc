@@ -67,6 +67,13 @@ void MarkLongVowels(std::vector<uint8_t>* codes, const std::vector<size_t>& join
     uint8_t& code = (*codes)[i];
     if (code < kMoraA || code > kMoraO || MoraVowel((*codes)[i - 1]) != code) continue;
     if (std::find(joins.begin(), joins.end(), i) != joins.end()) continue;
+    // Inside a word, after the second vowel of a diphthong (the イ of ダイ,
+    // ズイ, カイ) the same vowel is heard as a mora of its own: ダイイチ,
+    // ズイイチ, カイイン. At the end it is the adjective's い, which
+    // lengthens the vowel before it as in イー (カワイー).
+    if (i >= 2 && i + 1 < codes->size() && (*codes)[i - 1] == code &&
+        !IsSpecialMora((*codes)[i - 2]) && MoraVowel((*codes)[i - 2]) != code)
+      continue;
     // A vowel lengthened by the mora after it opens a long vowel of its
     // own (ジョオー, ヨソオウ): merged too, it would leave two long marks
     // or a mark before the vowel that lengthens it.

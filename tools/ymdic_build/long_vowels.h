@@ -20,8 +20,9 @@ namespace dicbuild {
 
 // Replaces every vowel mora (ア イ ウ エ オ) whose mora before it ends in the
 // same vowel by ー, within one word's codes, except a vowel that the mora
-// after it lengthens (ー, or ウ after オ, イ after エ) and a vowel at one of
-// the indexes joins (CompoundJoins).
+// after it lengthens (ー, or ウ after オ, イ after エ), a vowel inside the
+// word after the second vowel of a diphthong (ダイイチ, カイイン; but
+// カワイー) and a vowel at one of the indexes joins (CompoundJoins).
 void MarkLongVowels(std::vector<uint8_t>* codes, const std::vector<size_t>& joins = {});
 
 // The indexes of the codes of pronunciation that start a kanji written
