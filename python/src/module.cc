@@ -333,8 +333,10 @@ PYBIND11_MODULE(_yomiran, m) {
           "'devoiced' flags, 'accent' (1-based nucleus, 0 flat), 'mora_count',\n"
           "'boundary', 'pause', and 'numbers' with each tag's attributes), and\n"
           "'words', one dict per word of the text ('surface' with its 'start'\n"
-          "and 'end' in characters, 'pos', 'ctype', 'cform', 'reading', 'pron',\n"
-          "'accent', 'mora_count', 'opens_phrase', 'kind').")
+          "and 'end' in characters and its 'byte_start' and 'byte_end' in UTF-8,\n"
+          "'pos', 'ctype', 'cform', 'reading', 'pron', 'accent', 'mora_count',\n"
+          "'phrase', 'opens_phrase', 'kind', 'base_form', 'dictionary_reading',\n"
+          "'chain_rule'; an empty list for a text without words).")
       .def(
           "frontend",
           [](Converter& self, const std::string& text) {
