@@ -197,6 +197,7 @@ constexpr std::string_view kVowels[] = {"a", "i", "u", "e", "o"};
 constexpr char32_t kKatakanaFirst = 0x30A0;
 constexpr size_t kKatakanaCount = 0x60;
 constexpr std::u32string_view kSmallKana = U"ァィゥェォャュョヮ";
+constexpr std::string_view kSemiVoicedMark = "\xE3\x82\x9C";  // ゜ U+309C
 
 // The index of the katakana at the start of text in the block, or -1.
 int KatakanaIndex(std::string_view text) {
@@ -280,12 +281,23 @@ PronMora MatchPronMora(std::string_view pron) {
   const int first = KatakanaIndex(pron);
   if (first < 0) return {};
   const KanaMorae& morae = Morae();
-  const size_t small = SmallKanaIndex(KatakanaIndex(pron.substr(3)));
+  // The nasal g-row of a user dictionary's reading: a k-row kana, then ゜,
+  // then perhaps a small kana (カ゜, キ゜ャ).
+  const bool marked = pron.compare(3, kSemiVoicedMark.size(), kSemiVoicedMark) == 0;
+  const size_t small =
+      SmallKanaIndex(KatakanaIndex(pron.substr(marked ? 3 + kSemiVoicedMark.size() : 3)));
+  PronMora mora = morae.single[static_cast<size_t>(first)];
   if (small != std::u32string_view::npos) {
     const PronMora& pair = morae.pair[static_cast<size_t>(first)][small];
-    if (pair.length != 0) return pair;
+    if (pair.length != 0) mora = pair;
   }
-  return morae.single[static_cast<size_t>(first)];
+  if (!marked) return mora;
+  // OpenJTalk's phonemes have no nasal g: it is g and gy, as in the
+  // phonemes form. ゜ after another kana is left unread.
+  if (mora.first != "k" && mora.first != "ky") return morae.single[static_cast<size_t>(first)];
+  mora.first = mora.first == "k" ? "g" : "gy";
+  mora.length += kSemiVoicedMark.size();
+  return mora;
 }
 
 }  // namespace yomiran

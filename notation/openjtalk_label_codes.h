@@ -35,7 +35,8 @@ struct PronMora {
 
 // The longest mora of OpenJTalk's katakana at the start of pron (UTF-8):
 // the small kana and the old ヰ ヱ ヲ included, the long-vowel mark ー and
-// the devoicing mark ’ not (they are no morae of their own).
+// the devoicing mark ’ not (they are no morae of their own). The nasal
+// g-row of the notation (カ゜, キ゜ャ) is a mora too, of the phonemes g and gy.
 PronMora MatchPronMora(std::string_view pron);
 
 }  // namespace yomiran

@@ -159,7 +159,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Every mora of the katakana, the small kana and the old ones too.
         PhonemeCase{"KanaSpellings",
                     {Word("ヴョクヮヂヅディトゥヶヰヲァッ", kNoun, 0, -1)},
-                    "sil by o kw a j i z u d i t u k e i o a cl sil", "11_11#0_xx@1_1|1_11"}),
+                    "sil by o kw a j i z u d i t u k e i o a cl sil", "11_11#0_xx@1_1|1_11"},
+        // The nasal g-row a user dictionary may give a reading (U+309C
+        // after a k-row kana) is g and gy, as in the phonemes form.
+        PhonemeCase{"NasalRow",
+                    {Word("カ゜キ゜ャ’ク゜", kNoun, 0, -1)},
+                    "sil g a gy A g u sil", "3_3#0_xx@1_1|1_3"}),
     [](const testing::TestParamInfo<PhonemeCase>& info) { return info.param.name; });
 
 // Codes of B, C and D: each level must match; an unknown name is xx.
