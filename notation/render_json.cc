@@ -243,16 +243,22 @@ class JsonRenderer : public SentenceRenderer {
 
   bool WriteEnd(std::string*) override {
     if (parted_) {
+      // The object's room made at once, and each piece let go once it is
+      // in: the text is not held three times over.
+      out_->reserve(out_->size() + phonetic_.size() + phrases_.size() + words_.size() + 64);
       *out_ += ",\"phonetic\":\"";
       const size_t start = out_->size();
       *out_ += phonetic_;
+      std::string().swap(phonetic_);
       CloseWritten(start, out_);
       *out_ += ",\"phrases\":[";
       *out_ += phrases_;
+      std::string().swap(phrases_);
       *out_ += ']';
       if (hasWords_ || wordCount_ > 0) {
         *out_ += ",\"words\":[";
         *out_ += words_;
+        std::string().swap(words_);
         *out_ += ']';
       }
     }
