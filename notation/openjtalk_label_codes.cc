@@ -134,6 +134,8 @@ std::string_view CodeOf(const NameCode (&rows)[N], std::string_view name) {
     for (const NameCode& row : rows) map.emplace(row.name, row.code);
     return map;
   }();
+  // Most words do not conjugate: their "*" is answered without hashing.
+  if (name == "*") return "xx";
   const auto found = codes.find(name);
   return found == codes.end() ? std::string_view("xx") : found->second;
 }

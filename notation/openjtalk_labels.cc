@@ -192,6 +192,16 @@ class LabelText {
     size_ += text.size();
     return *this;
   }
+  // A field name or separator: its length known where it is written, it is
+  // copied without a loop or a call.
+  template <size_t N>
+  LabelText& operator<<(const char (&text)[N]) {
+    constexpr size_t kLength = N - 1;
+    if (kLength > data_.size() - size_) std::abort();
+    std::memcpy(data_.data() + size_, text, kLength);
+    size_ += kLength;
+    return *this;
+  }
   LabelText& operator<<(int number) {
     // The counts are mostly below 1000 and not negative: written digit by
     // digit without the general conversion.
@@ -243,10 +253,11 @@ class LabelWriter {
         lastPhrase_(static_cast<int>(u.phrases.size()) - 1),
         lastGroup_(static_cast<int>(u.groups.size()) - 1) {}
 
-  // Hands each label to take(std::string_view), in order; the view lasts
-  // until the next label.
+  // Hands each label to take(std::string_view), in order, each after the
+  // first with a '\n' before it when lines is true; the view lasts until
+  // the next label.
   template <typename Take>
-  void Write(Take take) const {
+  void Write(bool lines, Take take) const {
     // Inside a phrase, E to K are the same on every phoneme, and inside a
     // word B to K (a word lies in one phrase): the phrase's fields are
     // written once, the word's once with a copy of them, and every phoneme
@@ -262,6 +273,7 @@ class LabelWriter {
       const bool edge = i == 0 || i == count_ - 1;
       const bool pause = !edge && IsPause(p);
       line.clear();
+      if (lines && i > 0) line << "\n";
       AppendPhonemes(i, line);
       AppendA(edge || pause, p, line);
       if (edge || pause) {
@@ -367,7 +379,7 @@ class LabelWriter {
 
   // B, C, D: the codes of the word before, this word and the word after.
   void AppendWordFields(int i, int p, bool edge, bool pause, LabelText& out) const {
-    auto codes = [&](int w, std::string_view name, std::string_view sep1, std::string_view sep2) {
+    auto codes = [&](int w, const auto& name, const auto& sep1, const auto& sep2) {
       out << name;
       if (w < 0) {
         out << "xx" << sep1 << "xx" << sep2 << "xx";
@@ -388,7 +400,7 @@ class LabelWriter {
     const bool none = edge || pause;
     // e1_e2!e3_xx, g1_g2%g3_xx: a neighbouring phrase's morae, nucleus
     // and question flag.
-    auto shape = [&](int a, std::string_view name, std::string_view sep) {
+    auto shape = [&](int a, const auto& name, const auto& sep) {
       out << name;
       if (a < 0) {
         out << "xx_xx" << sep << "xx_xx";
@@ -433,7 +445,7 @@ class LabelWriter {
       out << "_" << (IsPause(mora(PhraseFirstMora(a)).firstPhoneme - 1) ? 0 : 1);
     }
 
-    auto groupShape = [&](int b, std::string_view name) {
+    auto groupShape = [&](int b, const auto& name) {
       out << name;
       if (b < 0) {
         out << "xx_xx";
@@ -508,7 +520,8 @@ bool ReadFeatures(const std::vector<Feature>& features, Utterance* utterance,
 void WriteLabelStrings(const Utterance& utterance, std::vector<std::string>* labels) {
   if (utterance.phonemes.empty()) return;
   labels->reserve(utterance.phonemes.size() + 2);
-  LabelWriter(utterance).Write([labels](std::string_view label) { labels->emplace_back(label); });
+  LabelWriter(utterance).Write(/*lines=*/false,
+                               [labels](std::string_view label) { labels->emplace_back(label); });
 }
 
 }  // namespace
@@ -551,10 +564,7 @@ bool SentenceLabelText(std::u16string_view input, const PhoneticSentence& senten
   if (!ReadSentence(input, sentence, &utterance, error)) return false;
   if (utterance.phonemes.empty()) return true;
   out->reserve((utterance.phonemes.size() + 2) * 256);
-  LabelWriter(utterance).Write([out](std::string_view label) {
-    if (!out->empty()) *out += '\n';
-    out->append(label);
-  });
+  LabelWriter(utterance).Write(/*lines=*/true, [out](std::string_view label) { out->append(label); });
   return true;
 }
 
