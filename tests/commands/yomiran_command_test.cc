@@ -96,6 +96,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "a\t猫\t*,*,*,*,*,*\tイヌ\tイヌ\t0/2\tjoin\tword\t*\t*\n\n"
                     "b\t猫\t*,*,*,*,*,*\tイヌ\tイヌ\t0/2\tstart\tword\t*\t*\n\n",
                     ""},
+        // A text that fails in tsv is its id, then the empty line.
+        CommandCase{"InvalidUtf8InTsvWords", {"--dic", "{dir}", "--tsv", "--format", "words"},
+                    "a\t\xE6\x9D\nb\t猫\n", 1,
+                    "a\t\n\n"
+                    "b\t猫\t*,*,*,*,*,*\tイヌ\tイヌ\t0/2\tstart\tword\t*\t*\n\n",
+                    "yomiran: line 1: not valid UTF-8 (byte 3)\n"},
         // A text without words is the empty line that ends a text, alone.
         CommandCase{"FormatWordsOfATextWithoutWords", {"--dic", "{dir}", "--format", "words"},
                     "猫\n\n猫\n", 0,

@@ -275,6 +275,10 @@ int main(int argc, char** argv) {
     if (options.writesResults) {
       yomiran::WriteText(stdout, result.output);
       yomiran::WriteText(stdout, "\n");
+      // A failed text of a form of several lines is, in tsv, its id and the
+      // empty line that ends every text (without an id, its empty line).
+      if (!result.error.empty() && options.tsv && yomiran::WritesLines(options.format))
+        yomiran::WriteText(stdout, "\n");
     }
   };
   if (threads == 1) {
