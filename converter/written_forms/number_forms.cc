@@ -239,7 +239,7 @@ size_t SpellDotted(std::u16string_view text, const Digits& a, SpokenWriter* out)
 // Two groups otherwise are a range, left to the quantity rules.
 size_t SpellDashed(std::u16string_view text, const Digits& a, SpokenWriter* out) {
   int count = 0;
-  const size_t end = GroupsEnd(text, a, IsDash, &count);
+  const size_t end = GroupsEnd(text, a, IsDashBetweenDigits, &count);
   const Digits b = DigitsAt(text, a.end + 1);
   if (count == 3) {
     const Digits c = DigitsAt(text, b.end + 1);
@@ -379,7 +379,7 @@ size_t SpellNumberForm(std::u16string_view text, size_t i, SpokenWriter* out) {
     if (c == kColon) used = SpellClock(text, a, out);
     if (c == kSlash) used = SpellSlash(text, a, out);
     if (c == kPoint) used = SpellDotted(text, a, out);
-    if (IsDash(c)) used = SpellDashed(text, a, out);
+    if (IsDashBetweenDigits(c)) used = SpellDashed(text, a, out);
     if (c == kSpace) used = SpellSpacedCode(text, a, out);
     if (used != 0) return used;
   }
@@ -397,10 +397,11 @@ size_t SpellNumberForm(std::u16string_view text, size_t i, SpokenWriter* out) {
     out->Append(u"ついたち");
     return q + 1 - i;
   }
-  if (q + 1 < text.size() && (IsRangeMark(text[q]) || IsDash(text[q])) && DigitAt(text, q + 1)) {
+  if (q + 1 < text.size() && (IsRangeMark(text[q]) || IsDashBetweenDigits(text[q])) &&
+      DigitAt(text, q + 1)) {
     // A range rises; two whole numbers joined by a hyphen that fall are a
     // score (3-0 3対0).
-    const bool score = IsDash(text[q]) && q == a.end &&
+    const bool score = IsDashBetweenDigits(text[q]) && q == a.end &&
                        DigitsAt(text, q + 1).end == QuantityEnd(text, q + 1) &&
                        DigitsAt(text, q + 1).value < a.value;
     out->Append(quantity);

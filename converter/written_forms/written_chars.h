@@ -29,6 +29,11 @@ inline bool IsDash(char16_t c) {
   return c == u'\uFF0D' || (c >= u'\u2010' && c <= u'\u2013') || c == u'\u2212';
 }
 
+// Between two digits the long-vowel mark is a hyphen as well, as Japanese
+// text often types one (０３ー１２３４ー５６７８, ３ー５人); elsewhere it
+// lengthens the vowel before it.
+inline bool IsDashBetweenDigits(char16_t c) { return IsDash(c) || c == u'\u30FC'; }
+
 inline bool IsKanji(char16_t c) {
   return (c >= u'\u3400' && c <= u'\u9FFF') || (c >= u'\uF900' && c <= u'\uFAFF') ||
          c == u'\u3005';

@@ -128,6 +128,7 @@ TEST_F(ReadingsTest, RangesFractionsAndArithmetic) {
       {"3/4", "ヨンブンノサン"},
       {"2+3", "ニタスサン"},
       {"5-3=2", "ゴヒクサンワニ"},
+      {"3ー5人", "サンカラゴニン"},
       {"3×4", "サンカケルヨン"},
   });
 }
@@ -154,6 +155,12 @@ TEST_F(ReadingsTest, SignsCurrenciesUnitsAndCounters) {
       {"何分", "ナンプン"},
       {"何階", "ナンガイ"},
       {"何回", "ナンカイ"},
+      // 件 keeps its onset after ン; 4 ヨ before 年, 人 and what is made from them
+      {"3件", "サンケン"},
+      {"何件", "ナンケン"},
+      {"3歩", "サンポ"},
+      {"4年生", "ヨネンセー"},
+      {"4人前", "ヨニンマエ"},
   });
 }
 

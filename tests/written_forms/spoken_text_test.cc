@@ -163,6 +163,8 @@ TEST(SpokenTextTest, RangesSignsAndArithmetic) {
       {u"3〜5人", u8"3から5人"},
       {u"3~5人", u8"3から5人"},
       {u"10-20", u8"10から20"},
+      {u"3ー5人", u8"3から5人"},
+      {u"データー5件", u8"データー5件"},
       // Falling whole numbers joined by a hyphen are a score.
       {u"3-0で勝利", u8"3対0で勝利"},
       {u"1.5-1", u8"1．5から1"},
@@ -258,6 +260,9 @@ TEST(SpokenTextTest, CodesVersionsAndAddresses) {
       {u"06 6543 2100", u8"06の6543の2100"},
       {u"123-4567", u8"123の4567"},
       {u"1-2-3", u8"1の2の3"},
+      // The long-vowel mark between digits is a hyphen.
+      {u"03ー1234ー5678", u8"03の1234の5678"},
+      {u"486ー2435", u8"486の2435"},
       // A decimal, a list number and a plain number stay as they are.
       {u"3.14", u8"3．14"},
       {u"2.", u8"2．"},
