@@ -58,13 +58,55 @@ size_t SpellWeekday(std::u16string_view text, size_t i, SpokenWriter* out) {
   return 3;
 }
 
+// The days of the week by their kanji and their short names.
+constexpr std::u16string_view kWeekdayKanji = u"月火水木金土日";
+constexpr std::u16string_view kWeekdayNames[] = {u"ゲツ", u"カ", u"スイ", u"モク",
+                                                 u"キン", u"ド", u"ニチ"};
+
+bool IsWeekdayKanji(char16_t c) { return kWeekdayKanji.find(c) != std::u16string_view::npos; }
+bool IsListMark(char16_t c) { return c == u'、' || c == u'・' || IsRangeMark(c); }
+bool IsWordChar(char16_t c) { return IsKanji(c) || IsDigit(c); }
+
+// Whether a list of days of the week may begin at k: the kanji of a day
+// after no other kanji or digit, then a list mark and another day.
+bool MayBeginWeekdays(std::u16string_view text, size_t k) {
+  return IsWeekdayKanji(text[k]) && (k == 0 || !IsWordChar(text[k - 1])) &&
+         k + 2 < text.size() && IsListMark(text[k + 1]) && IsWeekdayKanji(text[k + 2]);
+}
+
+// Days of the week listed by their kanji alone, each between list marks
+// (土、日、月の, 月・水・金, 月〜金): the days' short names, ド、ニチ、ゲツ,
+// ゲツカラキン. With the comma three days at least, as 日、月 may as well be
+// the sun and the moon; no day may go on into a word (土・日曜日 stays).
+size_t SpellWeekdayList(std::u16string_view text, size_t i, SpokenWriter* out) {
+  if (!MayBeginWeekdays(text, i)) return 0;
+  size_t end = i + 1;
+  int days = 1;
+  bool commas = false;
+  while (end + 1 < text.size() && IsListMark(text[end]) && IsWeekdayKanji(text[end + 1])) {
+    commas = commas || text[end] == u'、';
+    end += 2;
+    ++days;
+  }
+  if ((end < text.size() && IsWordChar(text[end])) || days < (commas ? 3 : 2)) return 0;
+  for (size_t k = i; k < end; ++k) {
+    const char16_t c = text[k];
+    if (IsWeekdayKanji(c)) {
+      out->Append(kWeekdayNames[kWeekdayKanji.find(c)]);
+    } else {
+      out->Append(IsRangeMark(c) ? u"から" : u"、");
+    }
+  }
+  return end - i;
+}
+
 // Whether text[k] is copied as it is whatever stands around it: kanji but
-// 一 (in 月一日), kana but ー and a kana written twice in a row (drawn out),
+// 一 (in 月一日) and the first of a list of days (MayBeginWeekdays), kana but ー and a kana written twice in a row (drawn out),
 // and the comma and the period. Most of every text is such characters; they
 // go over in runs.
 bool IsPlainAt(std::u16string_view text, size_t k) {
   const char16_t c = text[k];
-  if (c >= u'\u4E00' && c <= u'\u9FFF') return c != u'一';
+  if (c >= u'\u4E00' && c <= u'\u9FFF') return c != u'一' && !MayBeginWeekdays(text, k);
   if (c >= u'\u3041' && c <= u'\u30FA') return k + 1 == text.size() || text[k + 1] != c;
   return c == u'、' || c == u'。';
 }
@@ -213,6 +255,10 @@ void SpellOutWrittenForms(std::u16string_view text, SpokenText* spoken) {
         !(i + 2 < n && (text[i + 2] == u'間' || text[i + 2] == u'中'))) {
       out.Append(u"ついたち");
       i += 2;
+      continue;
+    }
+    if (const size_t used = SpellWeekdayList(text, i, &out)) {
+      i += used;
       continue;
     }
     if (const size_t used = SpellWeekday(text, i, &out)) {

@@ -173,7 +173,7 @@ TEST(SpokenTextTest, RangesSignsAndArithmetic) {
       {u"1.5〜2.5kg", u8"1．5から2．5キログラム"},
       {u"1月〜12月", u8"1月から12月"},
       {u"10時〜", u8"10時から"},
-      {u"月〜金", u8"月から金"},
+      {u"月〜金", u8"ゲツからキン"},
       {u"東京〜大阪", u8"東京から大阪"},
       {u"雨〜", u8"雨"},
       {u"-5度", u8"マイナス5度"},
@@ -188,6 +188,22 @@ TEST(SpokenTextTest, RangesSignsAndArithmetic) {
       {u"6/3=2", u8"6わる3は2"},
       {u"5>3", u8"5大なり3"},
       {u"2^3", u8"2の3乗"},
+  });
+}
+
+// Days of the week listed by their kanji alone are read by their short
+// names; two with commas, a day going on into a word or after another
+// kanji are left to the analysis.
+TEST(SpokenTextTest, DaysOfTheWeekInAList) {
+  ExpectAll({
+      {u"土、日、月の午前", u8"ド、ニチ、ゲツの午前"},
+      {u"月・水・金に開く", u8"ゲツ、スイ、キンに開く"},
+      {u"火・木", u8"カ、モク"},
+      {u"(月〜金)", u8"（ゲツからキン）"},
+      {u"日、月が出る", u8"日、月が出る"},
+      {u"土・日曜日", u8"土・日曜日"},
+      {u"今月、水が", u8"今月、水が"},
+      {u"3月、4月", u8"3月、4月"},
   });
 }
 
