@@ -79,7 +79,7 @@ const std::array<GeminationRule, 5> kGeminations = {{
     {NumeralPart::kHundreds, 0, kBackAndLabial, u"ク", u"ッ"},
 }};
 
-const std::array<CounterClass, 57> kCounterClasses = {{
+const std::array<CounterClass, 58> kCounterClasses = {{
     // The counter's own nucleus.
     {u"ページ", CounterAccent::kOwn, AfterNasal::kKeep, Gemination::kTensOnly},
     {u"ポンド", CounterAccent::kOwn, AfterNasal::kKeep, Gemination::kTensOnly},  // The numeral's accent.
@@ -98,6 +98,7 @@ const std::array<CounterClass, 57> kCounterClasses = {{
     {u"ケン", CounterAccent::kNumeral, AfterNasal::kKeep},  // 件
     {u"ソク", CounterAccent::kNumeral, AfterNasal::kVoice},  // 足
     {u"ヒン", CounterAccent::kNumeral, AfterNasal::kHalfVoice},  // 品
+    {u"フク", CounterAccent::kNumeral, AfterNasal::kHalfVoice},  // 服
     {u"ヒョー", CounterAccent::kNumeral, AfterNasal::kVoice},  // 票
     {u"マイ", CounterAccent::kNumeral, AfterNasal::kKeep},  // 枚
     {u"ネン", CounterAccent::kNumeral, AfterNasal::kKeep},  // 年

@@ -98,7 +98,7 @@ struct CounterClass {
   Gemination gemination = Gemination::kAll;
   std::u16string_view word = {};
 };
-extern const std::array<CounterClass, 57> kCounterClasses;
+extern const std::array<CounterClass, 58> kCounterClasses;
 
 // The form a last digit takes before a counter: 4 ヨ before 時, 9 ク.
 struct DigitBeforeCounter {

@@ -116,6 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Counters, NumberReadingTest, ::testing::Values(
     ReadingCase{"TenFun", true, u"10", u"フ'ン", u"ジュップン", 1},
     ReadingCase{"ThreeFun", true, u"3", u"フ'ン", u"サンプン", 1},
     ReadingCase{"FourFun", true, u"4", u"フ'ン", u"ヨンプン", 1},
+    ReadingCase{"ThreeFuku", true, u"3", u"フ'ク", u"サンプク", 1},
     ReadingCase{"OneKo", true, u"1", u"コ", u"イッコ", 1},
     ReadingCase{"EightSatsu", true, u"8", u"サツ", u"ハッサツ", 1},
     ReadingCase{"SixSatsu", true, u"6", u"サツ", u"ロクサツ", 2},
