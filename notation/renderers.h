@@ -10,7 +10,10 @@
 //   prosody   the phonemes with "^" first, "$" (or "?" after a question)
 //             last, "_" for pau, "#" between accent phrases, "[" where the
 //             pitch rises and "]" where it falls;
-//   json      one object of the text, its phonetic string and its phrases;
+//   json      one object of the text, its phonetic string, its phrases and,
+//             where the converter made them, its words;
+//   words     one line a word of the converted text;
+//   labels    OpenJTalk's full-context labels of the converted text;
 //   phonetic  the phonetic string again (reading then writing it gives the
 //             string read), or with its numbers spoken: each tag replaced by
 //             the morae of its reading and the phrase's accent mark moved to
