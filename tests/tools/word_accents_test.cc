@@ -103,6 +103,9 @@ TEST(VerbAccentsTest, FormsFallWhereTheirBaseFormSays) {
       {Verb("五段・ワ行促音便", "連用タ接続", "しまう", "シマッ", "2/3", "非自立"), 2, 3, 0},
       {Verb("一段", "連用形", "あげる", "アゲ", "2/2"), 2, 2, 2},               // undecided
       {Verb("一段", "未然形", "食べる", "タベ", "2/2"), 2, 2, 2},               // other forms
+      // The volitional stem falls on its last mora, known verb or not.
+      {Verb("五段・カ行促音便", "未然ウ接続", "行く", "イコ", "0/2"), 0, 2, 2},  // イコ'ー
+      {Verb("一段", "未然ウ接続", "食べる", "タベヨ", "2/3"), 2, 3, 3},         // タベヨ'ー
       {Verb("一段", "連用形", "見る", "ミ", "1/1"), 1, 1, 1},                   // no base form
       {Verb("一段", "連用形", "食べる", "タベ", "2/2", "非自立"), 2, 2, 2},     // other subclass
   };

@@ -378,6 +378,11 @@ TEST_F(ShippedWordRulesTest, ClassesReadingsAccentsAndJoins) {
   EXPECT_TRUE(rules_.Accent(Feature("名詞", "接尾", "助数詞", "*", "*", "日", "ニチ", "1/2"),
                             &accent));
   EXPECT_EQ(accent, 0);
+  // The forms before the う of でしょう and だろう fall on their last mora.
+  EXPECT_TRUE(rules_.Accent(Feature("助動詞", "*", "*", "特殊・デス", "未然形", "です", "デショ",
+                                    "1/2"),
+                            &accent));
+  EXPECT_EQ(accent, 2);
   EXPECT_EQ(rules_.JoinMark(Feature("名詞", "非自立", "一般", "*", "*", "事", "コト"), 0),
             kJoinsFlatPhraseMark);
 }

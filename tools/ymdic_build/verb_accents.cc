@@ -29,6 +29,9 @@ int VerbAccents::Accent(const std::vector<std::string>& fields, int accent,
                         int moraCount) const {
   if (fields[kPos] != "動詞" || fields[kConjugationForm] == "基本形") return accent;
   const std::string& form = fields[kConjugationForm];
+  // The volitional stem, whatever its verb, falls on its last mora, before
+  // the う that lengthens it (イコ'ー, アルコ'ー, シヨ'ー).
+  if (form == "未然ウ接続") return moraCount;
   const bool continuative = form == "連用形" || form == "連用タ接続";
   if (!continuative && form != "仮定形") return accent;
   // The verb of the form: the base form whose reading stem begins the

@@ -7,7 +7,8 @@
 // their own last mora (カ'キ, タ'ベ, ハシ'ッ, タベ'レ). The source gives
 // every form its own accent, and some contradict their verb (しまっ 2 of
 // the flat しまう, 落とし 3 of オト'ス); the forms take the accent their base
-// form implies.
+// form implies. The volitional stem before う (行こ, 歩こ, しよ) falls on its
+// last mora for flat and accented verbs alike (イコ'ー, アルコ'ー).
 #ifndef YOMIRAN_TOOLS_YMDIC_BUILD_VERB_ACCENTS_H_
 #define YOMIRAN_TOOLS_YMDIC_BUILD_VERB_ACCENTS_H_
 
