@@ -6,6 +6,10 @@
 #include <unordered_map>
 #include <utility>
 
+#include "notation/mora_code_table.h"
+#include "notation/mora_spelling.h"
+#include "notation/phoneme_table.h"
+
 namespace yomiran {
 namespace {
 
@@ -140,55 +144,29 @@ std::string_view CodeOf(const NameCode (&rows)[N], std::string_view name) {
   return found == codes.end() ? std::string_view("xx") : found->second;
 }
 
-// The morae by consonant: each row's kana for the vowels a, i, u, e, o
-// ("" where the row has none). A kana may stand in several rows' places
-// only once; the small vowels and ャュョヮ are morae of their own too.
+// The kana of OpenJTalk's katakana that the notation has no mora of (the
+// notation respells them, notation/kana_respellings.cc), by consonant: each
+// row's kana for the vowels a, i, u, e, o ("" where the row has none). The
+// morae of the notation come from its own tables (mora_code_table.h,
+// phoneme_table.h).
 struct MoraRow {
   std::string_view consonant;
   std::array<std::string_view, 5> kana;
 };
 
-constexpr MoraRow kMoraRows[] = {
-    {"", {"ア", "イ", "ウ", "エ", "オ"}},
+constexpr MoraRow kOtherMoraRows[] = {
     {"", {"ァ", "ィ", "ゥ", "ェ", "ォ"}},
     {"", {"", "ヰ", "", "ヱ", "ヲ"}},
-    {"k", {"カ", "キ", "ク", "ケ", "コ"}},
     {"k", {"", "", "", "ヶ", ""}},
-    {"ky", {"キャ", "", "キュ", "キェ", "キョ"}},
     {"kw", {"クヮ", "", "", "", ""}},
-    {"g", {"ガ", "ギ", "グ", "ゲ", "ゴ"}},
-    {"gy", {"ギャ", "", "ギュ", "ギェ", "ギョ"}},
     {"gw", {"グヮ", "", "", "", ""}},
-    {"s", {"サ", "スィ", "ス", "セ", "ソ"}},
-    {"sh", {"シャ", "シ", "シュ", "シェ", "ショ"}},
-    {"z", {"ザ", "ズィ", "ズ", "ゼ", "ゾ"}},
     {"z", {"", "", "ヅ", "", ""}},
-    {"j", {"ジャ", "ジ", "ジュ", "ジェ", "ジョ"}},
     {"j", {"", "ヂ", "", "", ""}},
-    {"t", {"タ", "ティ", "トゥ", "テ", "ト"}},
-    {"ty", {"テャ", "", "テュ", "", "テョ"}},
-    {"ch", {"チャ", "チ", "チュ", "チェ", "チョ"}},
-    {"ts", {"ツァ", "ツィ", "ツ", "ツェ", "ツォ"}},
-    {"d", {"ダ", "ディ", "ドゥ", "デ", "ド"}},
-    {"dy", {"デャ", "", "デュ", "", "デョ"}},
-    {"n", {"ナ", "ニ", "ヌ", "ネ", "ノ"}},
-    {"ny", {"ニャ", "", "ニュ", "ニェ", "ニョ"}},
-    {"h", {"ハ", "ヒ", "", "ヘ", "ホ"}},
-    {"hy", {"ヒャ", "", "ヒュ", "ヒェ", "ヒョ"}},
-    {"f", {"ファ", "フィ", "フ", "フェ", "フォ"}},
-    {"b", {"バ", "ビ", "ブ", "ベ", "ボ"}},
-    {"by", {"ビャ", "", "ビュ", "ビェ", "ビョ"}},
+    {"ty", {"テャ", "", "", "", "テョ"}},
+    {"dy", {"デャ", "", "", "", "デョ"}},
     {"by", {"ヴャ", "", "ヴュ", "", "ヴョ"}},
     {"v", {"ヴァ", "ヴィ", "ヴ", "ヴェ", "ヴォ"}},
-    {"p", {"パ", "ピ", "プ", "ペ", "ポ"}},
-    {"py", {"ピャ", "", "ピュ", "ピェ", "ピョ"}},
-    {"m", {"マ", "ミ", "ム", "メ", "モ"}},
-    {"my", {"ミャ", "", "ミュ", "ミェ", "ミョ"}},
-    {"y", {"ヤ", "", "ユ", "イェ", "ヨ"}},
     {"y", {"ャ", "", "ュ", "", "ョ"}},
-    {"r", {"ラ", "リ", "ル", "レ", "ロ"}},
-    {"ry", {"リャ", "", "リュ", "リェ", "リョ"}},
-    {"w", {"ワ", "ウィ", "", "ウェ", "ウォ"}},
     {"w", {"ヮ", "", "", "", ""}},
 };
 
@@ -223,24 +201,32 @@ struct KanaMorae {
   std::array<std::array<PronMora, kSmallKana.size()>, kKatakanaCount> pair{};
 
   KanaMorae() {
+    // A kana alone or with a small one; another spelling (the nasal g-row,
+    // カ゜, which MatchPronMora reads from its k-row kana) is left out.
     auto add = [this](std::string_view kana, PronMora mora) {
       mora.length = kana.size();
       const size_t first = static_cast<size_t>(KatakanaIndex(kana));
       if (kana.size() == 3) {
         single[first] = mora;
-      } else {
-        pair[first][SmallKanaIndex(KatakanaIndex(kana.substr(3)))] = mora;
+        return;
       }
+      const size_t small = SmallKanaIndex(KatakanaIndex(kana.substr(3)));
+      if (kana.size() == 6 && small != std::u32string_view::npos) pair[first][small] = mora;
     };
-    for (const MoraRow& row : kMoraRows) {
+    for (int code = kFirstMoraCode; code < kFirstDevoicedCode; ++code) {
+      const MoraPhonemes& phonemes = PhonemesOfMora(static_cast<uint8_t>(code), false);
+      if (phonemes.last.empty()) continue;  // ー, no mora of its own
+      add(MoraSpellingUtf8(static_cast<uint8_t>(code), false),
+          phonemes.consonant.empty() ? PronMora{0, phonemes.last, {}}
+                                     : PronMora{0, phonemes.consonant, phonemes.last});
+    }
+    for (const MoraRow& row : kOtherMoraRows) {
       for (size_t v = 0; v < row.kana.size(); ++v) {
         if (row.kana[v].empty()) continue;
         add(row.kana[v], row.consonant.empty() ? PronMora{0, kVowels[v], {}}
                                                : PronMora{0, row.consonant, kVowels[v]});
       }
     }
-    add("ン", PronMora{0, "N", {}});
-    add("ッ", PronMora{0, "cl", {}});
   }
 };
 
