@@ -9,8 +9,6 @@ namespace yomiran {
 namespace {
 
 constexpr char kUnknown[] = "*";
-constexpr char kPauseReading[] = "、";
-constexpr char kQuestionReading[] = "？";
 
 bool IsQuestionMark(std::string_view text) { return text == "？" || text == "?"; }
 
@@ -100,7 +98,8 @@ OpenJTalkFeatureView PauseFeature(std::string_view string, PhrasePause pause) {
   feature.posGroup1 = "読点";
   feature.posGroup2 = feature.posGroup3 = feature.ctype = feature.cform = kUnknown;
   feature.orig = feature.string.empty() ? kUnknown : feature.string;
-  feature.read = feature.pron = pause == PhrasePause::kQuestion ? kQuestionReading : kPauseReading;
+  feature.read = feature.pron =
+      pause == PhrasePause::kQuestion ? kOpenJTalkQuestionPron : kOpenJTalkPausePron;
   feature.chainRule = kUnknown;
   feature.chainFlag = 0;
   return feature;

@@ -41,6 +41,11 @@
 
 namespace yomiran {
 
+// The pron (and read) of a word that carries a pause, and of one that
+// carries the pause of a question.
+constexpr std::string_view kOpenJTalkPausePron = "、";
+constexpr std::string_view kOpenJTalkQuestionPron = "？";
+
 // One word's features; Text is std::string for features a caller keeps,
 // std::string_view for the views a reader takes while the texts they point
 // into live.

@@ -13,10 +13,7 @@
 namespace yomiran {
 namespace {
 
-constexpr std::string_view kPauseMark = "、";
-constexpr std::string_view kQuestionMark = "？";
 constexpr std::string_view kLongVowelMark = "ー";
-constexpr std::string_view kDevoicedMark = "’";
 constexpr std::string_view kPause = "pau";
 
 // OpenJTalk's bounds of the counts it writes.
@@ -103,11 +100,11 @@ std::string_view Devoiced(std::string_view phoneme) {
 
 bool Utterance::Add(const OpenJTalkFeatureView& feature) {
   std::string_view pron = feature.pron;
-  if (pron == kPauseMark) {
+  if (pron == kOpenJTalkPausePron) {
     pausePending = true;
     return true;
   }
-  if (pron == kQuestionMark) {
+  if (pron == kOpenJTalkQuestionPron) {
     if (!phonemes.empty()) {
       const Phoneme& last = phonemes.back();
       const int word = morae[static_cast<size_t>(last.mora)].word;
@@ -130,9 +127,9 @@ bool Utterance::Add(const OpenJTalkFeatureView& feature) {
       pron.remove_prefix(kLongVowelMark.size());
       continue;
     }
-    if (StartsWith(pron, kDevoicedMark)) {
+    if (StartsWith(pron, kDevoicedPronMark)) {
       if (word >= 0) phonemes.back().name = Devoiced(phonemes.back().name);
-      pron.remove_prefix(kDevoicedMark.size());
+      pron.remove_prefix(kDevoicedPronMark.size());
       continue;
     }
     const PronMora mora = MatchPronMora(pron);

@@ -9,14 +9,12 @@
 namespace yomiran {
 namespace {
 
-constexpr char kDevoicedMark[] = "’";
-
 // A spoken mora into reading and pron.
 void AppendMora(uint8_t code, bool devoiced, WordText* text) {
   const std::string_view kana = MoraSpellingUtf8(code, false);
   text->reading += kana;
   text->pron += kana;
-  if (devoiced) text->pron += kDevoicedMark;
+  if (devoiced) text->pron += kDevoicedPronMark;
 }
 
 void SplitFeatures(std::string_view features, WordText* text) {

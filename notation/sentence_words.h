@@ -14,6 +14,10 @@
 
 namespace yomiran {
 
+// The mark a pron writes after each devoiced mora (as OpenJTalk's pron
+// does, which the labels read).
+constexpr std::string_view kDevoicedPronMark = "’";
+
 struct WordText {
   const SentenceWord* word = nullptr;
   std::string surface;  // UTF-8, the converted text over the word's span
