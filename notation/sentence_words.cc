@@ -17,6 +17,34 @@ void AppendMora(uint8_t code, bool devoiced, WordText* text) {
   if (devoiced) text->pron += kDevoicedPronMark;
 }
 
+// The morae of a word's pron that the dictionary's reading spells ヲ
+// (the particle を): the mora codes read it as オ, OpenJTalk's pron keeps
+// ヲ. mask[k] is set for mora k; empty when the reading has no ヲ, or its
+// morae cannot be matched one to one with the word's.
+std::vector<bool> MoraeSpelledWo(std::string_view dictionaryReading,
+                                 const std::vector<uint8_t>& codes) {
+  constexpr char kWo[] = "ヲ";
+  if (dictionaryReading.find(kWo) == std::string_view::npos) return {};
+  const std::u16string reading = Utf16(dictionaryReading);
+  std::vector<bool> mask;
+  mask.reserve(codes.size());
+  for (size_t at = 0; at < reading.size();) {
+    if (reading[at] == u'ヲ') {
+      mask.push_back(true);
+      ++at;
+      continue;
+    }
+    const MoraMatch match = MatchMora(std::u16string_view(reading).substr(at));
+    if (match.length == 0) return {};
+    mask.push_back(false);
+    at += match.length;
+  }
+  if (mask.size() != codes.size()) return {};
+  for (size_t k = 0; k < codes.size(); ++k)
+    if (mask[k] && codes[k] != kMoraO) return {};
+  return mask;
+}
+
 void SplitFeatures(std::string_view features, WordText* text) {
   for (std::string_view& field : text->features) field = "*";
   size_t field = 0;
@@ -117,10 +145,22 @@ void WordDescriber::Describe(const SentenceWord& word, const SpokenPhrase* numbe
     case WordKind::kPause:
       text->reading = text->pron = "、";
       break;
-    case WordKind::kWord:
-      for (uint8_t code : word.moraCodes)
-        AppendMora(UndevoicedCode(code), code >= kFirstDevoicedCode, text);
+    case WordKind::kWord: {
+      const std::vector<bool> wo =
+          std::find(word.moraCodes.begin(), word.moraCodes.end(), kMoraO) == word.moraCodes.end()
+              ? std::vector<bool>()
+              : MoraeSpelledWo(word.dictionaryReading, word.moraCodes);
+      for (size_t k = 0; k < word.moraCodes.size(); ++k) {
+        const uint8_t code = word.moraCodes[k];
+        if (!wo.empty() && wo[k]) {
+          text->reading += MoraSpellingUtf8(code, false);
+          text->pron += "ヲ";
+        } else {
+          AppendMora(UndevoicedCode(code), code >= kFirstDevoicedCode, text);
+        }
+      }
       break;
+    }
   }
 }
 

@@ -30,7 +30,8 @@ struct WordText {
   // the dictionary gives no name. They point into the word's features.
   std::array<std::string_view, 6> features;
   // The katakana of the word as spoken (a number's spoken morae), without
-  // marks; pron the same with "’" after each devoiced mora. A symbol
+  // marks; pron the same with "’" after each devoiced mora and ヲ where
+  // the dictionary's reading has it (the particle を, read オ). A symbol
   // reads as its surface, an inserted pause as "、".
   std::string reading;
   std::string pron;

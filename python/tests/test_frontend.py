@@ -36,6 +36,10 @@ FEATURES = [
     ("今日は良い天気です。", 4,
      feature("です", "助動詞,*,*,*", "デス", "デス’", 1, 2, 1, ctype="特殊・デス",
              cform="基本形", chain_rule="名詞%F2@1/動詞%F1/形容詞%F2@0")),
+    # The particle を is spoken オ, and pron keeps the dictionary's ヲ.
+    ("本を読んだ。", 1,
+     feature("を", "助詞,格助詞,一般,*", "ヲ", "ヲ", 0, 1, 1, orig="を",
+             chain_rule="動詞%F5/名詞%F1")),
     # A sentence mark is a pause.
     ("今日は良い天気です。", 5, feature("。", "記号,句点,*,*", "、", "、", 0, 0, 0)),
     # The phrase's nucleus past the word's own morae (ガ_クセーデ'_ス).
@@ -120,6 +124,11 @@ def test_strings_tile_the_text(text):
     assert "".join(f["string"] for f in yomiran.run_frontend(text)) == text
 
 
+def _spoken(pron):
+    """pron as the phrases spell it: without devoicing marks, ヲ as オ."""
+    return pron.replace("’", "").replace("ヲ", "オ")
+
+
 def _phrases(features):
     """(kana, nucleus) of each accent phrase the features make, as a label
     writer of OpenJTalk's reads them: a spoken word with chain_flag 1 joins
@@ -129,7 +138,7 @@ def _phrases(features):
         if f["pron"] in ("、", "？"):
             phrases.append(None)
         elif f["mora_size"] > 0:
-            kana = f["pron"].replace("’", "")
+            kana = _spoken(f["pron"])
             if f["chain_flag"] == 1 and phrases and phrases[-1] is not None:
                 phrases[-1][0] += kana
             else:
@@ -145,7 +154,7 @@ def test_features_agree_with_the_phrases(converter, golden):
             assert isinstance(f["acc"], int) and isinstance(f["mora_size"], int)
             assert f["chain_flag"] in ((-1,) if f is features[0] else (0, 1))
             if f["mora_size"]:
-                assert len(_yomiran.katakana_morae(f["pron"].replace("’", ""))) == \
+                assert len(_yomiran.katakana_morae(_spoken(f["pron"]))) == \
                     f["mora_size"], text
                 assert f["read"] and all("ァ" <= c <= "ヺ" or c == "ー" for c in f["read"])
         analysis = converter.analyze(text)
@@ -164,6 +173,8 @@ KANA = [
     # Symbols as written, spaces and the letters of the alphabet too.
     ("本当！？  いや", "ホントー！？  イヤ", ["ホントー", "！", "？", " ", " ", "イヤ"]),
     ("a b", "a b", ["a", " ", "b"]),
+    # を as pyopenjtalk writes it.
+    ("水を飲む", "ミズヲノム", ["ミズ", "ヲ", "ノム"]),
 ]
 
 

@@ -89,7 +89,8 @@ def run_frontend(text):
       does not hold the word itself unless it conjugates ("*");
     - read and pron are katakana: read as the dictionary writes it (ハ for
       the particle は, ガッコウ for 学校), pron as spoken, with ー for long
-      vowels and "’" after each devoiced mora; a word the dictionary does
+      vowels, "’" after each devoiced mora and ヲ where the dictionary's
+      reading has it (the particle を, spoken オ); a word the dictionary does
       not hold reads as pron without the marks; a word that carries a
       pause reads "、" ("？" at a question), a symbol read as nothing "*";
     - acc of the first word of an accent phrase is the phrase's nucleus

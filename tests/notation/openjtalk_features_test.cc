@@ -103,6 +103,37 @@ TEST(OpenJTalkFeaturesTest, WhereThePausesGo) {
   for (const Case& c : cases) EXPECT_EQ(Summary(FeaturesOf(c.phonetic, c.words)), c.expected) << c.name;
 }
 
+// pron spells ヲ where the dictionary's reading does and the word speaks
+// オ there; anything else keeps the spoken spelling, and the reading stays
+// as spoken.
+TEST(OpenJTalkFeaturesTest, PronKeepsTheDictionarysWo) {
+  struct Case {
+    const char* name;
+    const char16_t* spoken;
+    const char* dictionaryReading;
+    const char* pron;
+  };
+  const Case cases[] = {
+      {"the particle", u"オ", "ヲ", "ヲ"},
+      {"inside a longer word", u"オバ", "ヲバ", "ヲバ"},
+      {"another mora where the reading has ヲ", u"ア", "ヲ", "ア"},
+      {"morae not one to one", u"オオ", "ヲ", "オオ"},
+      {"a reading that is no morae", u"オ", "ヲx", "オ"},
+      {"no ヲ in the reading", u"オ", "オ", "オ"},
+      {"no dictionary reading", u"オ", "", "オ"},
+  };
+  for (const Case& c : cases) {
+    std::u16string input;
+    PhoneticSentence sentence =
+        SentenceOf(Utf8(c.spoken).c_str(), {{"を", WordKind::kWord, c.spoken, 0, kNoun}}, &input);
+    sentence.words[0].dictionaryReading = c.dictionaryReading;
+    const std::vector<WordText> texts = DescribeWords(input, sentence, {});
+    ASSERT_EQ(texts.size(), 1u) << c.name;
+    EXPECT_EQ(texts[0].pron, c.pron) << c.name;
+    EXPECT_EQ(texts[0].reading, Utf8(c.spoken)) << c.name;
+  }
+}
+
 // The labels of a sentence come by two ways, a string each and one text,
 // from features the sentence's words are viewed as: both must be the
 // labels of the features a caller gets.
