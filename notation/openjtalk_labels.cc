@@ -22,6 +22,21 @@ constexpr int kMaxInPhrase = 49;      // morae of a phrase, phrases of a group o
 constexpr int kMaxInGroup = 99;       // morae of a breath group
 constexpr int kMaxInUtterance = 199;  // morae of the utterance
 
+// A phoneme's name or a code (at most four letters: "sil", "ky", "xx",
+// "02") kept in four bytes, to be copied whole.
+struct ShortName {
+  std::array<char, 4> text{};
+  size_t size = 0;
+};
+
+ShortName ShortNameOf(std::string_view name) {
+  if (name.size() > 4) std::abort();  // the tables have no longer name
+  ShortName shortName;
+  std::memcpy(shortName.text.data(), name.data(), name.size());
+  shortName.size = name.size();
+  return shortName;
+}
+
 // The utterance as the labels see it: phonemes, morae, words, accent
 // phrases and breath groups, each a run of the level below (by index).
 struct Phoneme {
@@ -34,7 +49,7 @@ struct Mora {
   int lastPhoneme = 0;
 };
 struct Word {
-  std::string_view pos, ctype, cform;
+  ShortName pos, ctype, cform;  // the codes
   int firstMora = 0;
   int lastMora = 0;
   int phrase = 0;
@@ -137,9 +152,10 @@ bool Utterance::Add(const OpenJTalkFeatureView& feature) {
     WritePendingPause();
     if (word < 0) {
       word = static_cast<int>(words.size());
-      words.push_back({OpenJTalkPosCode(feature.pos, feature.posGroup1, feature.posGroup2,
-                                        feature.posGroup3),
-                       OpenJTalkCtypeCode(feature.ctype), OpenJTalkCformCode(feature.cform),
+      words.push_back({ShortNameOf(OpenJTalkPosCode(feature.pos, feature.posGroup1,
+                                                    feature.posGroup2, feature.posGroup3)),
+                       ShortNameOf(OpenJTalkCtypeCode(feature.ctype)),
+                       ShortNameOf(OpenJTalkCformCode(feature.cform)),
                        static_cast<int>(morae.size()), 0, 0});
     }
     AddMora(word);
@@ -199,6 +215,12 @@ class LabelText {
     size_ += kLength;
     return *this;
   }
+  LabelText& operator<<(const ShortName& name) {
+    if (data_.size() - size_ < name.text.size()) std::abort();
+    std::memcpy(data_.data() + size_, name.text.data(), name.text.size());
+    size_ += name.size;
+    return *this;
+  }
   LabelText& operator<<(int number) {
     // The counts are mostly below 1000 and not negative: written digit by
     // digit without the general conversion.
@@ -223,19 +245,6 @@ class LabelText {
   size_t size_ = 0;
 };
 
-// A stretch of a string, kept by place since the string may grow.
-struct Span {
-  size_t start = 0;
-  size_t size = 0;
-  std::string_view in(const std::string& text) const { return {text.data() + start, size}; }
-};
-
-Span Keep(std::string_view text, std::string* store) {
-  const Span span{store->size(), text.size()};
-  store->append(text);
-  return span;
-}
-
 int Limit(int value, int low, int high) { return std::min(std::max(value, low), high); }
 
 // The labels of an utterance with at least one phoneme. Label i describes
@@ -248,23 +257,27 @@ class LabelWriter {
         count_(static_cast<int>(u.phonemes.size()) + 2),
         lastWord_(static_cast<int>(u.words.size()) - 1),
         lastPhrase_(static_cast<int>(u.phrases.size()) - 1),
-        lastGroup_(static_cast<int>(u.groups.size()) - 1) {}
+        lastGroup_(static_cast<int>(u.groups.size()) - 1) {
+    names_.reserve(static_cast<size_t>(count_) + 4);
+    for (int at = -2; at < count_ + 2; ++at) names_.push_back(ShortNameOf(Name(at)));
+  }
 
   // Hands each label to take(std::string_view), in order, each after the
   // first with a '\n' before it when lines is true; the view lasts until
   // the next label.
   template <typename Take>
   void Write(bool lines, Take take) const {
-    // Inside a phrase, E to K are the same on every phoneme, and inside a
-    // word B to K (a word lies in one phrase): the phrase's fields are
-    // written once, the word's once with a copy of them, and every phoneme
-    // of the word copies the word's.
-    std::string written;  // the fields of each word and phrase, one after another
-    std::vector<Span> wordFields(u_.words.size());
-    std::vector<Span> phraseFields(u_.phrases.size());
-    written.reserve(u_.words.size() * 240 + u_.phrases.size() * 160);
+    // Inside a phrase, E to K are the same on every phoneme; inside a word
+    // (which lies in one phrase) B to K; inside a mora A to K. Each is
+    // written once for the last phrase, word and mora met and copied into
+    // the labels of their phonemes.
+    LabelText phraseText;
+    LabelText wordText;
+    LabelText moraText;
+    int phraseOf = -1;
+    int wordOf = -1;
+    int moraOf = -1;
     LabelText line;
-    LabelText fields;
     for (int i = 0; i < count_; ++i) {
       const int p = std::clamp(i - 1, 0, count_ - 3);
       const bool edge = i == 0 || i == count_ - 1;
@@ -272,29 +285,37 @@ class LabelWriter {
       line.clear();
       if (lines && i > 0) line << "\n";
       AppendPhonemes(i, line);
-      AppendA(edge || pause, p, line);
       if (edge || pause) {
+        AppendA(true, p, line);
         AppendWordFields(i, p, edge, pause, line);
         AppendPhraseFields(i, p, edge, pause, line);
       } else {
-        Span& words = wordFields[static_cast<size_t>(WordOf(p))];
-        if (words.size == 0) {
-          Span& phrases = phraseFields[static_cast<size_t>(PhraseOf(p))];
-          if (phrases.size == 0) {
-            fields.clear();
-            AppendPhraseFields(i, p, false, false, fields);
-            phrases = Keep(fields.view(), &written);
+        const int m = phoneme(p).mora;
+        if (m != moraOf) {
+          const int w = WordOf(p);
+          if (w != wordOf) {
+            const int a = PhraseOf(p);
+            if (a != phraseOf) {
+              phraseText.clear();
+              AppendPhraseFields(i, p, false, false, phraseText);
+              phraseOf = a;
+            }
+            wordText.clear();
+            AppendWordFields(i, p, false, false, wordText);
+            wordText << phraseText.view();
+            wordOf = w;
           }
-          fields.clear();
-          AppendWordFields(i, p, false, false, fields);
-          fields << phrases.in(written);
-          words = Keep(fields.view(), &written);
+          moraText.clear();
+          AppendA(false, p, moraText);
+          moraText << wordText.view();
+          moraOf = m;
         }
-        line << words.in(written);
+        line << moraText.view();
       }
       take(line.view());
     }
   }
+
 
  private:
   const Phoneme& phoneme(int p) const { return u_.phonemes[static_cast<size_t>(p)]; }
@@ -354,8 +375,8 @@ class LabelWriter {
 
   // p1^p2-p3+p4=p5: the phonemes two before to two after.
   void AppendPhonemes(int i, LabelText& out) const {
-    out << Name(i - 2) << "^" << Name(i - 1) << "-" << Name(i) << "+"
-                    << Name(i + 1) << "=" << Name(i + 2);
+    const ShortName* at = &names_[static_cast<size_t>(i)];  // names_[i] is Name(i - 2)
+    out << at[0] << "^" << at[1] << "-" << at[2] << "+" << at[3] << "=" << at[4];
   }
 
   // A: the mora's place in its phrase against the nucleus.
@@ -487,6 +508,7 @@ class LabelWriter {
   const int lastWord_;
   const int lastPhrase_;
   const int lastGroup_;
+  std::vector<ShortName> names_;  // Name(at) for at from -2 to count_ + 1
 };
 
 // The view of a feature the caller keeps.
