@@ -357,6 +357,17 @@ size_t SpellArithmetic(std::u16string_view text, size_t i, SpokenWriter* out) {
   return end - i;
 }
 
+// A number that its words make a code, read digit by digit: a room number
+// of three digits or more (418号室 ヨンイチハチ) and digits right after a
+// word for a number (局番213, 部屋番号418).
+bool IsCodeByItsWords(std::u16string_view text, const Digits& a) {
+  if (QuantityEnd(text, a.start) != a.end) return false;
+  if (a.size() >= 3 && text.substr(a.end, 2) == u"号室") return true;
+  const std::u16string_view before = text.substr(0, a.start);
+  return before.size() >= 2 && (before.substr(before.size() - 2) == u"番号" ||
+                                before.substr(before.size() - 2) == u"局番");
+}
+
 // What may stand right before a minus sign: nothing that a number or a word
 // of letters could end with, so that 3－5 and Ａ－１ keep the dash.
 bool MayPrecedeSign(char16_t c) {
@@ -384,6 +395,10 @@ size_t SpellNumberForm(std::u16string_view text, size_t i, SpokenWriter* out) {
     if (used != 0) return used;
   }
 
+  if (IsCodeByItsWords(text, a)) {
+    out->AppendDigitString(text.substr(a.start, a.size()));
+    return a.size();
+  }
   size_t length = 0;
   if (const WrittenReading* word = FindNumberWord(text, i, &length)) {
     out->Append(word->spoken);

@@ -276,6 +276,10 @@ TEST(SpokenTextTest, CodesVersionsAndAddresses) {
       {u"06 6543 2100", u8"06の6543の2100"},
       {u"123-4567", u8"123の4567"},
       {u"1-2-3", u8"1の2の3"},
+      // A room number and digits after a word for a number are codes.
+      {u"418号室に", u8"418号室に"},
+      {u"市外局番213の", u8"市外局番213の"},
+      {u"部屋番号1203", u8"部屋番号1203"},
       // The long-vowel mark between digits is a hyphen.
       {u"03ー1234ー5678", u8"03の1234の5678"},
       {u"486ー2435", u8"486の2435"},
@@ -293,6 +297,10 @@ TEST(SpokenTextTest, CodesVersionsAndAddresses) {
   EXPECT_EQ(spoken.digitStrings[2].start, 10u);
   EXPECT_TRUE(BeginsDigitString(spoken.digitStrings, 5));
   EXPECT_FALSE(BeginsDigitString(spoken.digitStrings, 6));
+  Spoken(u"418号室と12号室と番号3.5", &spoken);
+  ASSERT_EQ(spoken.digitStrings.size(), 1u);
+  EXPECT_EQ(spoken.digitStrings[0].start, 0u);
+  EXPECT_EQ(spoken.digitStrings[0].length, 3u);
   // Every other text has none, and the last text's go.
   Spoken(u"10:30", &spoken);
   EXPECT_TRUE(spoken.digitStrings.empty());
