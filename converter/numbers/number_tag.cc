@@ -53,6 +53,11 @@ bool AppendUnitValue(const NumberWords& words, size_t start, size_t end,
   uint64_t total = 0;
   uint64_t group = 0;
   uint64_t current = 0;
+  // Whether digits stand before the next unit, and whether the group before
+  // the next big unit has digits or small units: a unit without them counts
+  // one of itself (万 10000), but written 0 it counts none (0万 0).
+  bool digits = false;
+  bool grouped = false;
   size_t point = end;
   for (size_t k = start; k < end && point == end; ++k) {
     const NumberChar* c = words.Char(k);
@@ -65,19 +70,23 @@ bool AppendUnitValue(const NumberWords& words, size_t start, size_t end,
         break;
       case NumberCharKind::kDigit:
         if (!MultiplyAdd(current, 10, c->value, &current)) return false;
+        digits = grouped = true;
         break;
       case NumberCharKind::kSmallUnit:
-        if (!MultiplyAdd(current == 0 ? 1 : current, PowerOfTen(c->value), group, &group))
+        if (!MultiplyAdd(digits ? current : 1, PowerOfTen(c->value), group, &group))
           return false;
         current = 0;
+        digits = false;
+        grouped = true;
         break;
       case NumberCharKind::kBigUnit: {
         const uint64_t x = group + current;
         if (x >= kNumberValueLimit ||
-            !MultiplyAdd(x == 0 ? 1 : x, PowerOfTen(c->value), total, &total))
+            !MultiplyAdd(grouped ? x : 1, PowerOfTen(c->value), total, &total))
           return false;
         group = 0;
         current = 0;
+        digits = grouped = false;
         break;
       }
     }

@@ -361,6 +361,12 @@ TEST(BuildNumkTagTest, UnitValues) {
       {u"万", u"<NUMK VAL=\"10000\">"},
       {u"百十", u"<NUMK VAL=\"110\">"},
       {u"兆億", u"<NUMK VAL=\"1000100000000\">"},
+      // A unit after 0 counts none of itself.
+      {u"０万", u"<NUMK VAL=\"0\">"},
+      {u"〇千", u"<NUMK VAL=\"0\">"},
+      {u"一億０万", u"<NUMK VAL=\"100000000\">"},
+      {u"０百万", u"<NUMK VAL=\"0\">"},
+      {u"百０万", u"<NUMK VAL=\"1000000\">"},
   };
   for (const auto& c : cases) {
     NumberSentence sentence(Digits(c.digits));
