@@ -279,7 +279,9 @@ bool ReadCounted(std::u16string_view value, std::u16string_view counter, int cou
 
   if (numeral.lastPart == NumeralPart::kOnes) {
     for (const DigitBeforeCounter& entry : kDigitsBeforeCounters) {
-      if (entry.digit == numeral.lastDigit && BeginsWithMorae(counter, entry.counter)) {
+      const bool matches = entry.madeFrom ? BeginsWithMorae(counter, entry.counter)
+                                          : counter == entry.counter;
+      if (entry.digit == numeral.lastDigit && matches) {
         numeral.ReplaceLast(entry.form);
         break;
       }

@@ -24,7 +24,8 @@
 //   ロッパイ, ハッサツ, ジュップン, ヒャッキロ), a voiced or half-voiced
 //   onset after ン where the counter takes one (サンボン, サンプン), and the
 //   forms 4 ヨ, 7 シチ, 9 ク, 4 シ before the counters that take them and
-//   the counters made from them (ヨジ, クジカン, シガツ, ヨネンセー); 1 stays イチ before ページ and ポンド, and
+//   the counters made from them (ヨジ, クジカン, シガツ, ヨネンセー), and 0
+//   レー on the clock and the thermometer (レージ, レード; ゼロジカン); 1 stays イチ before ページ and ポンド, and
 //   loanword morae such as フィ change nothing (ハチフィート). Some values of
 //   some counters have a reading of their own (フツカ to トオカ,
 //   ジューヨッカ, ハツカ, ニジューヨッカ; ヒトリ, フタリ; ヒトクミ;

@@ -147,7 +147,12 @@ const std::array<CounterClass, 58> kCounterClasses = {{
 // Each row holds for the counters whose reading begins with the row's
 // morae: ネン for 年 and 年間, 年生, 年前 (ヨネンカン), ニン for 人 and 人前,
 // 人目 (ヨニンマエ), ジ for 時 and 時間, 時半 (クジカン), but not ジョー.
-const std::array<DigitBeforeCounter, 11> kDigitsBeforeCounters = {{
+// Zero is レー on the clock and on a thermometer (レージ, レード), but only
+// there: a length of zero hours is ゼロジカン.
+const std::array<DigitBeforeCounter, 14> kDigitsBeforeCounters = {{
+    {u"ジ", 0, {u"レー", 1}, false},
+    {u"ジハン", 0, {u"レー", 1}, false},
+    {u"ド", 0, {u"レー", 1}, false},
     {u"ネン", 4, {u"ヨ", 1}},
     {u"エン", 4, {u"ヨ", 1}},
     {u"ニン", 4, {u"ヨ", 1}},

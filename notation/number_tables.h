@@ -100,13 +100,14 @@ struct CounterClass {
 };
 extern const std::array<CounterClass, 58> kCounterClasses;
 
-// The form a last digit takes before a counter: 4 ヨ before 時, 9 ク.
+// The form a last digit takes before a counter: 4 ヨ before 時, 9 ク, 0 レー.
 struct DigitBeforeCounter {
   std::u16string_view counter;  // the first morae of the counters it holds for
   int digit;
   AccentedKana form;
+  bool madeFrom = true;  // whether it holds for counters made from this one too
 };
-extern const std::array<DigitBeforeCounter, 11> kDigitsBeforeCounters;
+extern const std::array<DigitBeforeCounter, 14> kDigitsBeforeCounters;
 
 // A value that is read in a way of its own before a counter: the native
 // numbers of 日, 人, 組 and 晩 (フツカ, ヒトリ) and 二十歳 ハタチ. nucleus is

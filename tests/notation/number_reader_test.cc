@@ -152,6 +152,12 @@ INSTANTIATE_TEST_SUITE_P(Counters, NumberReadingTest, ::testing::Values(
     ReadingCase{"FourPortions", true, u"4", u"ニンマエ", u"ヨニンマエ", 0},
     ReadingCase{"NineHours", true, u"9", u"ジ'カン", u"クジカン", 2},
     ReadingCase{"FourTablets", true, u"4", u"ジョー", u"ヨンジョー", 1},
+    // zero on the clock and the thermometer, but not as a count
+    ReadingCase{"ZeroOClock", true, u"0", u"ジ'", u"レージ", 1},
+    ReadingCase{"ZeroDegrees", true, u"0", u"ド", u"レード", 0},
+    ReadingCase{"ZeroYen", true, u"0", u"エ'ン", u"ゼロエン", 0},
+    ReadingCase{"ZeroHours", true, u"0", u"ジカン", u"ゼロジカン", 3},
+    ReadingCase{"TenOClock", true, u"10", u"ジ'", u"ジュージ", 1},
     ReadingCase{"OneTen", true, u"1", u"てん", u"イッテン", 1},
     // flat class, unless the numeral ends in a group unit
     ReadingCase{"OneKai", true, u"1", u"カ'イ", u"イッカイ", 0},
