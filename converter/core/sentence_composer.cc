@@ -79,6 +79,10 @@ class WordMaker {
     return token.moraCount() > 0 && token.moraCodes()[0] <= kLastSymbolCode;
   }
 
+  // A token read as nothing (a bracket, a quotation mark): a word of its
+  // own, never the end of the word before.
+  static bool IsSilent(const TokenRecord& token) { return token.moraCount() == 0; }
+
   static const LatticeNode* Next(const LatticeNode* node) {
     node = node->next;
     while (node != nullptr && TokenRecord(node->token).isBoundary()) node = node->next;
@@ -115,15 +119,16 @@ class WordMaker {
 
   // The words of the chain before stop that have no record: punctuation a
   // word of its own, in the phrase of the word before (whose phrase its
-  // mark closes), anything else the end of the word before.
+  // mark closes), and so is a token read as nothing; anything else is the
+  // end of the word before.
   void AddNodesBefore(const LatticeNode* stop, int32_t phrase) {
     if (!words_.empty()) phrase = words_.back().phrase;
     if (node_ != nullptr && TokenRecord(node_->token).isBoundary()) node_ = Next(node_);
     while (node_ != nullptr && node_ != stop) {
-      if (IsSymbol(TokenRecord(node_->token)) || words_.empty() ||
-          words_.back().kind == WordKind::kPause) {
-        Add(*node_, IsSymbol(TokenRecord(node_->token)) ? WordKind::kSymbol : WordKind::kWord,
-            phrase);
+      const TokenRecord token(node_->token);
+      const bool symbol = IsSymbol(token) || IsSilent(token);
+      if (symbol || words_.empty() || words_.back().kind == WordKind::kPause) {
+        Add(*node_, symbol ? WordKind::kSymbol : WordKind::kWord, phrase);
       } else {
         Extend(*node_);
       }

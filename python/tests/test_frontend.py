@@ -124,6 +124,23 @@ def test_strings_tile_the_text(text):
     assert "".join(f["string"] for f in yomiran.run_frontend(text)) == text
 
 
+# A bracket inside the text is a silent symbol of its own, not the end of
+# the word before it: consumers map each word's string to its kana.
+BRACKETED = [
+    ("彼は「はい」と言った", ["彼", "は", "「", "はい", "」", "と", "言っ", "た"]),
+    ("（注）本日", ["（", "注", "）", "本日"]),
+]
+
+
+@pytest.mark.parametrize("text, strings", BRACKETED)
+def test_brackets_are_words_of_their_own(text, strings):
+    features = yomiran.run_frontend(text)
+    assert [f["string"] for f in features] == strings
+    for f in features:
+        if f["string"] in "「」（）":
+            assert (f["pos"], f["pron"], f["mora_size"]) == ("記号", "*", 0)
+
+
 def _spoken(pron):
     """pron as the phrases spell it: without devoicing marks, ヲ as オ."""
     return pron.replace("’", "").replace("ヲ", "オ")
