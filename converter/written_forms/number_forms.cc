@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "converter/written_forms/large_numbers.h"
+#include "converter/written_forms/symbol_table.h"
 #include "converter/written_forms/unit_table.h"
 #include "converter/written_forms/written_chars.h"
 
@@ -141,40 +142,6 @@ size_t SpellClock(std::u16string_view text, const Digits& a, SpokenWriter* out) 
   return end - a.start;
 }
 
-// y／m／d, y／m, m／d: dates; a／b otherwise a fraction, b分のa. A pair
-// is a date when it can be one and does not look like a proper fraction:
-// the day above 12, a numerator of two digits or not below the
-// denominator, or a leading zero (1/2 and 3/4 are fractions, 12/24 and
-// 2/14 dates).
-size_t SpellSlash(std::u16string_view text, const Digits& a, SpokenWriter* out) {
-  const Digits b = DigitsAt(text, a.end + 1);
-  if (CharAt(text, b.end, kSlash) && DigitAt(text, b.end + 1)) {
-    const Digits c = DigitsAt(text, b.end + 1);
-    if (IsYear(a) && IsMonth(b) && IsDay(c)) {
-      AppendDate(a.value, b.value, c.value, out);
-    } else {
-      // No date: the groups as written, none of them taken for a fraction.
-      out->Append(text.substr(a.start, c.end - a.start));
-    }
-    return c.end - a.start;
-  }
-  if (IsYear(a) && IsMonth(b)) {
-    AppendDate(a.value, b.value, 0, out);
-    return b.end - a.start;
-  }
-  const bool looksLikeDate = b.value > 12 || a.value >= b.value || a.size() == 2 ||
-                             LeadingZero(text, a) || LeadingZero(text, b);
-  if (IsMonth(a) && IsDay(b) && looksLikeDate) {
-    AppendDate(0, a.value, b.value, out);
-    return b.end - a.start;
-  }
-  if (b.value == 0) return 0;
-  out->Append(View(text, b));
-  out->Append(u"分の");
-  out->Append(View(text, a));
-  return b.end - a.start;
-}
-
 // The most groups of a code or a version, and the most operators of a sum,
 // read as one form: the work at a position stays bounded, so the stage is
 // linear however long a chain of them runs.
@@ -193,6 +160,58 @@ size_t GroupsEnd(std::u16string_view text, const Digits& a, bool (*isSep)(char16
     ++*count;
   }
   return end;
+}
+
+// The groups of digits from a to end, joined by ／ in the text, written
+// with the slash's name between them: the analysis drops a slash, and the
+// groups would run together as one number (3／0 thirty).
+size_t SpellSlashedGroups(std::u16string_view text, const Digits& a, size_t end,
+                          SpokenWriter* out) {
+  size_t k = a.start;
+  while (k < end) {
+    const Digits group = DigitsAt(text, k);
+    if (k != a.start) out->Append(NameAlone(kSlash));
+    out->Append(View(text, group));
+    k = group.end + 1;
+  }
+  return end - a.start;
+}
+
+bool IsSlashChar(char16_t c) { return c == kSlash; }
+
+// y／m／d, y／m, m／d: dates; a／b otherwise a fraction, b分のa. A pair
+// is a date when it can be one and does not look like a proper fraction:
+// the day above 12, a numerator of two digits or not below the
+// denominator, or a leading zero (1/2 and 3/4 are fractions, 12/24 and
+// 2/14 dates). Groups that are neither (2027／13／01, 3／0) are read with
+// the slash between them.
+size_t SpellSlash(std::u16string_view text, const Digits& a, SpokenWriter* out) {
+  const Digits b = DigitsAt(text, a.end + 1);
+  if (CharAt(text, b.end, kSlash) && DigitAt(text, b.end + 1)) {
+    const Digits c = DigitsAt(text, b.end + 1);
+    if (IsYear(a) && IsMonth(b) && IsDay(c)) {
+      AppendDate(a.value, b.value, c.value, out);
+      return c.end - a.start;
+    }
+    // No date: none of the groups is taken for a fraction.
+    int count = 0;
+    return SpellSlashedGroups(text, a, GroupsEnd(text, a, IsSlashChar, &count), out);
+  }
+  if (IsYear(a) && IsMonth(b)) {
+    AppendDate(a.value, b.value, 0, out);
+    return b.end - a.start;
+  }
+  const bool looksLikeDate = b.value > 12 || a.value >= b.value || a.size() == 2 ||
+                             LeadingZero(text, a) || LeadingZero(text, b);
+  if (IsMonth(a) && IsDay(b) && looksLikeDate) {
+    AppendDate(0, a.value, b.value, out);
+    return b.end - a.start;
+  }
+  if (b.value == 0) return SpellSlashedGroups(text, a, b.end, out);
+  out->Append(View(text, b));
+  out->Append(u"分の");
+  out->Append(View(text, a));
+  return b.end - a.start;
 }
 
 bool IsPointChar(char16_t c) { return c == kPoint; }

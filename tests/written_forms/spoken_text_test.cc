@@ -142,8 +142,12 @@ TEST(SpokenTextTest, DatesAndFractions) {
       {u"1/10", u8"10分の1"},
       {u"15/20", u8"20分の15"},
       {u"1/100", u8"100分の1"},
-      // No month 13, no day 32: what remains.
-      {u"2027/13/01", u8"2027／13／01"},
+      // Neither a date nor a fraction: the groups with the slash read
+      // between them, so that the analysis, which drops a slash, does not
+      // read them as one number (20271301, 30).
+      {u"2027/13/01", u8"2027スラッシュ13スラッシュ01"},
+      {u"1/2/3/4", u8"1スラッシュ2スラッシュ3スラッシュ4"},
+      {u"3/0", u8"3スラッシュ0"},
       // The first of a month is ついたち; a day's length stays.
       {u"1月1日", u8"1月ついたち"},
       {u"毎月1日", u8"毎月ついたち"},
