@@ -19,8 +19,8 @@ constexpr uint8_t kStoredChainRule = 7;
 constexpr uint8_t kStoredTextBit = 8;
 constexpr uint32_t kMaxChainRuleCodes = 7;
 constexpr size_t kMaxTextBytes = 255;
-// The most records a block's walk passes: the smallest record has 7 bytes.
-constexpr uint32_t kMaxWalk = kBlockBytes / 7 + 1;
+// The bytes of the smallest record: its header.
+constexpr size_t kSmallestRecord = 7;
 
 uint32_t BlockCount(uint32_t tokenBytes) { return (tokenBytes + kBlockBytes - 1) / kBlockBytes; }
 
@@ -130,11 +130,14 @@ bool WordTextTable::RecordAt(const uint8_t* tokenArea, size_t offset, uint32_t* 
   if (entry == kNoRecord) return false;
   size_t at = block * kBlockBytes + (entry & 0xFF);
   uint32_t number = entry >> 8;
-  for (uint32_t step = 0; at < offset; ++step) {
-    if (step >= kMaxWalk) return false;
-    const size_t size = TokenRecordSize(tokenArea + at, tokenBytes_ - at);
-    if (size == 0) return false;
-    at += size;
+  // A record before offset has its 7 header bytes before offset too (less
+  // room means a damaged record, and no record starts at offset), so the
+  // walk reads inside the area; every step moves 7 bytes at least, so it
+  // ends within the block.
+  while (at < offset) {
+    if (offset - at < kSmallestRecord) return false;
+    const TokenRecord walked(tokenArea + at);
+    at += (walked.hasExtendedHeader() ? 10 : 7) + walked.moraCount() + walked.ruleByteCount();
     ++number;
   }
   if (at != offset || number >= recordCount_) return false;
@@ -152,38 +155,62 @@ std::string_view WordTextTable::TextAt(uint32_t position) const {
   return std::string_view(reinterpret_cast<const char*>(texts_ + position + 1), texts_[position]);
 }
 
-bool WordTextTable::Stored(uint32_t record, WordTextField field, std::string_view* text) const {
-  if (record >= recordCount_) return false;
+WordTextTable::Entry WordTextTable::Find(uint32_t record) const {
+  Entry entry;
+  if (record >= recordCount_) return entry;
   const uint8_t code = CodeOf(record);
-  if (field == WordTextField::kChainRule ? (code & 7) != kStoredChainRule
-                                         : (code & kStoredTextBit) == 0)
-    return false;
-  const uint32_t key = RowKey(record, field);
+  const uint8_t chain = code & 7;
+  if (chain < chainRuleCount_) entry.chainRule = TextAt(ReadU32(chainRules_ + size_t{4} * chain));
+  const bool storedTexts = (code & kStoredTextBit) != 0;
+  if (!storedTexts && chain != kStoredChainRule) return entry;
+  // The first row at or after the record's first key.
+  const uint32_t first = RowKey(record, WordTextField::kBaseForm);
   uint32_t low = 0;
   uint32_t high = rowCount_;
   while (low < high) {
     const uint32_t middle = low + (high - low) / 2;
-    const uint32_t found = ReadU32(rows_ + size_t{8} * middle);
-    if (found == key) {
-      *text = TextAt(ReadU32(rows_ + size_t{8} * middle + 4));
-      return true;
-    }
-    if (found < key) {
+    if (ReadU32(rows_ + size_t{8} * middle) < first) {
       low = middle + 1;
     } else {
       high = middle;
     }
   }
+  for (uint32_t i = low; i < rowCount_; ++i) {
+    const uint8_t* row = rows_ + size_t{8} * i;
+    const uint32_t key = ReadU32(row);
+    if (key / 4 != record) break;
+    const auto field = static_cast<WordTextField>(key % 4);
+    if (field == WordTextField::kBaseForm && storedTexts) {
+      entry.hasBaseForm = true;
+      entry.baseForm = TextAt(ReadU32(row + 4));
+    } else if (field == WordTextField::kReading && storedTexts) {
+      entry.hasReading = true;
+      entry.reading = TextAt(ReadU32(row + 4));
+    } else if (field == WordTextField::kChainRule && chain == kStoredChainRule) {
+      entry.hasStoredChainRule = true;
+      entry.chainRule = TextAt(ReadU32(row + 4));
+    }
+  }
+  return entry;
+}
+
+bool WordTextTable::Stored(uint32_t record, WordTextField field, std::string_view* text) const {
+  const Entry entry = Find(record);
+  switch (field) {
+    case WordTextField::kBaseForm:
+      *text = entry.baseForm;
+      return entry.hasBaseForm;
+    case WordTextField::kReading:
+      *text = entry.reading;
+      return entry.hasReading;
+    case WordTextField::kChainRule:
+      *text = entry.chainRule;
+      return entry.hasStoredChainRule;
+  }
   return false;
 }
 
-std::string_view WordTextTable::ChainRule(uint32_t record) const {
-  if (record >= recordCount_) return {};
-  const uint8_t code = CodeOf(record) & 7;
-  if (code < chainRuleCount_) return TextAt(ReadU32(chainRules_ + size_t{4} * code));
-  std::string_view text;
-  return Stored(record, WordTextField::kChainRule, &text) ? text : std::string_view();
-}
+std::string_view WordTextTable::ChainRule(uint32_t record) const { return Find(record).chainRule; }
 
 BaseFormRule WordTextTable::BaseFormRuleOf(uint16_t id) const {
   if (id >= ruleCount_) return {};

@@ -84,6 +84,20 @@ class WordTextTable {
   // walk.
   bool RecordAt(const uint8_t* tokenArea, size_t offset, uint32_t* record) const;
 
+  // What the table keeps of record, found in one search of the stored
+  // rows (a record's rows lie together): whether a base form, a reading and
+  // a chain rule of its own are stored and which, and its chain rule (the
+  // text its code names or the stored one; empty when it has neither).
+  struct Entry {
+    bool hasBaseForm = false;
+    bool hasReading = false;
+    bool hasStoredChainRule = false;
+    std::string_view baseForm;
+    std::string_view reading;
+    std::string_view chainRule;
+  };
+  Entry Find(uint32_t record) const;
+
   // The text of field stored for record, when one is.
   bool Stored(uint32_t record, WordTextField field, std::string_view* text) const;
 

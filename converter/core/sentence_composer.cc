@@ -97,11 +97,8 @@ class WordMaker {
     word.length = node.length;
     if (source_.features != nullptr) word.features = source_.features->FeaturesOf(token.posId());
     if (kind != WordKind::kNumber && node.start <= source_.text.size()) {
-      WordTexts texts = DescribeWordTexts(source_.texts, node.token,
-                                          source_.text.substr(node.start, node.length));
-      word.baseForm = std::move(texts.baseForm);
-      word.dictionaryReading = std::move(texts.reading);
-      word.chainRule = texts.chainRule;
+      DescribeWordTexts(source_.texts, node.token, source_.text.substr(node.start, node.length),
+                        &word);
     }
     // A symbol's code is no mora of its own.
     if (kind != WordKind::kSymbol) {

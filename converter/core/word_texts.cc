@@ -1,5 +1,7 @@
 #include "converter/core/word_texts.h"
 
+#include <cstring>
+
 #include "base/utf8.h"
 #include "converter/analysis/char_category.h"
 #include "dictionary/token_record.h"
@@ -18,17 +20,57 @@ bool HoldsKanji(std::u16string_view key) {
   return false;
 }
 
-// The vowel a dictionary writes for a long-vowel mark after vowel.
-char16_t LongVowelKana(uint8_t vowel) {
+// The vowel a dictionary writes for a long-vowel mark after vowel (UTF-8).
+std::string_view LongVowelKana(uint8_t vowel) {
   switch (vowel) {
-    case kMoraA: return u'ア';
+    case kMoraA: return "ア";
     case kMoraI:
-    case kMoraE: return u'イ';
+    case kMoraE: return "イ";
     case kMoraU:
-    case kMoraO: return u'ウ';
-    default: return u'ー';
+    case kMoraO: return "ウ";
+    default: return "ー";
   }
 }
+
+// Kana gathered on the stack and appended to a string at once (a string's
+// append checks its capacity each time), a piece too large for the room
+// appended by itself.
+class KanaWriter {
+ public:
+  explicit KanaWriter(std::string* out) : out_(out) {}
+  ~KanaWriter() { Flush(); }
+  KanaWriter(const KanaWriter&) = delete;
+  KanaWriter& operator=(const KanaWriter&) = delete;
+
+  void Put(std::string_view text) {
+    if (text.size() > sizeof bytes_ - size_) {
+      Flush();
+      if (text.size() > sizeof bytes_) {
+        out_->append(text);
+        return;
+      }
+    }
+    std::memcpy(bytes_ + size_, text.data(), text.size());
+    size_ += text.size();
+  }
+  // A kana of the range U+3000-U+30FF: three bytes of UTF-8.
+  void PutKana(char16_t c) {
+    const char bytes[3] = {static_cast<char>(0xE0 | (c >> 12)),
+                           static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                           static_cast<char>(0x80 | (c & 0x3F))};
+    Put(std::string_view(bytes, 3));
+  }
+
+ private:
+  void Flush() {
+    out_->append(bytes_, size_);
+    size_ = 0;
+  }
+
+  std::string* out_;
+  char bytes_[128];
+  size_t size_ = 0;
+};
 
 // Whether p lies in the token area of lexicon.
 bool InTokenArea(const Lexicon* lexicon, const uint8_t* p) {
@@ -40,42 +82,49 @@ bool InTokenArea(const Lexicon* lexicon, const uint8_t* p) {
 
 }  // namespace
 
+void AppendDerivedBaseForm(std::u16string_view key, const BaseFormRule& rule, std::string* out) {
+  if (rule.cut > key.size()) return;
+  AppendUtf8FromUtf16(key.data(), key.size() - rule.cut, out);
+  out->append(rule.append);
+}
+
 std::string DerivedBaseForm(std::u16string_view key, const BaseFormRule& rule) {
   std::string out;
-  if (rule.cut > key.size()) return out;
-  AppendUtf8FromUtf16(key.data(), key.size() - rule.cut, &out);
-  out += rule.append;
+  AppendDerivedBaseForm(key, rule, &out);
   return out;
+}
+
+void AppendDerivedReading(std::u16string_view key, const uint8_t* codes, size_t count,
+                          std::string* out) {
+  bool allKana = !key.empty();
+  for (char16_t c : key) allKana = allKana && (IsHiragana(c) || IsKatakana(c));
+  KanaWriter writer(out);
+  if (allKana) {
+    for (char16_t c : key) writer.PutKana(IsHiragana(c) ? static_cast<char16_t>(c + 0x60) : c);
+    return;
+  }
+  const bool kanji = HoldsKanji(key);
+  uint8_t before = 0;
+  for (size_t i = 0; i < count; ++i) {
+    const uint8_t code = UndevoicedCode(codes[i]);
+    if (code < kFirstMoraCode || code > kLongVowelCode) continue;
+    if (code == kLongVowelCode && kanji) {
+      writer.Put(LongVowelKana(MoraVowel(before)));
+    } else {
+      writer.Put(MoraSpellingUtf8(code, false));
+    }
+    before = code;
+  }
 }
 
 std::string DerivedReading(std::u16string_view key, const uint8_t* codes, size_t count) {
-  std::u16string kana;
-  bool allKana = !key.empty();
-  for (char16_t c : key) allKana = allKana && (IsHiragana(c) || IsKatakana(c));
-  if (allKana) {
-    for (char16_t c : key) kana.push_back(IsHiragana(c) ? static_cast<char16_t>(c + 0x60) : c);
-  } else {
-    const bool kanji = HoldsKanji(key);
-    uint8_t before = 0;
-    for (size_t i = 0; i < count; ++i) {
-      const uint8_t code = UndevoicedCode(codes[i]);
-      if (code < kFirstMoraCode || code > kLongVowelCode) continue;
-      if (code == kLongVowelCode && kanji) {
-        kana.push_back(LongVowelKana(MoraVowel(before)));
-      } else {
-        kana += MoraSpelling(code, false);
-      }
-      before = code;
-    }
-  }
   std::string out;
-  AppendUtf8FromUtf16(kana.data(), kana.size(), &out);
+  AppendDerivedReading(key, codes, count, &out);
   return out;
 }
 
-WordTexts DescribeWordTexts(const WordTextSources& sources, const uint8_t* token,
-                            std::u16string_view key) {
-  WordTexts texts;
+void DescribeWordTexts(const WordTextSources& sources, const uint8_t* token,
+                       std::u16string_view key, SentenceWord* word) {
   const TokenRecord record(token);
   if (InTokenArea(sources.system, token)) {
     const WordTextTable* table = sources.table;
@@ -83,20 +132,23 @@ WordTexts DescribeWordTexts(const WordTextSources& sources, const uint8_t* token
     if (table == nullptr ||
         !table->RecordAt(sources.system->tokenArea,
                          static_cast<size_t>(token - sources.system->tokenArea), &number))
-      return texts;
-    std::string_view stored;
-    texts.baseForm = table->Stored(number, WordTextField::kBaseForm, &stored)
-                         ? std::string(stored)
-                         : DerivedBaseForm(key, table->BaseFormRuleOf(record.posId()));
-    texts.reading = table->Stored(number, WordTextField::kReading, &stored)
-                        ? std::string(stored)
-                        : DerivedReading(key, record.moraCodes(), record.moraCount());
-    texts.chainRule = table->ChainRule(number);
+      return;
+    const WordTextTable::Entry entry = table->Find(number);
+    if (entry.hasBaseForm) {
+      word->baseForm.assign(entry.baseForm);
+    } else {
+      AppendDerivedBaseForm(key, table->BaseFormRuleOf(record.posId()), &word->baseForm);
+    }
+    if (entry.hasReading) {
+      word->dictionaryReading.assign(entry.reading);
+    } else {
+      AppendDerivedReading(key, record.moraCodes(), record.moraCount(), &word->dictionaryReading);
+    }
+    word->chainRule = entry.chainRule;
   } else if (InTokenArea(sources.user, token)) {
-    AppendUtf8FromUtf16(key.data(), key.size(), &texts.baseForm);
-    texts.reading = DerivedReading(key, record.moraCodes(), record.moraCount());
+    AppendUtf8FromUtf16(key.data(), key.size(), &word->baseForm);
+    AppendDerivedReading(key, record.moraCodes(), record.moraCount(), &word->dictionaryReading);
   }
-  return texts;
 }
 
 }  // namespace yomiran
