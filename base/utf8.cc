@@ -130,13 +130,11 @@ size_t FindInvalidUtf8(const char* bytes, size_t length) {
   return length;
 }
 
-void AppendUtf8FromUtf16(const char16_t* units, size_t length, std::string* out) {
-  // A unit makes at most three bytes (a pair of units makes four): the room
-  // for all of them is made first and the unused rest cut off at the end.
-  const size_t start = out->size();
-  out->resize(start + 3 * length);
-  char* const begin = &(*out)[0];
-  char* end = begin + start;
+namespace {
+
+// Writes the UTF-8 bytes of units at out (at most three a unit); returns
+// their end.
+char* WriteUtf8(const char16_t* units, size_t length, char* out) {
   uint32_t pending = 0;
   for (size_t i = 0; i < length; ++i) {
     const uint32_t unit = units[i];
@@ -145,12 +143,32 @@ void AppendUtf8FromUtf16(const char16_t* units, size_t length, std::string* out)
       continue;
     }
     if (unit >= 0xDC00 && unit <= 0xDFFF) {
-      end = EmitUtf8(pending + (unit - 0xDC00), end);
+      out = EmitUtf8(pending + (unit - 0xDC00), out);
     } else {
-      end = EmitUtf8(unit, end);
+      out = EmitUtf8(unit, out);
     }
     pending = 0;
   }
+  return out;
+}
+
+}  // namespace
+
+void AppendUtf8FromUtf16(const char16_t* units, size_t length, std::string* out) {
+  // A unit makes at most three bytes (a pair of units makes four). A short
+  // text (a word) is written on the stack and appended at once; for a
+  // longer one the room for all of it is made first and the unused rest
+  // cut off at the end.
+  constexpr size_t kShortUnits = 64;
+  if (length <= kShortUnits) {
+    char bytes[3 * kShortUnits];
+    out->append(bytes, static_cast<size_t>(WriteUtf8(units, length, bytes) - bytes));
+    return;
+  }
+  const size_t start = out->size();
+  out->resize(start + 3 * length);
+  char* const begin = &(*out)[0];
+  char* const end = WriteUtf8(units, length, begin + start);
   out->resize(static_cast<size_t>(end - begin));
 }
 

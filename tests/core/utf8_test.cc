@@ -108,6 +108,21 @@ TEST(Utf8Test, EncoderJoinsPairsAndTakesLoneSurrogatesAsTheySay) {
     out = "<";
     AppendUtf8FromUtf16(c.units.data(), c.units.size(), &out);
     EXPECT_EQ(out, "<" + c.bytes) << c.name;
+    // A text of many units (written into the string's room, not on the
+    // stack as a word's is) gives the same bytes: the case repeated to
+    // 1,000 units, and to 64 and 65 where the two ways meet (exactly for a
+    // case of one unit).
+    for (size_t units : {size_t{64}, size_t{65}, size_t{1000}}) {
+      std::u16string longUnits;
+      std::string longBytes;
+      while (longUnits.size() + c.units.size() <= units) {
+        longUnits += c.units;
+        longBytes += c.bytes;
+      }
+      out = "<";
+      AppendUtf8FromUtf16(longUnits.data(), longUnits.size(), &out);
+      EXPECT_EQ(out, "<" + longBytes) << c.name << " x" << longUnits.size();
+    }
   }
 }
 
