@@ -28,11 +28,14 @@ class MoraIndex {
         }
       }
     }
+    std::array<size_t, kLastMoraCode + 1> ends{};  // where the text of each code ends
     for (int code = kFirstMoraCode; code <= kLastMoraCode; ++code) {
       const std::u16string_view text = MoraText(static_cast<uint8_t>(code));
       AppendUtf8FromUtf16(text.data(), text.size(), &utf8_);
-      utf8Ends_[code] = utf8_.size();
+      ends[code] = utf8_.size();
     }
+    for (int code = kFirstMoraCode; code <= kLastMoraCode; ++code)
+      utf8Views_[code] = std::string_view(utf8_).substr(ends[code - 1], ends[code] - ends[code - 1]);
     std::sort(byFirstUnit_.begin(), byFirstUnit_.end(), [](const Entry& a, const Entry& b) {
       if (a.text[0] != b.text[0]) return a.text[0] < b.text[0];
       return a.text.size() > b.text.size();
@@ -40,9 +43,7 @@ class MoraIndex {
   }
 
   // The UTF-8 text of code (10-169).
-  std::string_view Utf8(uint8_t code) const {
-    return std::string_view(utf8_).substr(utf8Ends_[code - 1], utf8Ends_[code] - utf8Ends_[code - 1]);
-  }
+  std::string_view Utf8(uint8_t code) const { return utf8Views_[code]; }
 
   // The devoiced code of a voiced one, 0 when it has none.
   uint8_t DevoicedCode(uint8_t code) const { return devoicedCode_[code]; }
@@ -72,7 +73,7 @@ class MoraIndex {
   std::array<uint8_t, kLastMoraCode + 1 - kFirstDevoicedCode> voicedCode_{};
   std::array<uint8_t, kFirstDevoicedCode> devoicedCode_{};
   std::string utf8_;  // the texts of codes 10-169, one after another
-  std::array<size_t, kLastMoraCode + 1> utf8Ends_{};  // where the text of each code ends
+  std::array<std::string_view, kLastMoraCode + 1> utf8Views_{};  // each code's text in utf8_
 };
 
 const MoraIndex& Index() {
