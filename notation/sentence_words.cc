@@ -47,15 +47,17 @@ std::vector<bool> MoraeSpelledWo(std::string_view dictionaryReading,
 
 void SplitFeatures(std::string_view features, WordText* text) {
   for (std::string_view& field : text->features) field = "*";
-  size_t field = 0;
+  if (features.empty()) return;
   size_t start = 0;
-  for (size_t i = 0; i < features.size() && field < text->features.size(); ++i) {
-    if (features[i] != ',') continue;
-    text->features[field++] = features.substr(start, i - start);
-    start = i + 1;
+  for (std::string_view& field : text->features) {
+    const size_t comma = features.find(',', start);
+    if (comma == std::string_view::npos) {
+      if (start < features.size()) field = features.substr(start);
+      return;
+    }
+    field = features.substr(start, comma - start);
+    start = comma + 1;
   }
-  if (start < features.size() && field < text->features.size())
-    text->features[field] = features.substr(start);
 }
 
 }  // namespace
