@@ -133,7 +133,9 @@ bool DescribeOpenJTalkFeatureViews(std::u16string_view input, const PhoneticSent
       const PhrasePause pause =
           pauses.carrier[i] == PhrasePause::kNone ? PhrasePause::kPause : pauses.carrier[i];
       OpenJTalkFeatureView feature = PauseFeature(text.surface, pause);
-      if (word.kind != WordKind::kPause) {
+      // A pause is a symbol, whatever the analysis took the mark for (、
+      // read as a number's separator): a symbol keeps its own names.
+      if (word.kind != WordKind::kPause && text.features[0] == "記号") {
         feature.pos = text.features[0];
         feature.posGroup1 = text.features[1];
         feature.posGroup2 = text.features[2];
