@@ -38,7 +38,8 @@ NumberRun FindNumberRun(const NumberWords& words, size_t from) {
   if (words.BeginsDigitString(start)) {
     size_t k = start;
     while (k < words.size() && words.IsNumber(k) && words.Char(k) != nullptr &&
-           words.Char(k)->kind == NumberCharKind::kDigit) {
+           words.Char(k)->kind == NumberCharKind::kDigit &&
+           (k == start || words.FollowsDirectly(k))) {
       ++k;
       if (words.record(k - 1).separator != kSeparatorNone) break;
     }
@@ -51,7 +52,10 @@ NumberRun FindNumberRun(const NumberWords& words, size_t from) {
   size_t lastSmall = start;
   bool decimal = false;
   size_t k = start;
-  while (k < words.size() && words.IsNumber(k) && words.Char(k) != nullptr) {
+  // A run ends where the analysis dropped a character from the text (3(4)
+  // is 3 and 4, not 34).
+  while (k < words.size() && words.IsNumber(k) && words.Char(k) != nullptr &&
+         (k == start || words.FollowsDirectly(k))) {
     const NumberChar& c = *words.Char(k);
     if (c.kind == NumberCharKind::kPoint) {
       // A point must stand between digits, once.

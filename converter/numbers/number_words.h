@@ -56,6 +56,13 @@ class NumberWords {
                : std::u16string_view();
   }
 
+  // Whether word k starts where word k - 1 ends: nothing the analysis
+  // dropped (a bracket, a quotation mark) stands between them.
+  bool FollowsDirectly(size_t k) const {
+    const LatticeNode& before = *record(k - 1).node;
+    return record(k).node->start == before.start + before.length;
+  }
+
   // Whether word k begins a digit string: a code read digit by digit.
   bool BeginsDigitString(size_t k) const {
     return yomiran::BeginsDigitString(digitStrings_, record(k).node->start);

@@ -20,6 +20,8 @@ constexpr uint16_t kNumberId = 2;
 constexpr uint16_t kCounterId = 3;
 constexpr uint16_t kParticleId = 4;
 constexpr uint16_t kPeriodId = 5;
+constexpr uint16_t kOpeningBracketId = 6;
+constexpr uint16_t kClosingBracketId = 7;
 
 TokenFields CounterWithMode(std::vector<uint8_t> codes, uint8_t accent,
                             std::array<uint8_t, 3> mode) {
@@ -35,7 +37,9 @@ std::string Dictionary() {
       .PosClass(kNumberId, 48)
       .PosClass(kCounterId, 53)
       .PosClass(kParticleId, 13)
-      .PosClass(kPeriodId, 7);
+      .PosClass(kPeriodId, 7)
+      .PosClass(kOpeningBracketId, 5)
+      .PosClass(kClosingBracketId, 6);
   const struct {
     const char16_t* surface;
     std::vector<uint8_t> codes;
@@ -59,6 +63,8 @@ std::string Dictionary() {
       .Word(u"京", Token(kNounId, 0, {16, 152}))
       .Word(u"の", Token(kParticleId, 0, {34}))
       .Word(u"。", Token(kPeriodId, 0, {8}))
+      .Word(u"（", Token(kOpeningBracketId, 0, {}))
+      .Word(u"）", Token(kClosingBracketId, 0, {}))
       // Words in Latin letters have no reading of their own.
       .Unknown(0x010, Token(kNounId, 0));
   return dictionary.Build();
@@ -109,6 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionCase{"LoneDigit", "5犬", "ゴイヌ。"},
         ConversionCase{"LargestValue", "9999兆9999億9999万9999",
                        "<NUMK VAL=\"9999999999999999\">。"},
+        // A bracket the analysis drops still parts two numbers.
+        ConversionCase{"NumbersPartedByABracket", "12(34)",
+                       "<NUMK VAL=\"12\"><NUMK VAL=\"34\">。"},
         // Written again as １京: every tag stays below 10^16.
         ConversionCase{"ValueOf10To16", "10000兆", "<NUMK VAL=\"1\" COUNTER=\"ケ'イ\">。"}),
     [](const ::testing::TestParamInfo<ConversionCase>& info) { return info.param.name; });
