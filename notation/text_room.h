@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -43,13 +44,23 @@ class TextRoom {
   // characters escaped; MostEscaped(text.size()) bytes at the most.
   void PutString(std::string_view text) {
     *at_++ = '"';
-    size_t plain = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-      const unsigned char byte = static_cast<unsigned char>(text[i]);
-      if (byte >= 0x20 && byte != '"' && byte != '\\') continue;
-      Put(text.substr(plain, i - plain));
-      plain = i + 1;
-      if (byte < 0x20) {
+    const char* from = text.data();
+    const char* const end = from + text.size();
+    // Eight bytes at a time while none of them needs escaping, then byte
+    // by byte (most texts need none, and most are short).
+    while (end - from >= 8) {
+      uint64_t bytes;
+      std::memcpy(&bytes, from, 8);
+      if (NeedsEscape(bytes)) break;
+      std::memcpy(at_, from, 8);
+      at_ += 8;
+      from += 8;
+    }
+    for (; from < end; ++from) {
+      const unsigned char byte = static_cast<unsigned char>(*from);
+      if (byte >= 0x20 && byte != '"' && byte != '\\') {
+        *at_++ = static_cast<char>(byte);
+      } else if (byte < 0x20) {
         static constexpr char kHex[] = "0123456789abcdef";
         Put("\\u00");
         *at_++ = kHex[byte >> 4];
@@ -59,7 +70,6 @@ class TextRoom {
         *at_++ = static_cast<char>(byte);
       }
     }
-    Put(text.substr(plain));
     *at_++ = '"';
   }
 
@@ -67,6 +77,20 @@ class TextRoom {
   static constexpr size_t MostEscaped(size_t bytes) { return 6 * bytes + 2; }
 
  private:
+  // Whether any of the eight bytes is below 0x20, a quote or a backslash:
+  // (v - 0x01…) & ~v & 0x80… is set where v has a zero byte, with no false
+  // answer for the word as a whole (a borrow sets a higher byte only after
+  // a zero below it); below 0x20 alike with 0x20… subtracted.
+  static bool NeedsEscape(uint64_t bytes) {
+    constexpr uint64_t kOnes = 0x0101010101010101;
+    constexpr uint64_t kHigh = 0x8080808080808080;
+    const uint64_t quote = bytes ^ (kOnes * '"');
+    const uint64_t backslash = bytes ^ (kOnes * '\\');
+    return (((bytes - kOnes * 0x20) & ~bytes) | ((quote - kOnes) & ~quote) |
+            ((backslash - kOnes) & ~backslash)) &
+           kHigh;
+  }
+
   std::string* const out_;
   const size_t start_;
   char* at_;
