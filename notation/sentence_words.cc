@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/piece_writer.h"
 #include "base/utf8.h"
 #include "notation/mora_code_table.h"
 #include "notation/mora_spelling.h"
@@ -10,11 +11,11 @@ namespace yomiran {
 namespace {
 
 // A spoken mora into reading and pron.
-void AppendMora(uint8_t code, bool devoiced, WordText* text) {
+void PutMora(uint8_t code, bool devoiced, PieceWriter* reading, PieceWriter* pron) {
   const std::string_view kana = MoraSpellingUtf8(code, false);
-  text->reading += kana;
-  text->pron += kana;
-  if (devoiced) text->pron += kDevoicedPronMark;
+  reading->Put(kana);
+  pron->Put(kana);
+  if (devoiced) pron->Put(kDevoicedPronMark);
 }
 
 // The morae of a word's pron that the dictionary's reading spells ヲ
@@ -137,8 +138,10 @@ void WordDescriber::Describe(const SentenceWord& word, const SpokenPhrase* numbe
       if (word.number < 0 || static_cast<size_t>(word.number) >= numberPhrase->numbers.size())
         break;
       const SpokenNumberPlace& place = numberPhrase->numbers[static_cast<size_t>(word.number)];
+      PieceWriter reading(&text->reading);
+      PieceWriter pron(&text->pron);
       for (size_t k = place.firstMora; k < place.firstMora + place.moraCount; ++k)
-        AppendMora(numberPhrase->morae[k].code, numberPhrase->morae[k].devoiced, text);
+        PutMora(numberPhrase->morae[k].code, numberPhrase->morae[k].devoiced, &reading, &pron);
       break;
     }
     case WordKind::kSymbol:
@@ -152,13 +155,15 @@ void WordDescriber::Describe(const SentenceWord& word, const SpokenPhrase* numbe
           std::find(word.moraCodes.begin(), word.moraCodes.end(), kMoraO) == word.moraCodes.end()
               ? std::vector<bool>()
               : MoraeSpelledWo(word.dictionaryReading, word.moraCodes);
+      PieceWriter reading(&text->reading);
+      PieceWriter pron(&text->pron);
       for (size_t k = 0; k < word.moraCodes.size(); ++k) {
         const uint8_t code = word.moraCodes[k];
         if (!wo.empty() && wo[k]) {
-          text->reading += MoraSpellingUtf8(code, false);
-          text->pron += "ヲ";
+          reading.Put(MoraSpellingUtf8(code, false));
+          pron.Put("ヲ");
         } else {
-          AppendMora(UndevoicedCode(code), code >= kFirstDevoicedCode, text);
+          PutMora(UndevoicedCode(code), code >= kFirstDevoicedCode, &reading, &pron);
         }
       }
       break;

@@ -1,7 +1,6 @@
 #include "converter/core/word_texts.h"
 
-#include <cstring>
-
+#include "base/piece_writer.h"
 #include "base/utf8.h"
 #include "converter/analysis/char_category.h"
 #include "dictionary/token_record.h"
@@ -32,45 +31,13 @@ std::string_view LongVowelKana(uint8_t vowel) {
   }
 }
 
-// Kana gathered on the stack and appended to a string at once (a string's
-// append checks its capacity each time), a piece too large for the room
-// appended by itself.
-class KanaWriter {
- public:
-  explicit KanaWriter(std::string* out) : out_(out) {}
-  ~KanaWriter() { Flush(); }
-  KanaWriter(const KanaWriter&) = delete;
-  KanaWriter& operator=(const KanaWriter&) = delete;
-
-  void Put(std::string_view text) {
-    if (text.size() > sizeof bytes_ - size_) {
-      Flush();
-      if (text.size() > sizeof bytes_) {
-        out_->append(text);
-        return;
-      }
-    }
-    std::memcpy(bytes_ + size_, text.data(), text.size());
-    size_ += text.size();
-  }
-  // A kana of the range U+3000-U+30FF: three bytes of UTF-8.
-  void PutKana(char16_t c) {
-    const char bytes[3] = {static_cast<char>(0xE0 | (c >> 12)),
-                           static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
-                           static_cast<char>(0x80 | (c & 0x3F))};
-    Put(std::string_view(bytes, 3));
-  }
-
- private:
-  void Flush() {
-    out_->append(bytes_, size_);
-    size_ = 0;
-  }
-
-  std::string* out_;
-  char bytes_[128];
-  size_t size_ = 0;
-};
+// A kana of the range U+3000-U+30FF: three bytes of UTF-8.
+void PutKana(char16_t c, PieceWriter* writer) {
+  const char bytes[3] = {static_cast<char>(0xE0 | (c >> 12)),
+                         static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                         static_cast<char>(0x80 | (c & 0x3F))};
+  writer->Put(std::string_view(bytes, 3));
+}
 
 // Whether p lies in the token area of lexicon.
 bool InTokenArea(const Lexicon* lexicon, const uint8_t* p) {
@@ -98,9 +65,9 @@ void AppendDerivedReading(std::u16string_view key, const uint8_t* codes, size_t 
                           std::string* out) {
   bool allKana = !key.empty();
   for (char16_t c : key) allKana = allKana && (IsHiragana(c) || IsKatakana(c));
-  KanaWriter writer(out);
+  PieceWriter writer(out);
   if (allKana) {
-    for (char16_t c : key) writer.PutKana(IsHiragana(c) ? static_cast<char16_t>(c + 0x60) : c);
+    for (char16_t c : key) PutKana(IsHiragana(c) ? static_cast<char16_t>(c + 0x60) : c, &writer);
     return;
   }
   const bool kanji = HoldsKanji(key);
