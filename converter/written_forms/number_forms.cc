@@ -162,19 +162,31 @@ size_t GroupsEnd(std::u16string_view text, const Digits& a, bool (*isSep)(char16
   return end;
 }
 
+// The groups of digits from a to end, one character apart in the text,
+// written with joiner between them, each as written or digit by digit;
+// returns the code units they cover.
+size_t SpellGroups(std::u16string_view text, const Digits& a, size_t end,
+                   std::u16string_view joiner, bool digitByDigit, SpokenWriter* out) {
+  size_t k = a.start;
+  while (k < end) {
+    const Digits group = DigitsAt(text, k);
+    if (k != a.start) out->Append(joiner);
+    if (digitByDigit) {
+      out->AppendDigitString(View(text, group));
+    } else {
+      out->Append(View(text, group));
+    }
+    k = group.end + 1;
+  }
+  return end - a.start;
+}
+
 // The groups of digits from a to end, joined by ／ in the text, written
 // with the slash's name between them: the analysis drops a slash, and the
 // groups would run together as one number (3／0 thirty).
 size_t SpellSlashedGroups(std::u16string_view text, const Digits& a, size_t end,
                           SpokenWriter* out) {
-  size_t k = a.start;
-  while (k < end) {
-    const Digits group = DigitsAt(text, k);
-    if (k != a.start) out->Append(NameAlone(kSlash));
-    out->Append(View(text, group));
-    k = group.end + 1;
-  }
-  return end - a.start;
+  return SpellGroups(text, a, end, NameAlone(kSlash), false, out);
 }
 
 bool IsSlashChar(char16_t c) { return c == kSlash; }
@@ -219,14 +231,7 @@ bool IsSpaceChar(char16_t c) { return c == kSpace; }
 
 // The digit groups from a on, each read digit by digit, joined by の.
 size_t SpellCode(std::u16string_view text, const Digits& a, size_t end, SpokenWriter* out) {
-  size_t k = a.start;
-  while (k < end) {
-    const Digits group = DigitsAt(text, k);
-    if (k != a.start) out->Append(u'の');
-    out->AppendDigitString(View(text, group));
-    k = group.end + 1;
-  }
-  return end - a.start;
+  return SpellGroups(text, a, end, u"の", true, out);
 }
 
 // y．m．d a date; three or more groups otherwise (versions, addresses)
@@ -243,14 +248,7 @@ size_t SpellDotted(std::u16string_view text, const Digits& a, SpokenWriter* out)
       return end - a.start;
     }
   }
-  size_t k = a.start;
-  while (k < end) {
-    const Digits group = DigitsAt(text, k);
-    if (k != a.start) out->Append(u'点');
-    out->Append(View(text, group));
-    k = group.end + 1;
-  }
-  return end - a.start;
+  return SpellGroups(text, a, end, u"点", false, out);
 }
 
 // y－m－d a date; three or more groups, a first group with a leading zero,
