@@ -7,8 +7,9 @@
 // steps:
 //   - "*" for a name or a text the word does not have;
 //   - read and pron in katakana; pron writes each devoiced mora with "’"
-//     after it and long vowels as ー, as the sentence speaks them, and ヲ
-//     where the dictionary's reading has it (the particle を); read is
+//     after it and long vowels as ー, as the sentence speaks them, but ヲ
+//     and a long イ after イ (いい イイ) as the dictionary's reading spells
+//     them; read is
 //     the reading the dictionary writes (ガッコウ where pron is ガッコー, ハ
 //     for the particle は), or pron without the marks for a word the
 //     dictionary does not describe;

@@ -18,32 +18,50 @@ void PutMora(uint8_t code, bool devoiced, PieceWriter* reading, PieceWriter* pro
   if (devoiced) pron->Put(kDevoicedPronMark);
 }
 
-// The morae of a word's pron that the dictionary's reading spells ヲ
-// (the particle を): the mora codes read it as オ, OpenJTalk's pron keeps
-// ヲ. mask[k] is set for mora k; empty when the reading has no ヲ, or its
-// morae cannot be matched one to one with the word's.
-std::vector<bool> MoraeSpelledWo(std::string_view dictionaryReading,
-                                 const std::vector<uint8_t>& codes) {
-  constexpr char kWo[] = "ヲ";
-  if (dictionaryReading.find(kWo) == std::string_view::npos) return {};
+// Whether mora k of codes is a long vowel after a mora in イ (イー, シー).
+bool LongIAt(const std::vector<uint8_t>& codes, size_t k) {
+  return k > 0 && codes[k] == kLongVowelCode && MoraVowel(codes[k - 1]) == kMoraI;
+}
+
+// Where OpenJTalk's pron spells a mora as the dictionary's reading does and
+// the mora codes do not: ヲ, which the codes read as オ (the particle を),
+// and イ after a mora in イ, which the codes write as ー (いい イイ, 新しい
+// アタラシイ; the dictionary's pron keeps nearly all of these, while it
+// writes ー for オウ, エイ, ウウ). For each mora, the text pron writes in
+// place of the code's own spelling (empty for the code's own); empty when
+// nothing is respelled, or the reading's morae cannot be matched one to
+// one with the word's.
+std::vector<std::string_view> PronRespellings(std::string_view dictionaryReading,
+                                              const std::vector<uint8_t>& codes) {
+  bool candidate = false;
+  for (size_t k = 0; k < codes.size() && !candidate; ++k)
+    candidate = codes[k] == kMoraO || LongIAt(codes, k);
+  if (!candidate || dictionaryReading.empty()) return {};
   const std::u16string reading = Utf16(dictionaryReading);
-  std::vector<bool> mask;
-  mask.reserve(codes.size());
+  std::vector<std::string_view> respellings;
+  respellings.reserve(codes.size());
+  bool any = false;
   for (size_t at = 0; at < reading.size();) {
+    const size_t k = respellings.size();
+    if (k >= codes.size()) return {};
+    std::string_view respelling;
+    size_t length;
     if (reading[at] == u'ヲ') {
-      mask.push_back(true);
-      ++at;
-      continue;
+      length = 1;
+      if (codes[k] != kMoraO) return {};
+      respelling = "ヲ";
+    } else {
+      const MoraMatch match = MatchMora(std::u16string_view(reading).substr(at));
+      if (match.length == 0) return {};
+      length = match.length;
+      if (match.code == kMoraI && LongIAt(codes, k)) respelling = "イ";
     }
-    const MoraMatch match = MatchMora(std::u16string_view(reading).substr(at));
-    if (match.length == 0) return {};
-    mask.push_back(false);
-    at += match.length;
+    any = any || !respelling.empty();
+    respellings.push_back(respelling);
+    at += length;
   }
-  if (mask.size() != codes.size()) return {};
-  for (size_t k = 0; k < codes.size(); ++k)
-    if (mask[k] && codes[k] != kMoraO) return {};
-  return mask;
+  if (!any || respellings.size() != codes.size()) return {};
+  return respellings;
 }
 
 void SplitFeatures(std::string_view features, WordText* text) {
@@ -151,17 +169,15 @@ void WordDescriber::Describe(const SentenceWord& word, const SpokenPhrase* numbe
       text->reading = text->pron = "、";
       break;
     case WordKind::kWord: {
-      const std::vector<bool> wo =
-          std::find(word.moraCodes.begin(), word.moraCodes.end(), kMoraO) == word.moraCodes.end()
-              ? std::vector<bool>()
-              : MoraeSpelledWo(word.dictionaryReading, word.moraCodes);
+      const std::vector<std::string_view> respellings =
+          PronRespellings(word.dictionaryReading, word.moraCodes);
       PieceWriter reading(&text->reading);
       PieceWriter pron(&text->pron);
       for (size_t k = 0; k < word.moraCodes.size(); ++k) {
         const uint8_t code = word.moraCodes[k];
-        if (!wo.empty() && wo[k]) {
+        if (!respellings.empty() && !respellings[k].empty()) {
           reading.Put(MoraSpellingUtf8(code, false));
-          pron.Put("ヲ");
+          pron.Put(respellings[k]);
         } else {
           PutMora(UndevoicedCode(code), code >= kFirstDevoicedCode, &reading, &pron);
         }

@@ -30,8 +30,9 @@ struct WordText {
   // the dictionary gives no name. They point into the word's features.
   std::array<std::string_view, 6> features;
   // The katakana of the word as spoken (a number's spoken morae), without
-  // marks; pron the same with "’" after each devoiced mora and ヲ where
-  // the dictionary's reading has it (the particle を, read オ). A symbol
+  // marks; pron the same with "’" after each devoiced mora, and ヲ where
+  // the dictionary's reading has it (the particle を, read オ) and イ for
+  // a ー after a mora in イ where the reading has イ (いい イイ). A symbol
   // reads as its surface, an inserted pause as "、".
   std::string reading;
   std::string pron;

@@ -1,6 +1,8 @@
 """The words of a conversion as pyopenjtalk's run_frontend gives them, and
 g2p in parity with pyopenjtalk's."""
 
+import re
+
 import pytest
 
 import yomiran
@@ -142,8 +144,10 @@ def test_brackets_are_words_of_their_own(text, strings):
 
 
 def _spoken(pron):
-    """pron as the phrases spell it: without devoicing marks, ヲ as オ."""
-    return pron.replace("’", "").replace("ヲ", "オ")
+    """pron as the phrases spell it: without devoicing marks, ヲ as オ and
+    イ after a mora in イ as ー."""
+    spelled = pron.replace("’", "").replace("ヲ", "オ")
+    return re.sub("(?<=[イキシチニヒミリギジヂビピィ])イ", "ー", spelled)
 
 
 def _phrases(features):
@@ -192,6 +196,7 @@ KANA = [
     ("a b", "a b", ["a", " ", "b"]),
     # を as pyopenjtalk writes it.
     ("水を飲む", "ミズヲノム", ["ミズ", "ヲ", "ノム"]),
+    ("新しい", "アタラシイ", ["アタラシイ"]),
 ]
 
 

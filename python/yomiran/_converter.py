@@ -89,10 +89,11 @@ def run_frontend(text):
       does not hold the word itself unless it conjugates ("*");
     - read and pron are katakana: read as the dictionary writes it (ハ for
       the particle は, ガッコウ for 学校), pron as spoken, with ー for long
-      vowels, "’" after each devoiced mora and ヲ where the dictionary's
-      reading has it (the particle を, spoken オ); a word the dictionary does
-      not hold reads as pron without the marks; a word that carries a
-      pause reads "、" ("？" at a question), a symbol read as nothing "*";
+      vowels, "’" after each devoiced mora, and ヲ and a long イ after イ
+      as the dictionary's reading spells them (を ヲ, いい イイ); a word the
+      dictionary does not hold reads as pron without the marks; a word that
+      carries a pause reads "、" ("？" at a question), a symbol read as
+      nothing "*";
     - acc of the first word of an accent phrase is the phrase's nucleus
       counted in the phrase's morae (0 flat), other words keep their own;
       mora_size counts the morae of pron;

@@ -110,9 +110,10 @@ TEST(OpenJTalkFeaturesTest, WhereThePausesGo) {
 }
 
 // pron spells ヲ where the dictionary's reading does and the word speaks
-// オ there; anything else keeps the spoken spelling, and the reading stays
-// as spoken.
-TEST(OpenJTalkFeaturesTest, PronKeepsTheDictionarysWo) {
+// オ there, and イ where the reading does and the word speaks ー after a
+// mora in イ; anything else keeps the spoken spelling, and the reading
+// stays as spoken.
+TEST(OpenJTalkFeaturesTest, PronSpellsWoAndIAsTheDictionarysReading) {
   struct Case {
     const char* name;
     const char16_t* spoken;
@@ -127,6 +128,11 @@ TEST(OpenJTalkFeaturesTest, PronKeepsTheDictionarysWo) {
       {"a reading that is no morae", u"オ", "ヲx", "オ"},
       {"no ヲ in the reading", u"オ", "オ", "オ"},
       {"no dictionary reading", u"オ", "", "オ"},
+      {"イ after a mora in イ", u"アタラシー", "アタラシイ", "アタラシイ"},
+      {"イ after a mora in another vowel", u"セー", "セイ", "セー"},
+      {"ウ after a mora in オ", u"コー", "コウ", "コー"},
+      {"the reading writes ー itself", u"シーツ", "シーツ", "シーツ"},
+      {"both in one word", u"オイー", "ヲイイ", "ヲイイ"},
   };
   for (const Case& c : cases) {
     std::u16string input;
