@@ -485,6 +485,9 @@ size_t SpellNumberPrefix(std::u16string_view text, size_t i, SpokenWriter* out) 
   }
   const std::u16string_view currency = CurrencyName(c);
   if (currency.empty()) return 0;
+  // Digits right before the sign stay a number of their own (１，０００￥５００
+  // is not １，０００５００円): a space parts them from the amount written next.
+  if (i > 0 && IsDigit(text[i - 1])) out->Append(kSpace);
   // The number with the kanji units after it: ＄５万 is ５万ドル.
   size_t end = QuantityEnd(text, i + 1);
   while (end < text.size() && (IsNumberUnitKanji(text[end]) || IsDigit(text[end]))) {

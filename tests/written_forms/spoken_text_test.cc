@@ -218,6 +218,8 @@ TEST(SpokenTextTest, CurrenciesUnitsAndCounters) {
       {u"\\1000", u8"1000円"},
       {u"$5.99", u8"5．99ドル"},
       {u"$5万", u8"5万ドル"},
+      // Digits before the sign are not the amount's.
+      {u"1,000¥500", u8"1，000\u3000500円"},
       {u"€20", u8"20ユーロ"},
       {u"₩500", u8"500ウォン"},
       {u"200m", u8"200メートル"},
