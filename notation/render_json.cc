@@ -1,7 +1,6 @@
 // The sentence as one JSON object, written phrase by phrase and word by
 // word.
 #include <charconv>
-#include <cstdio>
 #include <cstring>
 
 #include "base/utf8.h"
@@ -36,29 +35,18 @@ const char* PauseName(PhrasePause pause) {
   return "none";
 }
 
-bool NeedsEscape(unsigned char byte) { return byte < 0x20 || byte == '"' || byte == '\\'; }
-
 // Appends valid UTF-8 text as a JSON string: quotes, backslashes and
-// control characters escaped, everything else as it is.
+// control characters escaped, everything else as it is. Written in pieces,
+// each into room for its escapes, so that a long text does not make room
+// for six times its size at once.
 void AppendString(std::string_view text, std::string* out) {
+  constexpr size_t kPieceBytes = 4096;
   *out += '"';
-  size_t plain = 0;  // the start of the run of bytes that need no escape
-  for (size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    const unsigned char byte = static_cast<unsigned char>(c);
-    if (!NeedsEscape(byte)) continue;
-    out->append(text.data() + plain, i - plain);
-    plain = i + 1;
-    if (byte < 0x20) {
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\u%04x", byte);
-      *out += escape;
-    } else {
-      *out += '\\';
-      *out += c;
-    }
+  for (size_t at = 0; at < text.size(); at += kPieceBytes) {
+    const std::string_view piece = text.substr(at, kPieceBytes);
+    TextRoom room(out, TextRoom::MostEscaped(piece.size()));
+    room.PutEscaped(piece);
   }
-  out->append(text.data() + plain, text.size() - plain);
   *out += '"';
 }
 
@@ -66,8 +54,7 @@ void AppendString(std::string_view text, std::string* out) {
 // start on, after its opening quote: escaped where it needs it (the kana and
 // marks of the notation never do), then closed.
 void CloseWritten(size_t start, std::string* out) {
-  for (size_t i = start; i < out->size(); ++i) {
-    if (!NeedsEscape(static_cast<unsigned char>((*out)[i]))) continue;
+  if (!TextRoom::IsPlain(std::string_view(*out).substr(start))) {
     const std::string utf8 = out->substr(start);
     out->resize(start - 1);
     AppendString(utf8, out);

@@ -44,13 +44,18 @@ class TextRoom {
   // characters escaped; MostEscaped(text.size()) bytes at the most.
   void PutString(std::string_view text) {
     *at_++ = '"';
+    PutEscaped(text);
+    *at_++ = '"';
+  }
+  // The same without the quotes (any cut of a text: the escapes are of
+  // single bytes).
+  void PutEscaped(std::string_view text) {
     const char* from = text.data();
     const char* const end = from + text.size();
     // Eight bytes at a time while none of them needs escaping, then byte
     // by byte (most texts need none, and most are short).
     while (end - from >= 8) {
-      uint64_t bytes;
-      std::memcpy(&bytes, from, 8);
+      const uint64_t bytes = EightBytes(from);
       if (NeedsEscape(bytes)) break;
       std::memcpy(at_, from, 8);
       at_ += 8;
@@ -70,13 +75,31 @@ class TextRoom {
         *at_++ = static_cast<char>(byte);
       }
     }
-    *at_++ = '"';
+  }
+
+  // Whether a JSON string of text needs no escape.
+  static bool IsPlain(std::string_view text) {
+    const char* from = text.data();
+    const char* const end = from + text.size();
+    for (; end - from >= 8; from += 8)
+      if (NeedsEscape(EightBytes(from))) return false;
+    for (; from < end; ++from) {
+      const unsigned char byte = static_cast<unsigned char>(*from);
+      if (byte < 0x20 || byte == '"' || byte == '\\') return false;
+    }
+    return true;
   }
 
   static constexpr size_t kMostDigits = 20;
   static constexpr size_t MostEscaped(size_t bytes) { return 6 * bytes + 2; }
 
  private:
+  static uint64_t EightBytes(const char* from) {
+    uint64_t bytes;
+    std::memcpy(&bytes, from, 8);
+    return bytes;
+  }
+
   // Whether any of the eight bytes is below 0x20, a quote or a backslash:
   // (v - 0x01…) & ~v & 0x80… is set where v has a zero byte, with no false
   // answer for the word as a whole (a borrow sets a higher byte only after

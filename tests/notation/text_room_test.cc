@@ -35,7 +35,10 @@ TEST(TextRoomTest, JsonStringsEscapeQuotesBackslashesAndControlCharacters) {
       {"quote after sixteen plain bytes and text after it", "あいうえお漢\"字",
        "\"あいうえお漢\\\"字\""},
   };
-  for (const EscapeCase& c : cases) EXPECT_EQ(JsonString(c.text), c.json) << c.name;
+  for (const EscapeCase& c : cases) {
+    EXPECT_EQ(JsonString(c.text), c.json) << c.name;
+    EXPECT_EQ(TextRoom::IsPlain(c.text), c.json == "\"" + c.text + "\"") << c.name;
+  }
 }
 
 // Every position of a byte that needs escaping in a text longer than two
@@ -52,7 +55,23 @@ TEST(TextRoomTest, AnEscapedByteIsFoundWhereverItStands) {
       EXPECT_EQ(JsonString(text),
                 "\"" + std::string(at, 'x') + escaped + std::string(19 - at, 'x') + "\"")
           << int{special} << " at " << at;
+      EXPECT_FALSE(TextRoom::IsPlain(text)) << int{special} << " at " << at;
     }
+  }
+}
+
+// A text escaped in pieces cut anywhere, even inside a character, reads as
+// the text escaped whole.
+TEST(TextRoomTest, PiecesEscapedApartJoinAsTheWhole) {
+  const std::string text = "漢字\"です\\\nカナ";
+  for (size_t cut = 0; cut <= text.size(); ++cut) {
+    std::string out;
+    for (std::string_view piece : {std::string_view(text).substr(0, cut),
+                                   std::string_view(text).substr(cut)}) {
+      TextRoom room(&out, TextRoom::MostEscaped(piece.size()));
+      room.PutEscaped(piece);
+    }
+    EXPECT_EQ("\"" + out + "\"", JsonString(text)) << cut;
   }
 }
 
