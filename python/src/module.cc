@@ -17,6 +17,7 @@
 #include "base/utf8.h"
 #include "converter/core/result_text.h"
 #include "dictionary/pos_class.h"
+#include "notation/kana_respellings.h"
 #include "notation/mora_spelling.h"
 #include "notation/openjtalk_features.h"
 #include "notation/openjtalk_labels.h"
@@ -193,6 +194,9 @@ int PartOfSpeechNumber(const std::string& name) {
 }
 
 // The morae of a katakana text, or None when some of it is no mora.
+// The morae of text (katakana) as the mora-code table spells them, a
+// spelling the table lacks (ヴァ, ヲ, ヂ) by its respelling (バ, オ, ジ), as
+// the word list reads it; null when some of text is no mora.
 py::object KatakanaMorae(const std::string& text) {
   std::u16string units;
   yomiran::AppendUtf16FromUtf8(text.data(), text.size(), &units);
@@ -200,6 +204,20 @@ py::object KatakanaMorae(const std::string& text) {
   py::list morae;
   while (!rest.empty()) {
     const yomiran::MoraMatch match = yomiran::MatchMora(rest);
+    const yomiran::KanaRespelling* respelled = nullptr;
+    for (const yomiran::KanaRespelling& respelling : yomiran::KanaRespellings())
+      if (rest.substr(0, respelling.spelling.size()) == respelling.spelling &&
+          respelling.spelling.size() > (respelled ? respelled->spelling.size() : match.length))
+        respelled = &respelling;
+    if (respelled != nullptr) {
+      for (std::u16string_view reading = respelled->reading; !reading.empty();) {
+        const yomiran::MoraMatch part = yomiran::MatchMora(reading);
+        morae.append(yomiran::Utf8(std::u16string(reading.substr(0, part.length))));
+        reading.remove_prefix(part.length);
+      }
+      rest.remove_prefix(respelled->spelling.size());
+      continue;
+    }
     if (match.length == 0 || match.devoiced) return py::none();
     morae.append(yomiran::Utf8(std::u16string(rest.substr(0, match.length))));
     rest.remove_prefix(match.length);
@@ -436,7 +454,9 @@ PYBIND11_MODULE(_yomiran, m) {
   m.def("part_of_speech_number", &PartOfSpeechNumber, py::arg("name"),
         "The word-list number of a part of speech named as in pos-id.def, or -1.");
   m.def("katakana_morae", &KatakanaMorae, py::arg("text"),
-        "The morae of a katakana text as a list, or None when some of it is no mora.");
+        "The morae of a katakana text as a list (ヴァ, ヲ and the other spellings the "
+        "mora table lacks respelled as the word list reads them), or None when some of "
+        "it is no mora.");
   m.def(
       "import_word_list",
       [](const std::string& dicPath, const std::string& csvPath) {

@@ -95,6 +95,29 @@ def test_rows_that_cannot_be_carried(tmp_path, row, reason):
     assert not dic.exists()
 
 
+# Kana the mora table spells otherwise, read as the word list reads them,
+# the accent counted in the morae they make.
+RESPELLED = [
+    ("ゔぁいおりん甲,,,1,名詞,一般,*,*,*,*,ゔぁいおりん甲,ヴァイオリン,ヴァイオリン,1/5,*",
+     "ゔぁいおりん甲", "b a i o r i N", "バイオリン"),
+    ("ヲタ甲,,,1,名詞,一般,*,*,*,*,ヲタ甲,ヲタ,ヲタ,1/2,*", "ヲタ甲", "o t a", "オタ"),
+]
+
+
+@pytest.mark.parametrize("row, text, phonemes, kana", RESPELLED)
+def test_rows_of_kana_the_mora_table_respells(tmp_path, global_user_dict, row, text, phonemes,
+                                              kana):
+    csv = tmp_path / "user.csv"
+    csv.write_text(row + "\n", encoding="utf-8")
+    dic = tmp_path / "user.dic"
+    pyopenjtalk.mecab_dict_index(str(csv), str(dic))
+    pyopenjtalk.update_global_jtalk_with_user_dict(str(dic))
+    assert pyopenjtalk.g2p(text) == phonemes
+    assert pyopenjtalk.g2p(text, kana=True) == kana
+    word, = pyopenjtalk.run_frontend(text)
+    assert (word["acc"], word["mora_size"]) == (1, len(kana))
+
+
 def test_missing_files(tmp_path, global_user_dict):
     with pytest.raises(FileNotFoundError):
         pyopenjtalk.mecab_dict_index(str(tmp_path / "none.csv"), str(tmp_path / "user.dic"))
