@@ -190,6 +190,31 @@ size_t SpellSlashedGroups(std::u16string_view text, const Digits& a, size_t end,
 }
 
 bool IsSlashChar(char16_t c) { return c == kSlash; }
+bool IsCommaChar(char16_t c) { return c == kComma; }
+
+// Numbers joined by commas that are no grouping of thousands (１，２，３,
+// １２３４，５６７): a list, read with a pause between them, since the
+// analysis would read the digits as one number. A grouping of thousands
+// (１，０００，０００) has one to three digits first and three in every group
+// after; it is left as written.
+size_t SpellCommaList(std::u16string_view text, const Digits& a, SpokenWriter* out) {
+  int count = 0;
+  const size_t end = GroupsEnd(text, a, IsCommaChar, &count);
+  bool thousands = a.size() <= 3;
+  for (size_t k = a.end + 1; thousands && k < end;) {
+    const Digits group = DigitsAt(text, k);
+    thousands = group.size() == 3;
+    k = group.end + 1;
+  }
+  if (thousands) return 0;
+  size_t used = SpellGroups(text, a, end, u"、", false, out);
+  // A longer list than the groups read at once goes on after a pause.
+  if (CharAt(text, end, kComma) && DigitAt(text, end + 1)) {
+    out->Append(u'、');
+    ++used;
+  }
+  return used;
+}
 
 // y／m／d, y／m, m／d: dates; a／b otherwise a fraction, b分のa. A pair
 // is a date when it can be one and does not look like a proper fraction:
@@ -406,6 +431,7 @@ size_t SpellNumberForm(std::u16string_view text, size_t i, SpokenWriter* out) {
     size_t used = 0;
     if (c == kColon) used = SpellClock(text, a, out);
     if (c == kSlash) used = SpellSlash(text, a, out);
+    if (c == kComma) used = SpellCommaList(text, a, out);
     if (c == kPoint) used = SpellDotted(text, a, out);
     if (IsDashBetweenDigits(c)) used = SpellDashed(text, a, out);
     if (c == kSpace) used = SpellSpacedCode(text, a, out);

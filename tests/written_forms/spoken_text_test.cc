@@ -218,6 +218,11 @@ TEST(SpokenTextTest, CurrenciesUnitsAndCounters) {
       {u"\\1000", u8"1000円"},
       {u"$5.99", u8"5．99ドル"},
       {u"$5万", u8"5万ドル"},
+      // Commas that group no thousands part the numbers of a list.
+      {u"1,000,000円", u8"1，000，000円"},
+      {u"1,2,3", u8"1、2、3"},
+      {u"1234,567", u8"1234、567"},
+      {u"1,2,3,4,5,6,7,8,9,10", u8"1、2、3、4、5、6、7、8、9、10"},
       // Digits before the sign are not the amount's.
       {u"1,000¥500", u8"1，000\u3000500円"},
       {u"€20", u8"20ユーロ"},
