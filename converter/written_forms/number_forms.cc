@@ -186,7 +186,13 @@ size_t SpellGroups(std::u16string_view text, const Digits& a, size_t end,
 // groups would run together as one number (3／0 thirty).
 size_t SpellSlashedGroups(std::u16string_view text, const Digits& a, size_t end,
                           SpokenWriter* out) {
-  return SpellGroups(text, a, end, NameAlone(kSlash), false, out);
+  size_t used = SpellGroups(text, a, end, NameAlone(kSlash), false, out);
+  // More groups than are read at once go on after the slash's name.
+  if (CharAt(text, end, kSlash) && DigitAt(text, end + 1)) {
+    out->Append(NameAlone(kSlash));
+    ++used;
+  }
+  return used;
 }
 
 bool IsSlashChar(char16_t c) { return c == kSlash; }
