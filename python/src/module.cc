@@ -193,7 +193,6 @@ int PartOfSpeechNumber(const std::string& name) {
   return -1;
 }
 
-// The morae of a katakana text, or None when some of it is no mora.
 // The morae of text (katakana) as the mora-code table spells them, a
 // spelling the table lacks (ヴァ, ヲ, ヂ) by its respelling (バ, オ, ジ), as
 // the word list reads it; null when some of text is no mora.
