@@ -116,12 +116,7 @@ LatticeNode* Analyzer::CollectCandidates(CategoryRuns* text, size_t position) {
     if (lengthsGrow ? CoveredAtFront(list, length, record)
                     : CoveredByEarlier(list, length, record))
       return;
-    LatticeNode* node = nodes_.NewNode();
-    node->start = static_cast<uint32_t>(position);
-    node->length = length;
-    node->token = record;
-    node->beginNext = list;
-    list = node;
+    list = nodes_.NewNode(static_cast<uint32_t>(position), length, record, list);
   };
   // An abandoned lookup leaves the nodes made so far unused in the pool.
   if (!ForEachWord(systemLexicon, userLexicon, text->text(), text->length(), position, onWord))

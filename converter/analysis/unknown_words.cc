@@ -31,12 +31,7 @@ LatticeNode* AddUnknownWords(const UnknownWordTable& table, NodePool* pool,
       if (lengthInList ? CoveredByEarlier(list, length, table.token(i))
                        : CoveredAtFront(list, length, table.token(i)))
         continue;
-      LatticeNode* node = pool->NewNode();
-      node->start = start;
-      node->length = length;
-      node->token = table.token(i);
-      node->beginNext = list;
-      list = node;
+      list = pool->NewNode(start, length, table.token(i), list);
     }
   }
   return list;
