@@ -138,6 +138,22 @@ char* WriteUtf8(const char16_t* units, size_t length, char* out) {
   uint32_t pending = 0;
   for (size_t i = 0; i < length; ++i) {
     const uint32_t unit = units[i];
+    // ASCII and the units of three bytes outside the surrogates (kana and
+    // kanji) are written here; a pending high surrogate before them is
+    // dropped, as below.
+    if (unit < 0x80) {
+      *out++ = static_cast<char>(unit);
+      pending = 0;
+      continue;
+    }
+    if (unit >= 0x800 && (unit < 0xD800 || unit > 0xDFFF)) {
+      out[0] = static_cast<char>(0xE0 | (unit >> 12));
+      out[1] = static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
+      out[2] = static_cast<char>(0x80 | (unit & 0x3F));
+      out += 3;
+      pending = 0;
+      continue;
+    }
     if (unit >= 0xD800 && unit <= 0xDBFF) {
       pending = (unit - 0xD800) * 0x400 + 0x10000;
       continue;

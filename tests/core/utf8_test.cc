@@ -98,6 +98,11 @@ TEST(Utf8Test, EncoderJoinsPairsAndTakesLoneSurrogatesAsTheySay) {
       {"lone low surrogate is its offset", u"\xDC41", "A"},
       {"high surrogate before a plain unit is dropped", u"\xD83D" "a", "a"},
       {"high surrogate at the end is dropped", u"a\xD83D", "a"},
+      // The dropped surrogate does not join a low one after the plain unit.
+      {"dropped before ascii", u"\xD83D" "a" "\xDC41", "aA"},
+      {"dropped before three bytes", u"\xD83D" "東" "\xDC41", "\xE6\x9D\xB1" "A"},
+      {"edges of two and three bytes", u"\u007F\u0080\u07FF\u0800\uD7FF\uE000\uFFFF",
+       "\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xED\x9F\xBF\xEE\x80\x80\xEF\xBF\xBF"},
   };
   for (const EncodeCase& c : cases) {
     std::string out;
