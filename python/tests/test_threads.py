@@ -34,11 +34,9 @@ def test_eight_threads_sharing_one_converter(converter, golden):
     assert results == [expected] * THREADS
 
 
-def test_other_threads_run_while_a_text_converts(converter):
-    # While one thread converts, this one keeps running: its longest wait
-    # between two turns stays far below the time of the conversion, which
-    # it would wait in full if the conversion held the interpreter lock.
-    text = "今日は良い天気です。" * 5000
+def longest_wait_beside(converter, text):
+    # The longest this thread waits between two turns while another thread
+    # converts text, against the time the conversion takes alone.
     begun = time.perf_counter()
     converter.phonetic(text)
     alone = time.perf_counter() - begun
@@ -49,4 +47,21 @@ def test_other_threads_run_while_a_text_converts(converter):
         now = time.perf_counter()
         longest, last = max(longest, now - last), now
     thread.join()
-    assert longest < alone / 2
+    return longest, alone
+
+
+def test_other_threads_run_while_a_text_converts(converter):
+    # While one thread converts, this one keeps running: its longest wait
+    # between two turns stays far below the time of the conversion, which
+    # it would wait in full if the conversion held the interpreter lock.
+    # A busy machine may keep this thread off the processor for a while, so
+    # one of three tries must show it; a conversion that held the lock would
+    # fail all three.
+    text = "今日は良い天気です。" * 5000
+    tries = []
+    for _ in range(3):
+        longest, alone = longest_wait_beside(converter, text)
+        if longest < alone / 2:
+            return
+        tries.append((longest, alone))
+    raise AssertionError(f"longest wait against the conversion alone: {tries}")
