@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "Goiroku.h"
@@ -17,6 +20,30 @@ struct CheckCase {
   int32_t pos;
   int code;
 };
+
+// A text as the test list can show it: control characters as \uXXXX, so
+// that a case's name stays on one line.
+std::string Shown(std::u16string_view text) {
+  std::string shown;
+  size_t run = 0;
+  for (size_t i = 0; i <= text.size(); ++i) {
+    const bool control = i < text.size() && (text[i] < 0x20 || (text[i] >= 0x7F && text[i] <= 0x9F));
+    if (i < text.size() && !control) continue;
+    AppendUtf8FromUtf16(text.data() + run, i - run, &shown);
+    if (control) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned>(text[i]));
+      shown += escape;
+    }
+    run = i + 1;
+  }
+  return shown;
+}
+
+// A case's name in the test list: its texts and the code it expects.
+void PrintTo(const CheckCase& c, std::ostream* os) {
+  *os << Shown(c.surface) << ',' << Shown(c.reading) << ',' << c.pos << " -> " << c.code;
+}
 
 class CheckEntryTest : public ::testing::TestWithParam<CheckCase> {};
 

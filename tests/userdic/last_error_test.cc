@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "wordlist/user_dictionary_path.h"
@@ -14,6 +15,9 @@ struct MessageCase {
   int32_t position;
   std::string message;
 };
+
+// A case's name in the test list: the code and the position.
+void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.code << " at " << c.position; }
 
 class LastErrorTest : public ::testing::TestWithParam<MessageCase> {};
 

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "Goiroku.h"
+#include "base/utf8.h"
 #include "notation/mora_code_table.h"
 
 namespace yomiran {
@@ -57,6 +59,11 @@ struct ConversionCase {
   std::vector<uint8_t> codes;
   int accent;
 };
+
+// A case's name in the test list: the reading and the code it expects.
+void PrintTo(const ConversionCase& c, std::ostream* os) {
+  *os << Utf8(c.reading) << " -> " << c.result;
+}
 
 class ConvertReadingTest : public ::testing::TestWithParam<ConversionCase> {};
 
