@@ -83,6 +83,16 @@ class WordMaker {
   // own, never the end of the word before.
   static bool IsSilent(const TokenRecord& token) { return token.moraCount() == 0; }
 
+  // A node that begins on the second half of a surrogate pair (the analysis
+  // may take a character outside the BMP unit by unit): it belongs to the
+  // word its first half is in, so that no word's span cuts a character.
+  bool StartsMidCharacter(const LatticeNode& node) const {
+    if (words_.empty() || words_.back().kind == WordKind::kPause) return false;
+    if (node.start >= source_.text.size()) return false;
+    const char16_t unit = source_.text[node.start];
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+  }
+
   static const LatticeNode* Next(const LatticeNode* node) {
     node = node->next;
     while (node != nullptr && TokenRecord(node->token).isBoundary()) node = node->next;
@@ -124,7 +134,9 @@ class WordMaker {
     while (node_ != nullptr && node_ != stop) {
       const TokenRecord token(node_->token);
       const bool symbol = IsSymbol(token) || IsSilent(token);
-      if (symbol || words_.empty() || words_.back().kind == WordKind::kPause) {
+      if (StartsMidCharacter(*node_)) {
+        Extend(*node_);
+      } else if (symbol || words_.empty() || words_.back().kind == WordKind::kPause) {
         Add(*node_, symbol ? WordKind::kSymbol : WordKind::kWord, phrase);
       } else {
         Extend(*node_);

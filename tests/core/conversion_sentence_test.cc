@@ -126,5 +126,24 @@ TEST_F(ConversionSentenceTest, WordsTileTheCallersText) {
   }
 }
 
+TEST_F(ConversionSentenceTest, NoWordBeginsInsideACharacter) {
+  // Characters outside the BMP that the analysis reads unit by unit: the
+  // second half of a pair stays in the word of the first.
+  engine_.wantWords = true;
+  for (const std::u16string text : {u"\U00020B9F", u"雨\U00020B9F", u"\U0001F600\U00020B9F雨",
+                                    u"雨\U00020B9Fる"}) {
+    Convert(text);
+    size_t end = 0;
+    for (const SentenceWord& word : engine_.sentence.words) {
+      EXPECT_EQ(word.start, end) << Utf8(text);
+      if (word.start < text.size()) {
+        EXPECT_FALSE(text[word.start] >= 0xDC00 && text[word.start] <= 0xDFFF) << Utf8(text);
+      }
+      end = word.start + word.length;
+    }
+    if (!engine_.sentence.words.empty()) EXPECT_EQ(end, text.size()) << Utf8(text);
+  }
+}
+
 }  // namespace
 }  // namespace yomiran
